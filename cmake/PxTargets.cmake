@@ -1,0 +1,48 @@
+# Helpers shared by the folders of the project.
+
+# px_add_subdirs(<folder>): adds every direct subfolder of <folder> that has a CMakeLists.txt.
+function(px_add_subdirs folder)
+  file(GLOB children LIST_DIRECTORIES true "${folder}/*")
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# px_add_gtest(<name> SOURCES ... LIBS ... [GUI])
+# One GoogleTest executable registered with CTest as one test per test case.
+# GUI tests run with Qt's offscreen platform.
+function(px_add_gtest name)
+  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    PX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    PX_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/output")
+  file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/output")
+  set(props "")
+  if(T_GUI)
+    set(props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# px_add_fuzz(<name> SOURCES ... LIBS ... CORPUS <folder under tests/corpus>)
+# The harness sources define LLVMFuzzerTestOneInput. With PX_FUZZ (clang) they
+# become a libFuzzer executable <name>; otherwise they link a replay main that
+# feeds every file of the corpus folder once, and CTest runs that replay.
+function(px_add_fuzz name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  set(corpus "${PROJECT_SOURCE_DIR}/tests/corpus/${F_CORPUS}")
+  if(PX_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name}_replay ${F_SOURCES} "${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp")
+    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    add_test(NAME ${name}_replay COMMAND ${name}_replay "${corpus}")
+  endif()
+endfunction()

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures and builds the project with Ninja.
+#   scripts/build.sh            -> build/          (RelWithDebInfo)
+#   scripts/build.sh --sanitize -> build-sanitize/ (address and undefined sanitizers)
+# Extra arguments after the option go to cmake's configure step.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+dir="$top/build"
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  dir="$top/build-sanitize"
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DPX_SANITIZE=ON)
+fi
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S "$top" -B "$dir" -G Ninja "${opts[@]}" "$@" >/dev/null
+fi
+cmake --build "$dir" -j "$jobs"
