@@ -2,11 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace px::gdi {
 
+namespace {
+int32_t ClampPixel(double v) {
+  if (!std::isfinite(v)) return 0;
+  constexpr double kMax = 2147483647.0;
+  return static_cast<int32_t>(std::clamp(std::nearbyint(v), -kMax, kMax));
+}
+}  // namespace
+
 Canvas::Canvas(int32_t width, int32_t height)
-    : dc_(std::make_unique<DC>(DC::Kind::Surface, CreateBitmap(std::max(width, 1), std::max(height, 1), 1, 32))) {
+    : dc_(std::make_unique<DC>(DC::Kind::Surface, CreateBitmap(std::clamp(width, 1, 32767),
+                                                               std::clamp(height, 1, 32767), 1, 32))) {
   scaleWidth_ = dc_->bitmap().Width();
   scaleHeight_ = dc_->bitmap().Height();
   dc_->SetBkMode(TRANSPARENT);
@@ -16,7 +26,20 @@ Canvas::Canvas(int32_t width, int32_t height)
 
 int32_t Canvas::Width() const { return dc_->bitmap().Width(); }
 int32_t Canvas::Height() const { return dc_->bitmap().Height(); }
-void Canvas::Resize(int32_t, int32_t) {}
+
+void Canvas::Resize(int32_t width, int32_t height) {
+  width = std::clamp(width, 1, 32767);
+  height = std::clamp(height, 1, 32767);
+  HBITMAP bmp = CreateBitmap(width, height, 1, 32);
+  bmp->Fill(backColor_);
+  const Bitmap& old = dc_->bitmap();
+  const int32_t w = std::min(width, old.Width()), h = std::min(height, old.Height());
+  for (int32_t y = 0; y < h; ++y)
+    std::copy_n(old.Bits32() + static_cast<size_t>(y) * old.Width(), w, bmp->Bits32() + static_cast<size_t>(y) * width);
+  dc_->bitmap_ = bmp;
+  scaleWidth_ = width;
+  scaleHeight_ = height;
+}
 
 void Canvas::SetForeColor(COLORREF c) { foreColor_ = c & 0x00FFFFFFu; syncDc(); }
 void Canvas::SetBackColor(COLORREF c) { backColor_ = c & 0x00FFFFFFu; syncDc(); }
@@ -33,34 +56,105 @@ void Canvas::SetDrawMode(int mode) {
   drawMode_ = mode;
   syncDc();
 }
-void Canvas::SetScaleWidth(double v) { if (v != 0) scaleWidth_ = v; }
-void Canvas::SetScaleHeight(double v) { if (v != 0) scaleHeight_ = v; }
+void Canvas::SetScaleWidth(double v) { if (v != 0 && std::isfinite(v)) scaleWidth_ = v; }
+void Canvas::SetScaleHeight(double v) { if (v != 0 && std::isfinite(v)) scaleHeight_ = v; }
 
-void Canvas::Line(double, double, double x2, double y2, std::optional<COLORREF>, LineForm) {
+int32_t Canvas::PixelX(double x) const { return ClampPixel((x - scaleLeft_) * Width() / scaleWidth_); }
+int32_t Canvas::PixelY(double y) const { return ClampPixel((y - scaleTop_) * Height() / scaleHeight_); }
+
+void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<COLORREF> color, LineForm form) {
+  const COLORREF c = color.value_or(foreColor_) & 0x00FFFFFFu;
+  const int32_t px1 = PixelX(x1), py1 = PixelY(y1), px2 = PixelX(x2), py2 = PixelY(y2);
+  DC& dc = *dc_;
+  switch (form) {
+    case LineForm::Line:
+      dc.SelectObject(CreatePen(drawStyle_, drawWidth_, c));
+      dc.MoveToEx(px1, py1);
+      dc.LineTo(px2, py2);
+      break;
+    case LineForm::Box:
+    case LineForm::FilledBox: {
+      const bool filled = form == LineForm::FilledBox;
+      int style = drawStyle_;
+      if (filled && style != vbInvisible && style != vbInsideSolid) style = PS_SOLID;
+      dc.SelectObject(CreatePen(style, drawWidth_, c));
+      if (filled)
+        dc.SelectObject(CreateSolidBrush(c));
+      else
+        dc.SelectObject(fillStyle_ == vbFSSolid ? CreateSolidBrush(fillColor_) : CreateHollowBrush());
+      const int32_t l = std::min(px1, px2), r = std::max(px1, px2);
+      const int32_t t = std::min(py1, py2), b = std::max(py1, py2);
+      dc.Rectangle(l, t, r == INT32_MAX ? r : r + 1, b == INT32_MAX ? b : b + 1);
+      break;
+    }
+  }
   currentX_ = x2;
   currentY_ = y2;
+  syncDc();
 }
-void Canvas::Circle(double x, double y, double, std::optional<COLORREF>, std::optional<double>,
-                    std::optional<double>, std::optional<double>) {
+
+void Canvas::Circle(double x, double y, double radius, std::optional<COLORREF> color, std::optional<double> start,
+                    std::optional<double> end, std::optional<double> aspect) {
   currentX_ = x;
   currentY_ = y;
+  const COLORREF c = color.value_or(foreColor_) & 0x00FFFFFFu;
+  const int32_t cx = PixelX(x), cy = PixelY(y);
+  const double r = std::fabs(radius * Width() / scaleWidth_);
+  if (!std::isfinite(r) || r > 1e9) return;
+  double rx = r, ry = r;
+  if (aspect && std::isfinite(*aspect) && *aspect > 0) {
+    if (*aspect > 1)
+      rx = r / *aspect;
+    else
+      ry = r * *aspect;
+  }
+  const int64_t irx = static_cast<int64_t>(std::nearbyint(rx)), iry = static_cast<int64_t>(std::nearbyint(ry));
+  if (std::nearbyint(r) == 0) return;
+  auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  const int32_t l = clamp32(cx - irx), t = clamp32(cy - iry), rr = clamp32(cx + irx + 1), b = clamp32(cy + iry + 1);
+  DC& dc = *dc_;
+  dc.SelectObject(CreatePen(drawStyle_, drawWidth_, c));
+  if (!start && !end) {
+    dc.SelectObject(fillStyle_ == vbFSSolid ? CreateSolidBrush(fillColor_) : CreateHollowBrush());
+    dc.Ellipse(l, t, rr, b);
+  } else {
+    double a0 = start.value_or(0.0), a1 = end.value_or(2.0 * std::numbers::pi);
+    const bool radial0 = a0 < 0, radial1 = a1 < 0;
+    a0 = std::fabs(a0);
+    a1 = std::fabs(a1);
+    dc.ArcAngles(l, t, rr, b, a0, a1);
+    auto radial = [&](double a) {
+      const int32_t ex = clamp32(cx + static_cast<int64_t>(std::nearbyint(irx * std::cos(a))));
+      const int32_t ey = clamp32(cy - static_cast<int64_t>(std::nearbyint(iry * std::sin(a))));
+      dc.MoveToEx(cx, cy);
+      dc.LineTo(ex, ey);
+    };
+    if (radial0) radial(a0);
+    if (radial1) radial(a1);
+  }
+  syncDc();
 }
-void Canvas::PSet(double x, double y, std::optional<COLORREF>) {
+
+void Canvas::PSet(double x, double y, std::optional<COLORREF> color) {
   currentX_ = x;
   currentY_ = y;
+  const COLORREF c = color.value_or(foreColor_) & 0x00FFFFFFu;
+  const int64_t px = PixelX(x), py = PixelY(y);
+  const int64_t o = (drawWidth_ - 1) / 2;
+  DC& dc = *dc_;
+  dc.SelectObject(GetStockPen(NULL_PEN));
+  dc.SelectObject(CreateSolidBrush(c));
+  auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+  dc.Rectangle(clamp32(px - o), clamp32(py - o), clamp32(px - o + drawWidth_), clamp32(py - o + drawWidth_));
+  syncDc();
 }
+
 COLORREF Canvas::Point(double x, double y) const { return dc_->GetPixel(PixelX(x), PixelY(y)); }
+
 void Canvas::Cls() {
   dc_->bitmap().Fill(backColor_);
   currentX_ = 0;
   currentY_ = 0;
-}
-
-int32_t Canvas::PixelX(double x) const {
-  return static_cast<int32_t>(std::nearbyint((x - scaleLeft_) * Width() / scaleWidth_));
-}
-int32_t Canvas::PixelY(double y) const {
-  return static_cast<int32_t>(std::nearbyint((y - scaleTop_) * Height() / scaleHeight_));
 }
 
 void Canvas::syncDc() {

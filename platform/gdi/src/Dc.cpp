@@ -1,6 +1,290 @@
 #include "gdi/Dc.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "Shapes.h"
+
 namespace px::gdi {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// Dash patterns of the styled pens: alternating on and off runs, in pixels.
+struct Pattern {
+  int runs[6];
+  int count;
+  int period;
+};
+constexpr Pattern kDash{{18, 6}, 2, 24};
+constexpr Pattern kDot{{3, 3}, 2, 6};
+constexpr Pattern kDashDot{{9, 6, 3, 6}, 4, 24};
+constexpr Pattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
+
+const Pattern* PatternOf(int style) {
+  switch (style) {
+    case PS_DASH: return &kDash;
+    case PS_DOT: return &kDot;
+    case PS_DASHDOT: return &kDashDot;
+    case PS_DASHDOTDOT: return &kDashDotDot;
+    default: return nullptr;
+  }
+}
+
+bool PatternOn(const Pattern& p, int64_t pos) {
+  int64_t k = pos % p.period;
+  if (k < 0) k += p.period;
+  for (int i = 0; i < p.count; ++i) {
+    if (k < p.runs[i]) return i % 2 == 0;
+    k -= p.runs[i];
+  }
+  return false;
+}
+
+double NormAngle(double a) {
+  a = std::fmod(a, kTwoPi);
+  if (a < 0) a += kTwoPi;
+  return a;
+}
+
+struct Box64 {
+  int64_t l, t, r, b;  // [l, r) x [t, b)
+};
+
+// Pixels of a thin line from (x0, y0) towards (x1, y1), the end excluded:
+// f(x, y, i) for step i = 0 .. n - 1, only for pixels inside clip. Returns n.
+// The minor coordinate of step i is the exact one rounded to the nearest pixel,
+// halves towards the larger coordinate.
+template <typename F>
+int64_t WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Box64& clip, F&& f) {
+  const int64_t dx = x1 - x0, dy = y1 - y0;
+  const int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  if (adx == 0 && ady == 0) return 0;
+  const bool xMajor = adx >= ady;
+  const int64_t n = xMajor ? adx : ady;
+  const int64_t s = xMajor ? (dx < 0 ? -1 : 1) : (dy < 0 ? -1 : 1);
+  const int64_t m0 = xMajor ? x0 : y0;  // major start
+  const int64_t c0 = xMajor ? clip.l : clip.t;
+  const int64_t c1 = xMajor ? clip.r : clip.b;
+  int64_t i0, i1;  // steps whose major coordinate lies in [c0, c1)
+  if (s > 0) {
+    i0 = c0 - m0;
+    i1 = c1 - m0;
+  } else {
+    i0 = m0 - c1 + 1;
+    i1 = m0 - c0 + 1;
+  }
+  i0 = std::max<int64_t>(i0, 0);
+  i1 = std::min<int64_t>(i1, n);
+  const int64_t dMinor = xMajor ? dy : dx;
+  const int64_t minor0 = xMajor ? y0 : x0;
+  const int64_t mc0 = xMajor ? clip.t : clip.l;
+  const int64_t mc1 = xMajor ? clip.b : clip.r;
+  for (int64_t i = i0; i < i1; ++i) {
+    const __int128 num = 2 * static_cast<__int128>(i) * dMinor + n;
+    const __int128 den = 2 * static_cast<__int128>(n);
+    __int128 q = num / den;
+    if (num % den != 0 && num < 0) q -= 1;  // floor
+    const int64_t minor = minor0 + static_cast<int64_t>(q);
+    if (minor < mc0 || minor >= mc1) continue;
+    const int64_t major = m0 + s * i;
+    if (xMajor)
+      f(major, minor, i);
+    else
+      f(minor, major, i);
+  }
+  return n;
+}
+
+}  // namespace
+
+// Drawing of one primitive: binary operation, per-call "drawn once" marks and the pen.
+struct DC::Impl {
+  DC& dc;
+  Bitmap& bmp;
+  int rop2;
+  Box64 bounds;  // the bitmap
+  // effective pen
+  bool penNull = true;
+  const Pattern* pattern = nullptr;
+  int64_t width = 1;
+  bool insideFrame = false;
+  COLORREF penColor = 0;
+  Box64 stampClip{};  // where stamps may land (bitmap, or the box for inside-frame)
+
+  explicit Impl(DC& d) : dc(d), bmp(*d.bitmap_), rop2(d.rop2_) {
+    bounds = {0, 0, bmp.Width(), bmp.Height()};
+    stampClip = bounds;
+    const size_t n = static_cast<size_t>(bmp.Width()) * static_cast<size_t>(bmp.Height());
+    if (dc.drawnMark_.size() != n) {
+      dc.drawnMark_.assign(n, 0);
+      dc.drawnGen_ = 0;
+    }
+    if (++dc.drawnGen_ == 0) {
+      std::fill(dc.drawnMark_.begin(), dc.drawnMark_.end(), 0);
+      dc.drawnGen_ = 1;
+    }
+    const Pen& pen = *dc.pen_;
+    penNull = pen.style == PS_NULL;
+    width = std::max<int64_t>(pen.width, 1);
+    pattern = width == 1 ? PatternOf(pen.style) : nullptr;  // styled pens wider than 1 draw solid
+    insideFrame = pen.style == PS_INSIDEFRAME;
+    penColor = pen.color;
+  }
+
+  // Applies the binary operation with the colour to pixel (x, y) once per call.
+  void Apply(int64_t x, int64_t y, COLORREF color) {
+    if (x < 0 || y < 0 || x >= bounds.r || y >= bounds.b) return;
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x);
+    if (dc.drawnMark_[i] == dc.drawnGen_) return;
+    dc.drawnMark_[i] = dc.drawnGen_;
+    if (uint32_t* px = bmp.Bits32()) {
+      const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
+      px[i] = 0xFF000000u | (ApplyRop2(rop2, p, px[i] & 0xFFFFFFu) & 0xFFFFFFu);
+    } else {
+      uint8_t* b = bmp.Bits1();
+      b[i] = static_cast<uint8_t>(ApplyRop2(rop2, ColorToMonoBit(color) ? 1u : 0u, b[i]) & 1u);
+    }
+  }
+
+  void ApplySpan(int64_t y, int64_t x0, int64_t x1, COLORREF color) {
+    if (y < 0 || y >= bounds.b) return;
+    x0 = std::max<int64_t>(x0, 0);
+    x1 = std::min<int64_t>(x1, bounds.r);
+    for (int64_t x = x0; x < x1; ++x) Apply(x, y, color);
+  }
+
+  // The pen's square at a pixel of its thin path.
+  void Stamp(int64_t x, int64_t y, COLORREF color) {
+    if (width == 1) {
+      if (x >= stampClip.l && x < stampClip.r && y >= stampClip.t && y < stampClip.b) Apply(x, y, color);
+      return;
+    }
+    const int64_t o = (width - 1) / 2;
+    const int64_t xa = std::max(x - o, stampClip.l), xb = std::min(x - o + width, stampClip.r);
+    const int64_t ya = std::max(y - o, stampClip.t), yb = std::min(y - o + width, stampClip.b);
+    for (int64_t yy = ya; yy < yb; ++yy)
+      for (int64_t xx = xa; xx < xb; ++xx) Apply(xx, yy, color);
+  }
+
+  // A pixel of the pen's path at pattern position pos.
+  void PenPixel(int64_t x, int64_t y, int64_t pos) {
+    if (!pattern || PatternOn(*pattern, pos))
+      Stamp(x, y, penColor);
+    else if (dc.bkMode_ == OPAQUE)
+      Stamp(x, y, dc.bkColor_);
+  }
+
+  // Where the thin path may run so that its stamps can reach the bitmap.
+  Box64 WalkClip() const {
+    return {stampClip.l - width, stampClip.t - width, stampClip.r + width, stampClip.b + width};
+  }
+
+  // A segment of the pen's path starting at pattern position pos; returns its length.
+  int64_t Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t pos) {
+    return WalkLine(x0, y0, x1, y1, WalkClip(),
+                    [&](int64_t x, int64_t y, int64_t i) { PenPixel(x, y, pos + i); });
+  }
+
+  void FillSpans(int64_t y, const std::vector<Region::Span>& spans, COLORREF color) {
+    for (const Region::Span& s : spans) ApplySpan(y, s.x0, s.x1, color);
+  }
+
+  bool BrushSolid() const { return dc.brush_->style == BS_SOLID; }
+  COLORREF BrushColor() const { return dc.brush_->color; }
+
+  Rect ClipRect() const {
+    return {0, 0, static_cast<int32_t>(bounds.r), static_cast<int32_t>(bounds.b)};
+  }
+
+  // Ellipse, arc or pie outline and fill. With sweep, only the outline between the angles.
+  void EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0, double sweep);
+};
+
+void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0,
+                            double sweep) {
+  const shapes::EllipseBox box = shapes::NormalBox(l, t, r, b);
+  if (box.Empty()) return;
+  const bool doFill = fill && BrushSolid();
+  if (penNull) {
+    if (!doFill) return;
+    for (int64_t y = std::max<int64_t>(box.t, 0); y < std::min<int64_t>(box.b, bounds.b); ++y) {
+      int64_t x0, x1;
+      if (shapes::EllipseRowSpan(box, y, x0, x1)) ApplySpan(y, x0, x1, BrushColor());
+    }
+    return;
+  }
+  const int64_t o = (width - 1) / 2;
+  shapes::EllipseBox outer = box;
+  if (!insideFrame) {
+    outer.l -= o;
+    outer.t -= o;
+    outer.r += width - 1 - o;
+    outer.b += width - 1 - o;
+  }
+  shapes::EllipseBox inner{outer.l + (width - 1), outer.t + (width - 1), outer.r - (width - 1),
+                           outer.b - (width - 1)};
+  if (outer.Empty()) return;
+  // Interior of the inner ellipse on row y: the pixels whose four neighbours are inside too.
+  auto interior = [&](int64_t y, int64_t& x0, int64_t& x1) {
+    if (inner.Empty()) return false;
+    int64_t a0s, a1s, b0s, b1s, c0s, c1s;
+    if (!shapes::EllipseRowSpan(inner, y, a0s, a1s) || !shapes::EllipseRowSpan(inner, y - 1, b0s, b1s) ||
+        !shapes::EllipseRowSpan(inner, y + 1, c0s, c1s))
+      return false;
+    x0 = std::max({a0s + 1, b0s, c0s});
+    x1 = std::min({a1s - 1, b1s, c1s});
+    return x1 > x0;
+  };
+  const bool ordered = pattern != nullptr || arc;
+  struct Px {
+    int64_t x, y;
+    double rel;
+  };
+  std::vector<Px> outline;
+  const int64_t yEnd = std::min<int64_t>(outer.b, bounds.b + (ordered ? 0 : 0));
+  for (int64_t y = std::max<int64_t>(outer.t, 0); y < yEnd; ++y) {
+    int64_t ox0, ox1;
+    if (!shapes::EllipseRowSpan(outer, y, ox0, ox1)) continue;
+    int64_t ix0 = 0, ix1 = 0;
+    const bool hasInterior = interior(y, ix0, ix1);
+    auto outlineRun = [&](int64_t xa, int64_t xb) {
+      xa = std::max<int64_t>(xa, 0);
+      xb = std::min<int64_t>(xb, bounds.r);
+      for (int64_t x = xa; x < xb; ++x) {
+        if (!ordered) {
+          Apply(x, y, penColor);
+          continue;
+        }
+        const double X2 = static_cast<double>(2 * x + 1 - (box.l + box.r));
+        const double Y2 = static_cast<double>(2 * y + 1 - (box.t + box.b));
+        const double rel = NormAngle(std::atan2(-Y2, X2) - a0);
+        if (arc && rel > sweep) continue;
+        outline.push_back({x, y, rel});
+      }
+    };
+    if (hasInterior) {
+      outlineRun(ox0, ix0);
+      outlineRun(ix1, ox1);
+      if (doFill && !arc) ApplySpan(y, ix0, ix1, BrushColor());
+    } else {
+      outlineRun(ox0, ox1);
+    }
+  }
+  if (ordered) {
+    std::stable_sort(outline.begin(), outline.end(), [](const Px& p, const Px& q) { return p.rel < q.rel; });
+    int64_t pos = 0;
+    for (const Px& p : outline) {
+      if (!pattern || PatternOn(*pattern, pos))
+        Apply(p.x, p.y, penColor);
+      else if (dc.bkMode_ == OPAQUE)
+        Apply(p.x, p.y, dc.bkColor_);
+      ++pos;
+    }
+  }
+}
 
 DC::DC(Kind kind, HBITMAP bitmap) : kind_(kind), bitmap_(std::move(bitmap)) {
   if (!bitmap_) bitmap_ = CreateBitmap(1, 1, 1, kind == Kind::Memory ? 1 : 32);
@@ -79,16 +363,104 @@ bool DC::MoveToEx(int32_t x, int32_t y, Point* previous) {
   stylePos_ = 0;
   return true;
 }
+
 bool DC::LineTo(int32_t x, int32_t y) {
+  Impl p(*this);
+  if (!p.penNull) stylePos_ += p.Segment(current_.x, current_.y, x, y, stylePos_);
   current_ = {x, y};
   return true;
 }
-bool DC::Polyline(const Point*, int) { return false; }
-bool DC::Polygon(const Point*, int) { return false; }
-bool DC::Rectangle(int32_t, int32_t, int32_t, int32_t) { return false; }
-bool DC::Ellipse(int32_t, int32_t, int32_t, int32_t) { return false; }
-bool DC::Arc(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
-bool DC::ArcAngles(int32_t, int32_t, int32_t, int32_t, double, double) { return false; }
+
+bool DC::Polyline(const Point* points, int count) {
+  if (!points || count < 2) return false;
+  Impl p(*this);
+  if (p.penNull) return true;
+  int64_t pos = 0;
+  for (int i = 0; i + 1 < count; ++i)
+    pos += p.Segment(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pos);
+  return true;
+}
+
+bool DC::Polygon(const Point* points, int count) {
+  if (!points || count < 2) return false;
+  Impl p(*this);
+  if (!p.penNull) {
+    int64_t pos = 0;
+    for (int i = 0; i < count; ++i) {
+      const Point& a = points[i];
+      const Point& b = points[(i + 1) % count];
+      pos += p.Segment(a.x, a.y, b.x, b.y, pos);
+    }
+  }
+  if (p.BrushSolid()) {
+    const COLORREF c = p.BrushColor();
+    shapes::PolygonRows(points, count, polyFillMode_, p.ClipRect(),
+                        [&](int32_t y, const std::vector<Region::Span>& spans) { p.FillSpans(y, spans, c); });
+  }
+  return true;
+}
+
+bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Impl p(*this);
+  const int64_t l = std::min(left, right), r = std::max(left, right);
+  const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
+  if (r <= l || b <= t) return true;
+  if (p.penNull) {
+    if (p.BrushSolid())
+      for (int64_t y = std::max<int64_t>(t, 0); y < std::min<int64_t>(b, p.bounds.b); ++y)
+        p.ApplySpan(y, l, r, p.BrushColor());
+    return true;
+  }
+  // The thin path of the outline: the box's border pixels, clockwise from the top-left corner.
+  int64_t wl = l, wt = t, wr = r, wb = b;
+  if (p.insideFrame && p.width > 1) {
+    const int64_t o = (p.width - 1) / 2;
+    wl = l + o;
+    wt = t + o;
+    wr = std::max(wl + 1, r - (p.width - 1 - o));
+    wb = std::max(wt + 1, b - (p.width - 1 - o));
+    p.stampClip = {std::max<int64_t>(l, 0), std::max<int64_t>(t, 0), std::min<int64_t>(r, p.bounds.r),
+                   std::min<int64_t>(b, p.bounds.b)};
+  }
+  if (wr - wl == 1 && wb - wt == 1) {
+    p.PenPixel(wl, wt, 0);
+  } else {
+    const int64_t xs[5] = {wl, wr - 1, wr - 1, wl, wl};
+    const int64_t ys[5] = {wt, wt, wb - 1, wb - 1, wt};
+    int64_t pos = 0;
+    for (int i = 0; i < 4; ++i) pos += p.Segment(xs[i], ys[i], xs[i + 1], ys[i + 1], pos);
+  }
+  if (p.BrushSolid())
+    for (int64_t y = std::max<int64_t>(wt + 1, 0); y < std::min<int64_t>(wb - 1, p.bounds.b); ++y)
+      p.ApplySpan(y, wl + 1, wr - 1, p.BrushColor());
+  return true;
+}
+
+bool DC::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Impl p(*this);
+  p.EllipseShape(left, top, right, bottom, true, false, 0, 0);
+  return true;
+}
+
+bool DC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t xStart, int32_t yStart,
+             int32_t xEnd, int32_t yEnd) {
+  const shapes::EllipseBox box = shapes::NormalBox(left, top, right, bottom);
+  auto angle = [&](int64_t x, int64_t y) {
+    return std::atan2(-static_cast<double>(2 * y + 1 - (box.t + box.b)),
+                      static_cast<double>(2 * x + 1 - (box.l + box.r)));
+  };
+  return ArcAngles(left, top, right, bottom, angle(xStart, yStart), angle(xEnd, yEnd));
+}
+
+bool DC::ArcAngles(int32_t left, int32_t top, int32_t right, int32_t bottom, double startAngle, double endAngle) {
+  if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return false;
+  const double a0 = NormAngle(startAngle);
+  double sweep = NormAngle(endAngle) - a0;
+  if (sweep <= 0) sweep += kTwoPi;
+  Impl p(*this);
+  p.EllipseShape(left, top, right, bottom, false, true, a0, sweep);
+  return true;
+}
 
 COLORREF DC::SetPixel(int32_t x, int32_t y, COLORREF color) {
   if (!bitmap_->SetPixel(x, y, color)) return CLR_INVALID;
@@ -96,12 +468,133 @@ COLORREF DC::SetPixel(int32_t x, int32_t y, COLORREF color) {
 }
 COLORREF DC::GetPixel(int32_t x, int32_t y) const { return bitmap_->GetPixel(x, y); }
 
-bool DC::FillRect(const Rect&, const HBRUSH&) { return false; }
-bool DC::FillRgn(const Region&, const HBRUSH&) { return false; }
-bool DC::PatBlt(int32_t, int32_t, int32_t, int32_t, DWORD) { return false; }
-bool DC::BitBlt(int32_t, int32_t, int32_t, int32_t, const DC*, int32_t, int32_t, DWORD) { return false; }
-bool DC::StretchBlt(int32_t, int32_t, int32_t, int32_t, const DC*, int32_t, int32_t, int32_t, int32_t, DWORD) {
-  return false;
+bool DC::FillRect(const Rect& rect, const HBRUSH& brush) {
+  if (!brush) return false;
+  if (brush->style != BS_SOLID) return true;
+  return FillRgn(CreateRectRgn(rect.left, rect.top, rect.right, rect.bottom), brush);
+}
+
+bool DC::FillRgn(const Region& region, const HBRUSH& brush) {
+  if (!brush) return false;
+  if (brush->style != BS_SOLID) return true;
+  const int32_t w = bitmap_->Width(), h = bitmap_->Height();
+  for (const Region::Band& band : region.Bands()) {
+    for (int32_t y = std::max(band.y0, 0); y < std::min(band.y1, h); ++y)
+      for (const Region::Span& s : band.spans)
+        for (int32_t x = std::max(s.x0, 0); x < std::min(s.x1, w); ++x) bitmap_->SetPixel(x, y, brush->color);
+  }
+  return true;
+}
+
+namespace {
+
+bool RopUsesPattern(DWORD rop) {
+  const uint8_t t = RopTable(rop);
+  return (t >> 4) != (t & 0x0F);
+}
+
+// Nearest-pixel map of n destination pixels onto m source pixels (both > 0), mirrored when asked.
+int64_t MapIndex(int64_t i, int64_t n, int64_t m, bool mirror) {
+  if (mirror) i = n - 1 - i;
+  return (2 * i + 1) * m / (2 * n);
+}
+
+}  // namespace
+
+bool DC::PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, DWORD rop) {
+  if (RopUsesSource(rop)) return false;
+  return StretchBlt(x, y, width, height, nullptr, 0, 0, width, height, rop);
+}
+
+bool DC::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc, int32_t ySrc,
+                DWORD rop) {
+  return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, rop);
+}
+
+bool DC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
+                    int32_t ySrc, int32_t widthSrc, int32_t heightSrc, DWORD rop) {
+  const bool usesSource = RopUsesSource(rop);
+  if (usesSource && !source) return false;
+  if (width == 0 || height == 0) return true;
+  if (usesSource && (widthSrc == 0 || heightSrc == 0)) return true;
+  if (RopUsesPattern(rop) && brush_->style != BS_SOLID) return true;  // a hollow brush paints nothing
+  // Normalise both rectangles; a difference in sign mirrors.
+  int64_t dx = x, dy = y, dw = width, dh = height;
+  int64_t sx = xSrc, sy = ySrc, sw = widthSrc, sh = heightSrc;
+  if (!usesSource) {
+    sw = dw;
+    sh = dh;
+  }
+  const bool mirrorX = (dw < 0) != (sw < 0);
+  const bool mirrorY = (dh < 0) != (sh < 0);
+  if (dw < 0) { dx += dw; dw = -dw; }
+  if (dh < 0) { dy += dh; dh = -dh; }
+  if (sw < 0) { sx += sw; sw = -sw; }
+  if (sh < 0) { sy += sh; sh = -sh; }
+
+  Bitmap& dst = *bitmap_;
+  const int64_t x0 = std::max<int64_t>(dx, 0), x1 = std::min<int64_t>(dx + dw, dst.Width());
+  const int64_t y0 = std::max<int64_t>(dy, 0), y1 = std::min<int64_t>(dy + dh, dst.Height());
+  if (x1 <= x0 || y1 <= y0) return true;
+
+  // The source, copied when it is the destination itself so that overlapping copies read the old pixels.
+  const Bitmap* src = nullptr;
+  Bitmap snapshot(1, 1, 1);
+  if (usesSource) {
+    src = &source->bitmap();
+    if (source->bitmap_ == bitmap_) {
+      snapshot = *src;
+      src = &snapshot;
+    }
+  }
+  std::vector<int64_t> colMap(static_cast<size_t>(x1 - x0));
+  for (int64_t c = x0; c < x1; ++c) colMap[static_cast<size_t>(c - x0)] = sx + MapIndex(c - dx, dw, sw, mirrorX);
+
+  const bool dst32 = dst.BitsPerPixel() == 32;
+  const bool src32 = src && src->BitsPerPixel() == 32;
+  const uint32_t bk24 = ColorToPixel(bkColor_) & 0xFFFFFFu;
+  const uint32_t text24 = ColorToPixel(textColor_) & 0xFFFFFFu;
+  const uint32_t srcBk24 = source ? (ColorToPixel(source->bkColor_) & 0xFFFFFFu) : 0;
+  const uint32_t pat = dst32 ? (ColorToPixel(brush_->color) & 0xFFFFFFu) : (ColorToMonoBit(brush_->color) ? ~0u : 0u);
+  const int64_t dstW = dst.Width();
+  const int64_t srcW = src ? src->Width() : 0, srcH = src ? src->Height() : 0;
+
+  for (int64_t row = y0; row < y1; ++row) {
+    const int64_t srow = sy + MapIndex(row - dy, dh, sh, mirrorY);
+    if (usesSource && (srow < 0 || srow >= srcH)) continue;  // outside the source: left alone
+    for (int64_t col = x0; col < x1; ++col) {
+      uint32_t s = 0;
+      if (usesSource) {
+        const int64_t scol = colMap[static_cast<size_t>(col - x0)];
+        if (scol < 0 || scol >= srcW) continue;
+        const size_t si = static_cast<size_t>(srow * srcW + scol);
+        if (src32) {
+          const uint32_t v = src->Bits32()[si] & 0xFFFFFFu;
+          s = dst32 ? v : (v == srcBk24 ? ~0u : 0u);
+        } else {
+          const bool bit = src->Bits1()[si] != 0;
+          s = dst32 ? (bit ? bk24 : text24) : (bit ? ~0u : 0u);
+        }
+      }
+      const size_t di = static_cast<size_t>(row * dstW + col);
+      if (dst32) {
+        uint32_t& d = dst.Bits32()[di];
+        uint32_t v;
+        switch (rop) {
+          case SRCCOPY: v = s; break;
+          case SRCAND: v = s & d; break;
+          case SRCPAINT: v = s | d; break;
+          case SRCINVERT: v = s ^ d; break;
+          default: v = ApplyRop3(rop, pat, s, d); break;
+        }
+        d = 0xFF000000u | (v & 0xFFFFFFu);
+      } else {
+        uint8_t& d = dst.Bits1()[di];
+        d = static_cast<uint8_t>(ApplyRop3(rop, pat, s, d ? ~0u : 0u) & 1u);
+      }
+    }
+  }
+  return true;
 }
 
 DCPtr CreateCompatibleDC(const DC*) { return std::make_unique<DC>(DC::Kind::Memory, nullptr); }

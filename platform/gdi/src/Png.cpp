@@ -1,15 +1,105 @@
 #include "gdi/Png.h"
 
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
 namespace px::gdi {
 
-PngResult WritePng(const Bitmap&, const std::filesystem::path&) { return PngResult::WriteFailed; }
-PngResult ReadPng(const std::filesystem::path&, HBITMAP& bitmap) {
-  bitmap.reset();
-  return PngResult::OpenFailed;
+namespace {
+
+// Frees the simplified-API image on every way out.
+struct ImageGuard {
+  png_image image;
+  ImageGuard() {
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+  }
+  ~ImageGuard() { png_image_free(&image); }
+};
+
+}  // namespace
+
+PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+  ImageGuard g;
+  g.image.width = static_cast<png_uint_32>(bitmap.Width());
+  g.image.height = static_cast<png_uint_32>(bitmap.Height());
+  std::vector<uint8_t> grey;
+  const void* rows = nullptr;
+  png_int_32 stride = 0;
+  if (bitmap.BitsPerPixel() == 32) {
+    g.image.format = PNG_FORMAT_BGRA;  // the pixel words' bytes in memory order: B, G, R, 0xFF
+    rows = bitmap.Bits32();
+    stride = bitmap.Width();
+    g.image.flags = 0;
+  } else {
+    g.image.format = PNG_FORMAT_GRAY;
+    grey.resize(static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height()));
+    for (size_t i = 0; i < grey.size(); ++i) grey[i] = bitmap.Bits1()[i] ? 255 : 0;
+    rows = grey.data();
+    stride = bitmap.Width();
+  }
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&g.image, nullptr, &size, 0, rows, stride, nullptr) || size == 0)
+    return PngResult::WriteFailed;
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&g.image, bytes.data(), &size, 0, rows, stride, nullptr))
+    return PngResult::WriteFailed;
+  // Written to a temporary file beside the target, renamed over it only when complete.
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return PngResult::WriteFailed;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return PngResult::WriteFailed;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return PngResult::WriteFailed;
+  }
+  return PngResult::Ok;
 }
-PngResult ReadPngMemory(const uint8_t*, size_t, HBITMAP& bitmap) {
+
+PngResult ReadPngMemory(const uint8_t* data, size_t size, HBITMAP& bitmap) {
   bitmap.reset();
-  return PngResult::NotPng;
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return PngResult::NotPng;
+  ImageGuard g;
+  if (!png_image_begin_read_from_memory(&g.image, data, size)) return PngResult::NotPng;
+  if (g.image.width == 0 || g.image.height == 0) return PngResult::NotPng;
+  if (static_cast<int64_t>(g.image.width) * g.image.height > Bitmap::kMaxPixels) return PngResult::TooLarge;
+  g.image.format = PNG_FORMAT_BGRA;
+  HBITMAP bmp = CreateBitmap(static_cast<int32_t>(g.image.width), static_cast<int32_t>(g.image.height), 1, 32);
+  if (!bmp) return PngResult::TooLarge;
+  // Transparent pixels keep their own colour: no background is composed in.
+  if (!png_image_finish_read(&g.image, nullptr, bmp->Bits32(), static_cast<png_int_32>(g.image.width), nullptr))
+    return PngResult::NotPng;
+  uint32_t* px = bmp->Bits32();
+  const size_t n = static_cast<size_t>(bmp->Width()) * static_cast<size_t>(bmp->Height());
+  for (size_t i = 0; i < n; ++i) px[i] |= 0xFF000000u;
+  bitmap = std::move(bmp);
+  return PngResult::Ok;
+}
+
+PngResult ReadPng(const std::filesystem::path& path, HBITMAP& bitmap) {
+  bitmap.reset();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return PngResult::OpenFailed;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return PngResult::OpenFailed;
+  return ReadPngMemory(bytes.data(), bytes.size(), bitmap);
 }
 
 }  // namespace px::gdi

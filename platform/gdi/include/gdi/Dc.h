@@ -20,6 +20,8 @@
 
 namespace px::gdi {
 
+class Canvas;
+
 // Mapping modes: only MM_TEXT (one unit per pixel, y down) exists here.
 inline constexpr int MM_TEXT = 1;
 
@@ -125,6 +127,7 @@ class DC {
  private:
   struct Impl;
   friend struct Impl;
+  friend class Canvas;  // swaps its surface on Resize
 
   Kind kind_;
   HBITMAP bitmap_;

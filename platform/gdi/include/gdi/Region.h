@@ -58,9 +58,10 @@ class Region {
   int Kind() const;
   const std::vector<Band>& Bands() const { return bands_; }
 
-  // Builds a region from rows of spans; rows must come in increasing order,
-  // spans of a row sorted and disjoint. Adjacent equal rows are merged.
-  void AddRow(int32_t y, const std::vector<Span>& spans);
+  // Builds a region band by band: rows y0 .. y1 - 1 get the spans (sorted,
+  // disjoint). Bands must come in increasing order (a band overlapping the
+  // previous one is ignored); touching equal bands merge.
+  void AddBand(int32_t y0, int32_t y1, const std::vector<Span>& spans);
 
   friend bool operator==(const Region&, const Region&) = default;
 
