@@ -1,0 +1,277 @@
+// Moving the symbol being inserted and moving the selection. Both compute the
+// moved records on copies first and change nothing when any moved
+// coordinate, insertion point, frame corner or depth would not fit its 16-bit
+// field.
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "page/Marco.h"
+#include "page/Operaciones.h"
+#include "page/Puntos_Ayuda.h"
+#include "render/Contornos.h"
+#include "render/Numeros.h"
+
+namespace pic {
+namespace {
+
+bool en16(int64_t v) { return v >= -32768 && v <= 32767; }
+
+int16_t profundidad_de(const Registro_Entidad& r, bool& ok) {
+  const double dx = static_cast<double>(r.Lista_Puntos[25].X) - r.Lista_Puntos[75].X;
+  const double dy = static_cast<double>(r.Lista_Puntos[25].Y) - r.Lista_Puntos[75].Y;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (!cabe16(d)) ok = false;
+  return r16(d);
+}
+
+// Procedure A: the ellipse outline again from its moved defining points.
+bool regenera_elipse(Registro_Entidad& e, Estado_Edicion& ed) {
+  Marco marco{};
+  Calcula_Marco(e, marco, 0, 0, ed);
+  for (int k : {2, 4})
+    if (!en16(marco[static_cast<size_t>(k)].X) || !en16(marco[static_cast<size_t>(k)].Y)) return false;
+  Contorno_Elipse(e, marco[2].X, marco[2].Y, marco[4].X, marco[4].Y, 1, 1);
+  Marco_Desde_Elipse(e, ed);
+  return true;
+}
+
+// Procedures B and C from the moved corners A (near corner) and B (far face).
+bool regenera_cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int32_t ax, int32_t ay, int32_t bx,
+                       int32_t by, int16_t profundidad, Estado_Edicion& ed) {
+  if (!en16(ax) || !en16(ay) || !en16(bx) || !en16(by)) return false;
+  Contorno_Cilindro(e, ax, ay, bx, by, profundidad, 1, 1);
+  Marco_Desde_Cilindro(e, ed);
+  if (segunda) {
+    const Entidad completo(e);
+    Divide_Cilindro(completo, e, *segunda);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Estado_Edicion& ed) {
+  auto& lista = m.Lista_Simbolo;
+  const int32_t n = lista.count();
+  if (n == 0) return true;
+  if (!colocar && m.Copia_Simbolo.count() < n) return false;
+  std::vector<Entidad> nuevo(lista.begin(), lista.end());
+  bool ok = true;
+  // Moves coordinate c of member i; `eje` 0 for X, 1 for Y.
+  auto valor = [&](int32_t i, int64_t c, int64_t c_copia, int eje) -> int64_t {
+    const Registro_Entidad& r = lista[i];
+    if (colocar) return c - (eje == 0 ? r.Insercion_X : r.Insercion_Y) + (eje == 0 ? x : y);
+    return c_copia + (eje == 0 ? x : y);
+  };
+  auto mueve_puntos = [&](int32_t i, Registro_Entidad& e, int cuantos) {
+    const Registro_Entidad* c = colocar ? nullptr : &m.Copia_Simbolo[i];
+    for (int k = 0; k < cuantos; ++k) {
+      const int64_t vx = valor(i, e.Puntos[k].X, c ? c->Puntos[k].X : 0, 0);
+      const int64_t vy = valor(i, e.Puntos[k].Y, c ? c->Puntos[k].Y : 0, 1);
+      if (!en16(vx) || !en16(vy)) ok = false;
+      e.Puntos[k].X = satura<int16_t>(static_cast<double>(vx));
+      e.Puntos[k].Y = satura<int16_t>(static_cast<double>(vy));
+    }
+  };
+  auto mueve_tabla = [&](int32_t i, Registro_Entidad& e) {
+    const Registro_Entidad* c = colocar ? nullptr : &m.Copia_Simbolo[i];
+    const int32_t l = ultimo_valido(e);
+    for (int k = 0; k < PX15_PUNTOS_LISTA; ++k) {
+      const int64_t vx = valor(i, e.Lista_Puntos[k].X, c ? c->Lista_Puntos[k].X : 0, 0);
+      const int64_t vy = valor(i, e.Lista_Puntos[k].Y, c ? c->Lista_Puntos[k].Y : 0, 1);
+      if (k <= l && (!en16(vx) || !en16(vy))) ok = false;
+      e.Lista_Puntos[k].X = satura<int32_t>(static_cast<double>(vx));
+      e.Lista_Puntos[k].Y = satura<int32_t>(static_cast<double>(vy));
+    }
+  };
+  for (int32_t i = 1; i <= n && ok; ++i) {
+    Registro_Entidad& e = nuevo[static_cast<size_t>(i - 1)];
+    switch (e.Tipo) {
+      case 1:
+      case 5:
+      case 6:
+      case 9:
+      case 10:
+      case 11:
+        mueve_puntos(i, e, 2);
+        break;
+      case 3:
+        mueve_puntos(i, e, 3);
+        break;
+      case 2:
+      case 7:
+      case 8:
+        mueve_tabla(i, e);
+        break;
+      case 12:
+      case 13:
+        mueve_tabla(i, e);
+        if (!ok) break;
+        Marco_Desde_Elipse(e, ed);
+        ok = regenera_elipse(e, ed);
+        break;
+      case 14: {
+        mueve_tabla(i, e);
+        if (!ok) break;
+        Marco_Desde_Cilindro(e, ed);
+        const int16_t p = profundidad_de(e, ok);
+        if (ok)
+          ok = regenera_cilindro(e, nullptr, e.Lista_Puntos[150].X, e.Lista_Puntos[150].Y, e.Lista_Puntos[0].X,
+                                 e.Lista_Puntos[0].Y, p, ed);
+        break;
+      }
+      case 15: {
+        mueve_tabla(i, e);
+        if (i == n) break;  // a first part without its second part moves alone
+        Registro_Entidad& b = nuevo[static_cast<size_t>(i)];
+        mueve_tabla(i + 1, b);
+        if (!ok) break;
+        Marco_Desde_Cilindro_Relleno(e, ed);
+        const int16_t p = profundidad_de(b, ok);
+        if (ok)
+          ok = regenera_cilindro(e, &b, e.Lista_Puntos[50].X, e.Lista_Puntos[50].Y, e.Lista_Puntos[0].X,
+                                 e.Lista_Puntos[0].Y, p, ed);
+        ++i;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (!ok) return false;
+  for (int32_t i = 1; i <= n; ++i) lista[i] = std::move(nuevo[static_cast<size_t>(i - 1)]);
+  return true;
+}
+
+bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x, float factor_y,
+                        Estado_Edicion& ed) {
+  auto& lista = m.Lista_Entidades;
+  const auto& sel = m.Seleccion_Entidades;
+  const int32_t ns = sel.count();
+  const double ddx = static_cast<double>(static_cast<float>(dx)) * factor_x;
+  const double ddy = static_cast<double>(static_cast<float>(dy)) * factor_y;
+  bool ok = true;
+  auto mx = [&](int64_t c) {
+    const double r = redondea_par(static_cast<double>(c) + ddx);
+    if (r < -32768 || r > 32767) ok = false;
+    return satura<int32_t>(r);
+  };
+  auto my = [&](int64_t c) {
+    const double r = redondea_par(static_cast<double>(c) + ddy);
+    if (r < -32768 || r > 32767) ok = false;
+    return satura<int32_t>(r);
+  };
+  auto mueve_p = [&](Punto_Entidad& p) {
+    p.X = satura<int16_t>(mx(p.X));
+    p.Y = satura<int16_t>(my(p.Y));
+  };
+  auto mueve_l = [&](Punto_Lista& p) {
+    p.X = mx(p.X);
+    p.Y = my(p.Y);
+  };
+
+  struct Paso {
+    int32_t indice;
+    Entidad nuevo;
+    int32_t indice_b = 0;  // second part of a filled cylinder
+    Entidad nuevo_b;
+  };
+  std::vector<Paso> pasos;
+  pasos.reserve(static_cast<size_t>(ns));
+  for (int32_t i = 1; i <= ns && ok; ++i) {
+    const int32_t idx = sel[i];
+    if (!lista.valid(idx)) continue;
+    Paso paso{idx, Entidad(lista[idx])};
+    Entidad& e = paso.nuevo;
+    switch (e.Tipo) {
+      case 1:
+      case 5:
+      case 6:
+      case 9:
+      case 10:
+      case 11:
+        mueve_p(e.Puntos[0]);
+        mueve_p(e.Puntos[1]);
+        break;
+      case 2:
+      case 7:
+      case 8:
+        for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
+        break;
+      case 3:
+        for (int k : {1, 3, 4}) mueve_l(e.Lista_Puntos[k]);
+        for (int k = 0; k < 3; ++k) mueve_p(e.Puntos[k]);
+        break;
+      case 12:
+      case 13: {
+        const int idx4[4] = {0, 25, 50, 75};
+        for (int k = 0; k < 4; ++k) {
+          e.Puntos[k].X = satura<int16_t>(mx(e.Lista_Puntos[idx4[k]].X));
+          e.Puntos[k].Y = satura<int16_t>(my(e.Lista_Puntos[idx4[k]].Y));
+        }
+        if (ok) ok = regenera_elipse(e, ed);
+        break;
+      }
+      case 14: {
+        const int16_t p = profundidad_de(e, ok);
+        const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
+        const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
+        if (ok) ok = regenera_cilindro(e, nullptr, ax, ay, bx, by, p, ed);
+        break;
+      }
+      case 15: {
+        const bool con_b = i < ns && lista.valid(sel[i + 1]) && lista[sel[i + 1]].Tipo == 15 && e.Tamano == 1;
+        if (!con_b) {
+          // A part without its partner moves its own points alone.
+          for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
+          for (int k : {254, 255}) mueve_l(e.Lista_Puntos[k]);
+          for (auto& p : e.Puntos) mueve_p(p);
+          break;
+        }
+        paso.indice_b = sel[i + 1];
+        paso.nuevo_b = lista[paso.indice_b];
+        const int16_t p = profundidad_de(paso.nuevo_b, ok);
+        const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
+        const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
+        if (ok) ok = regenera_cilindro(e, &paso.nuevo_b, ax, ay, bx, by, p, ed);
+        if (e.Grupo < 300) {
+          paso.nuevo_b.Insercion_X = satura<int16_t>(mx(paso.nuevo_b.Insercion_X));
+          paso.nuevo_b.Insercion_Y = satura<int16_t>(my(paso.nuevo_b.Insercion_Y));
+        }
+        ++i;
+        break;
+      }
+      default:
+        break;
+    }
+    if (e.Grupo < 300) {
+      e.Insercion_X = satura<int16_t>(mx(e.Insercion_X));
+      e.Insercion_Y = satura<int16_t>(my(e.Insercion_Y));
+    }
+    pasos.push_back(std::move(paso));
+  }
+  if (!ok) return false;
+
+  for (Paso& paso : pasos) {
+    Entidad& actual = lista[paso.indice];
+    const bool propia = actual.Grupo >= 300;
+    int32_t s = 0;
+    std::vector<Punto_Ayuda> viejo;
+    if (propia) {
+      viejo = Puntos_De_Entidad(actual, ed);
+      s = Busca_Tramo(m.Puntos_Ayuda, viejo);
+    }
+    actual = std::move(paso.nuevo);
+    if (paso.indice_b != 0) lista[paso.indice_b] = std::move(paso.nuevo_b);
+    if (propia && s != 0) {
+      const std::vector<Punto_Ayuda> run = Puntos_De_Entidad(actual, ed);
+      if (run.size() == viejo.size())
+        for (size_t k = 0; k < run.size(); ++k) m.Puntos_Ayuda[s + static_cast<int32_t>(k)] = run[k];
+    }
+  }
+  return true;
+}
+
+}  // namespace pic

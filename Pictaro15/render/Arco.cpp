@@ -1,0 +1,214 @@
+#include "render/Arco.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "render/Contexto.h"
+#include "render/Numeros.h"
+#include "render/Primitivas.h"
+
+namespace pic {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Sums and differences of coordinates, formed without overflow.
+std::optional<double> suma16(int64_t v) { return static_cast<double>(v); }
+
+// Strokes an arc of a state (radius, centre x, centre y, start, end) with the
+// canvas's own arc drawing in its current mode and pen.
+void circulo_estado(Lienzo& lienzo, const float* e, uint32_t color) {
+  if (e[0] <= 0) return;
+  Arco_Lienzo(lienzo, e[1], e[2], e[0], color, e[3], e[4]);
+}
+
+}  // namespace
+
+bool Angulo_Polar(float dx, float dy, double& angulo) {
+  if (dx == 0) return false;
+  const double dos_pi = 2 * kPi;
+  double a = std::atan(static_cast<double>(-dy) / static_cast<double>(dx));
+  if (dx * dy > 0) {
+    a += dx > 0 ? dos_pi : kPi;
+  } else if (dx <= 0) {
+    a += kPi;
+  }
+  if (a > dos_pi) a -= dos_pi;
+  if (a < 0) a += dos_pi;
+  angulo = a;
+  return true;
+}
+
+void Sentido_Arco(Estado_Arco_T& arco, float inicio, float fin) {
+  const float pi = static_cast<float>(kPi);
+  const float dos_pi = 2 * pi;
+  const float lo = std::min(inicio, fin);
+  const float hi = std::max(inicio, fin);
+  float barrido;
+  if (lo < pi) {
+    if (arco.Sentido_Giro == 1) {
+      arco.E[10] = 1;
+      barrido = hi - lo;
+    } else {
+      arco.E[10] = 2;
+      barrido = dos_pi - (hi - lo);
+    }
+  } else {
+    if (arco.Sentido_Giro == -1) {
+      arco.E[10] = 1;
+      barrido = dos_pi - (hi - lo);
+    } else {
+      arco.E[10] = 2;
+      barrido = hi - lo;
+    }
+  }
+  arco.E[9] = barrido > pi ? 22 : 23;
+}
+
+void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2,
+                 int32_t Y2, const Opciones_Arco& op) {
+  Estado_Arco_T& arco = ctx.vista.Arco;
+  auto& E = arco.E;
+  const double pi = kPi;
+  float cx = 0, cy = 0;
+  if (!op.Calc) {
+    const auto s1x = suma16(int64_t{x0} + X1), s1y = suma16(int64_t{y0} + Y1);
+    if (!s1x || !s1y) return;
+    const double m1x = *s1x / 2.0, m1y = *s1y / 2.0;
+    bool hay_m1 = false, hay_m2 = false;
+    float m1 = 0, m2 = 0;
+    if (y0 == Y1) {
+      cx = static_cast<float>(m1x);
+    } else {
+      const auto n = suma16(int64_t{X1} - x0), d = suma16(int64_t{y0} - Y1);
+      if (!n || !d) return;
+      m1 = static_cast<float>(*n / *d);
+      hay_m1 = true;
+    }
+    const auto s2x = suma16(int64_t{x0} + X2), s2y = suma16(int64_t{y0} + Y2);
+    if (!s2x || !s2y) return;
+    const double m2x = *s2x / 2.0, m2y = *s2y / 2.0;
+    if (Y2 == y0) {
+      cx = static_cast<float>(m2x);
+    } else {
+      const auto n = suma16(int64_t{x0} - X2), d = suma16(int64_t{Y2} - y0);
+      if (!n || !d) return;
+      m2 = static_cast<float>(*n / *d);
+      hay_m2 = true;
+    }
+    if (op.Definitivo) {
+      if ((m1 > 1 && std::fabs(m1 - m2) < 0.008f) || m1 == m2) {
+        arco.Arco_Invalido = -1;
+        return;
+      }
+    }
+    if (hay_m1 && hay_m2) {
+      if (m1 == m2) return;  // parallel bisectors: no centre
+      cx = static_cast<float>((m2y - m2 * m2x - m1y + m1 * m1x) / (m1 - m2));
+      cy = static_cast<float>((cx - m1x) * m1 + m1y);
+    } else if (hay_m1) {
+      cy = static_cast<float>(m1 * (cx - m1x) + m1y);
+    } else if (hay_m2) {
+      cy = static_cast<float>(m2 * (cx - m2x) + m2y);
+    } else {
+      cx = static_cast<float>(m2x);
+    }
+  }
+  auto angulo = [&](int32_t x, int32_t y) {
+    double a = 0;
+    if (!Angulo_Polar(static_cast<float>(x) - cx, static_cast<float>(y) - cy, a))
+      a = static_cast<float>(y) > cy ? 3 * pi / 2 : pi / 2;
+    return a;
+  };
+  const double a0 = angulo(x0, y0), a1 = angulo(X1, Y1), a2 = angulo(X2, Y2);
+  if (op.Calc) {
+    E[0] = op.RdCalc;
+  } else {
+    auto dist = [&](int32_t x, int32_t y) {
+      const double dx = x - static_cast<double>(cx), dy = y - static_cast<double>(cy);
+      return std::sqrt(dx * dx + dy * dy);
+    };
+    E[0] = static_cast<float>(redondea_par((dist(x0, y0) + dist(X1, Y1) + dist(X2, Y2)) / 3));
+  }
+  E[1] = static_cast<float>(redondea_par(cx));
+  E[2] = static_cast<float>(redondea_par(cy));
+  double inicio, fin;
+  if (a1 > a0) {
+    if (a0 < a2 && a2 < a1) {
+      inicio = a0, fin = a1, arco.Sentido_Giro = 1;
+    } else {
+      inicio = a1, fin = a0, arco.Sentido_Giro = -1;
+    }
+  } else {
+    if (a1 < a2 && a2 < a0) {
+      inicio = a1, fin = a0, arco.Sentido_Giro = 1;
+    } else {
+      inicio = a0, fin = a1, arco.Sentido_Giro = -1;
+    }
+  }
+  E[3] = static_cast<float>(inicio);
+  E[4] = static_cast<float>(fin);
+  E[5] = static_cast<float>(x0), E[6] = static_cast<float>(y0), E[7] = static_cast<float>(X1),
+  E[8] = static_cast<float>(Y1);
+  const float dos_pi = static_cast<float>(2 * pi);
+  if (E[3] > dos_pi) E[3] -= dos_pi;
+  if (E[4] > dos_pi) E[4] -= dos_pi;
+  Lienzo* lienzo = fondo ? fondo : ctx.PicPAN;
+  if (!op.Calc && !op.Actualiza && lienzo)
+    circulo_estado(*lienzo, arco.Previo.data(), ctx.edicion.Entidad_Dibujo.Color);
+  for (int i = 0; i < 5; ++i) arco.Previo[static_cast<size_t>(i)] = E[static_cast<size_t>(i)];
+  if (!op.Definitivo && !op.Calc && !op.Actualiza) {
+    Traza_Arco(ctx, false, ctx.edicion.Entidad_Dibujo.Tipo_Linea, ctx.edicion.Entidad_Dibujo.Color, fondo);
+    return;
+  }
+  if (op.Calc || op.Actualiza) {
+    Sentido_Arco(arco, E[3], E[4]);
+  } else {
+    Traza_Arco(ctx, true, op.Tipolinea, op.Colorl, fondo);
+  }
+  if (x0 == X1) {
+    E[9] = X2 < x0 ? 23 : 22;
+  } else if (y0 == Y1) {
+    E[9] = Y2 < y0 ? 23 : 22;
+  }
+}
+
+void Traza_Arco(Contexto_Dibujo& ctx, bool definitivo, int16_t tipo_linea, uint32_t color, Lienzo* lienzo) {
+  Estado_Arco_T& arco = ctx.vista.Arco;
+  if (!lienzo) lienzo = ctx.PicPAN;
+  if (!definitivo) {
+    if (lienzo) circulo_estado(*lienzo, arco.E.data(), ctx.edicion.Entidad_Dibujo.Color);
+    return;
+  }
+  Sentido_Arco(arco, arco.E[3], arco.E[4]);
+  if (!lienzo) return;
+  Lienzo& l = *lienzo;
+  l.c.SetDrawWidth(1);
+  l.c.SetDrawMode(13);
+  switch (tipo_linea) {
+    case 1:
+    case 2:
+    case 3:
+      l.c.SetDrawStyle(tipo_linea);
+      break;
+    case 5:
+      l.c.SetDrawWidth(2);
+      break;
+    default:
+      break;
+  }
+  if (tipo_linea == 4) {
+    Dibuja_Linea_Puntos(ctx, 3, r16(arco.E[1]), r16(arco.E[2]), arco.E[3], arco.E[4], lienzo, r16(arco.E[0]), color,
+                        0);
+  } else {
+    circulo_estado(l, arco.E.data(), color);
+  }
+  arco.Previo = {};
+  l.c.SetDrawMode(Modo_XOR(ctx));
+  l.c.SetDrawStyle(0);
+  l.c.SetDrawWidth(1);
+  l.c.SetFillStyle(1);
+}
+
+}  // namespace pic

@@ -1,0 +1,45 @@
+// The binding to the font library: the shared library "libfontspx15.so" and
+// its entry "PintarString3715", bound at the first text drawn and kept for
+// the run of the program. The library is looked for in the given folders
+// first, then beside the running program, then by the system's own search.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fontspx15/Cadena_CNC.h"
+#include "gdi/Dc.h"
+
+namespace pic {
+
+// The entry's fourteen arguments: target device context, record, size 1..3,
+// foreground, background, (unused), x, y, memory canvas width and height,
+// mode, target width and height, font set.
+using PintarString3715_Fn = int32_t (*)(px::gdi::DC*, const Cadena_CNC*, int32_t, int32_t, int32_t, int32_t,
+                                        int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
+
+class Fuente_CNC {
+ public:
+  static constexpr const char* kBiblioteca = "libfontspx15.so";
+  static constexpr const char* kEntrada = "PintarString3715";
+
+  explicit Fuente_CNC(std::vector<std::string> carpetas = {});
+  Fuente_CNC(const Fuente_CNC&) = delete;
+  Fuente_CNC& operator=(const Fuente_CNC&) = delete;
+  ~Fuente_CNC();
+
+  // The entry, bound on the first call; null when the library or its entry
+  // cannot be found (the binding is then not tried again).
+  PintarString3715_Fn Entrada();
+  // How many times the library was loaded (0 or 1).
+  int Cargas() const { return cargas_; }
+
+ private:
+  std::vector<std::string> carpetas_;
+  void* biblioteca_ = nullptr;
+  PintarString3715_Fn entrada_ = nullptr;
+  bool intentado_ = false;
+  int cargas_ = 0;
+};
+
+}  // namespace pic
