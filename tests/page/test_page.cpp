@@ -1,0 +1,433 @@
+// The page model: drawing-aid runs, append, refresh, delete, moves, the
+// symbol being inserted, frames, new page and shape recognition.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../render/Servicios_Prueba.h"
+#include "page/Marco.h"
+#include "page/Operaciones.h"
+#include "page/Puntos_Ayuda.h"
+#include "render/Contornos.h"
+#include "sysstr.h"
+
+namespace pic {
+namespace {
+
+using prueba::Banco;
+using P = Punto_Ayuda;
+
+Entidad linea(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+  Entidad e;
+  e.Tipo = 1;
+  e.Grupo = 300;
+  e.Puntos[0] = {x0, y0};
+  e.Puntos[1] = {x1, y1};
+  return e;
+}
+
+Entidad polilinea(std::vector<Punto_Lista> v, int16_t tipo = 2) {
+  Entidad e;
+  e.Tipo = tipo;
+  e.Grupo = 300;
+  for (size_t k = 0; k < v.size(); ++k) e.Lista_Puntos[k] = v[k];
+  e.Ultimo_Punto = static_cast<int16_t>(v.size() - 1);
+  return e;
+}
+
+Entidad cilindro(int16_t tipo, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  Entidad e;
+  e.Tipo = tipo;
+  e.Grupo = 300;
+  int16_t d = -1;
+  EXPECT_TRUE(Contorno_Cilindro(e, x1, y1, x2, y2, d, 1, 1));
+  Estado_Edicion ed;
+  Marco_Desde_Cilindro(e, ed);
+  return e;
+}
+
+Entidad elipse(int16_t tipo, int16_t x1, int16_t y1, int16_t x2, int16_t y2, float angulo = 0) {
+  Entidad e;
+  e.Tipo = tipo;
+  e.Grupo = 300;
+  e.Angulo = angulo;
+  EXPECT_TRUE(Contorno_Elipse(e, x1, y1, x2, y2, 1, 1));
+  Estado_Edicion ed;
+  Marco_Desde_Elipse(e, ed);
+  return e;
+}
+
+std::vector<P> puntos(const Modelo_Pagina& m) { return {m.Puntos_Ayuda.begin(), m.Puntos_Ayuda.end()}; }
+
+void agrega(Banco& b, const Entidad& e) {
+  b.edicion.Entidad_Dibujo = e;
+  Agrega_Entidad(b.modelo, b.edicion, &b.ventana);
+}
+
+TEST(PuntosAyuda, RunsPerTypeRoundHalvesToEven) {
+  Estado_Edicion ed;
+  EXPECT_EQ(Puntos_De_Entidad(linea(0, 0, 5, 0), ed), (std::vector<P>{{0, 0}, {5, 0}, {2, 0}}));
+  EXPECT_EQ(Puntos_De_Entidad(linea(-3, 0, 0, 0), ed), (std::vector<P>{{-3, 0}, {0, 0}, {-2, 0}}));
+  EXPECT_EQ(Puntos_De_Entidad(polilinea({{0, 0}, {4, 0}, {4, 3}}), ed),
+            (std::vector<P>{{0, 0}, {4, 0}, {4, 3}, {2, 0}, {4, 2}}));
+  EXPECT_TRUE(Puntos_De_Entidad(polilinea({{7, 7}}), ed).empty());
+  Entidad c = linea(100, 100, 103, 104);
+  c.Tipo = 9;
+  EXPECT_EQ(Puntos_De_Entidad(c, ed), (std::vector<P>{{100, 100}, {105, 100}, {100, 95}, {95, 100}, {100, 105}}));
+  Entidad r = linea(0, 0, 5, 3);
+  r.Tipo = 6;
+  EXPECT_EQ(Puntos_De_Entidad(r, ed),
+            (std::vector<P>{{0, 0}, {5, 0}, {5, 3}, {0, 3}, {2, 0}, {5, 2}, {2, 3}, {0, 2}}));
+  Entidad t = linea(1, 1, 9, 9);
+  t.Tipo = 11;
+  EXPECT_TRUE(Puntos_De_Entidad(t, ed).empty());
+  const Entidad el = elipse(12, 0, 0, 100, 50);
+  EXPECT_EQ(Puntos_De_Entidad(el, ed), (std::vector<P>{{100, 25}, {50, 50}, {0, 25}, {50, 0}, {50, 25}}));
+}
+
+TEST(Agrega, FilledCylinderIsTwoRecordsWithTheUnfilledRun) {
+  Banco b;
+  const Entidad lleno = cilindro(15, 0, 0, 200, 40);
+  agrega(b, lleno);
+  ASSERT_EQ(b.modelo.Lista_Entidades.count(), 2);
+  const Entidad& p1 = b.modelo.Lista_Entidades[1];
+  const Entidad& p2 = b.modelo.Lista_Entidades[2];
+  EXPECT_EQ(p1.Tamano, 1);
+  EXPECT_EQ(p2.Tamano, 2);
+  EXPECT_EQ(p1.Ultimo_Punto, 52);
+  EXPECT_EQ(p2.Ultimo_Punto, 100);
+  EXPECT_EQ(p1.Lista_Puntos[0].X, lleno.Lista_Puntos[100].X);
+  EXPECT_EQ(p1.Lista_Puntos[255].Y, lleno.Lista_Puntos[101].Y);
+  Estado_Edicion ed;
+  Entidad vacio = lleno;
+  vacio.Tipo = 14;
+  EXPECT_EQ(puntos(b.modelo), Puntos_De_Entidad(vacio, ed));
+  EXPECT_EQ(b.ventana.guardado, -1);
+  EXPECT_EQ(b.ventana.menus, 1);
+
+  // Re-splitting the first part in place gives what splitting a copy gives.
+  Entidad completo = lleno, a, c;
+  Divide_Cilindro(completo, a, c);
+  Entidad en_sitio = lleno;
+  Divide_Cilindro(en_sitio, en_sitio, b.modelo.Lista_Entidades[2]);
+  EXPECT_EQ(0, std::memcmp(en_sitio.Lista_Puntos, a.Lista_Puntos, sizeof a.Lista_Puntos));
+}
+
+TEST(Agrega, SymbolToolAddsMembersWithoutRunsAndDialogKeepsDocumentSaved) {
+  Banco b;
+  for (int i = 0; i < 4; ++i) b.modelo.Lista_Simbolo.add(linea(0, 0, 10, static_cast<int16_t>(i)));
+  b.ventana.activa = false;
+  Entidad herramienta;
+  herramienta.Tipo = 4;
+  agrega(b, herramienta);
+  EXPECT_EQ(b.modelo.Lista_Entidades.count(), 4);
+  EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), 0);
+  EXPECT_EQ(b.ventana.guardado, 0);
+}
+
+TEST(Actualiza, VertexAddedAndRemovedMovesLaterRuns) {
+  Banco b;
+  agrega(b, polilinea({{0, 0}, {4, 0}}));
+  agrega(b, linea(10, 10, 20, 10));
+  const auto antes = puntos(b.modelo);
+  const Entidad viejo = b.modelo.Lista_Entidades[1];
+  const Entidad nuevo = polilinea({{0, 0}, {4, 0}, {4, 4}});
+  Actualiza_Puntos_Entidad(b.modelo, nuevo, viejo, 1, b.edicion);
+  EXPECT_EQ(puntos(b.modelo),
+            (std::vector<P>{{0, 0}, {4, 0}, {4, 4}, {2, 0}, {4, 2}, {10, 10}, {20, 10}, {15, 10}}));
+  Actualiza_Puntos_Entidad(b.modelo, viejo, nuevo, 2, b.edicion);
+  EXPECT_EQ(puntos(b.modelo), antes);
+  // A mismatching `cambio` still replaces exactly the old run.
+  Actualiza_Puntos_Entidad(b.modelo, nuevo, viejo, 0, b.edicion);
+  EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), 8);
+  // Texts, symbol members and runs not found leave the list alone.
+  const auto ahora = puntos(b.modelo);
+  Entidad t = linea(0, 0, 1, 1);
+  t.Tipo = 11;
+  Actualiza_Puntos_Entidad(b.modelo, t, t, 0, b.edicion);
+  Entidad miembro = linea(0, 0, 9, 9);
+  miembro.Grupo = 5;
+  Actualiza_Puntos_Entidad(b.modelo, miembro, linea(10, 10, 20, 10), 0, b.edicion);
+  Actualiza_Puntos_Entidad(b.modelo, linea(0, 0, 9, 9), linea(1, 2, 3, 4), 0, b.edicion);
+  EXPECT_EQ(puntos(b.modelo), ahora);
+}
+
+TEST(Borra, RemovesMarkedRecordsAndTheirRuns) {
+  Banco b;
+  agrega(b, linea(10, 10, 20, 10));
+  agrega(b, linea(0, 0, 0, 30));
+  Entidad texto = linea(5, 5, 50, 20);
+  texto.Tipo = 11;
+  texto.pon_texto(u"abc");
+  agrega(b, texto);
+  agrega(b, cilindro(15, 100, 100, 300, 140));
+  b.modelo.Lista_Entidades[1].Seleccionada = -1;
+  b.modelo.Lista_Entidades[3].Seleccionada = -1;
+  Borra_Entidades(b.modelo, 2, b.edicion);
+  ASSERT_EQ(b.modelo.Lista_Entidades.count(), 3);
+  EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[1].Y, 30);
+  EXPECT_EQ(b.modelo.Lista_Entidades[2].Tamano, 1);
+  EXPECT_EQ(b.modelo.Lista_Entidades[3].Tamano, 2);
+  ASSERT_EQ(b.modelo.Puntos_Ayuda.count(), 3 + 9);
+  EXPECT_EQ(b.modelo.Puntos_Ayuda[1], (P{0, 0}));
+
+  // The pair goes as a whole, decided by its first part; a wrong count does not matter.
+  b.modelo.Lista_Entidades[2].Seleccionada = -1;
+  Borra_Entidades(b.modelo, 7, b.edicion);
+  EXPECT_EQ(b.modelo.Lista_Entidades.count(), 1);
+  EXPECT_EQ(puntos(b.modelo), (std::vector<P>{{0, 0}, {0, 30}, {0, 15}}));
+
+  // Two identical lines: the first run goes, one run of the shared points stays.
+  Banco c;
+  agrega(c, linea(1, 1, 3, 1));
+  agrega(c, linea(1, 1, 3, 1));
+  c.modelo.Lista_Entidades[2].Seleccionada = -1;
+  Borra_Entidades(c.modelo, 1, c.edicion);
+  EXPECT_EQ(puntos(c.modelo), (std::vector<P>{{1, 1}, {3, 1}, {2, 1}}));
+  // A lone first part at the end of the list is one record.
+  Banco d;
+  d.modelo.Lista_Entidades.add(cilindro(15, 0, 0, 100, 20));
+  d.modelo.Lista_Entidades[1].Seleccionada = -1;
+  Borra_Entidades(d.modelo, 2, d.edicion);
+  EXPECT_EQ(d.modelo.Lista_Entidades.count(), 0);
+}
+
+TEST(DesplazaSeleccion, MovesRecordsAndRunsInPlaceHalvesToEven) {
+  Banco b;
+  agrega(b, linea(0, 0, 0, 30));
+  agrega(b, linea(10, 10, 20, 10));
+  b.modelo.Seleccion_Entidades.add(2);
+  ASSERT_TRUE(Desplaza_Seleccion(b.modelo, 5, -3, 1, 1, b.edicion));
+  EXPECT_EQ(b.modelo.Lista_Entidades[2].Puntos[0].X, 15);
+  EXPECT_EQ(b.modelo.Lista_Entidades[2].Puntos[1].Y, 7);
+  EXPECT_EQ(puntos(b.modelo), (std::vector<P>{{0, 0}, {0, 30}, {0, 15}, {15, 7}, {25, 7}, {20, 7}}));
+
+  Banco h;
+  agrega(h, linea(10, 0, 11, 0));
+  h.modelo.Seleccion_Entidades.add(1);
+  ASSERT_TRUE(Desplaza_Seleccion(h.modelo, 1, 0, 0.5f, 1, h.edicion));
+  EXPECT_EQ(h.modelo.Lista_Entidades[1].Puntos[0].X, 10);
+  EXPECT_EQ(h.modelo.Lista_Entidades[1].Puntos[1].X, 12);
+}
+
+TEST(DesplazaSeleccion, FilledCylinderAndMembersAndRefusal) {
+  Banco b;
+  agrega(b, cilindro(15, 100, 100, 300, 140));
+  Entidad miembro = linea(0, 0, 10, 0);
+  miembro.Grupo = 7;
+  miembro.Insercion_X = 3;
+  b.modelo.Lista_Entidades.add(miembro);
+  for (int32_t i = 1; i <= 3; ++i) b.modelo.Seleccion_Entidades.add(i);
+  const auto antes = b.modelo.Puntos_Ayuda.count();
+  ASSERT_TRUE(Desplaza_Seleccion(b.modelo, 10, 0, 1, 1, b.edicion));
+  Entidad esperado = cilindro(15, 110, 100, 310, 140);
+  Entidad p1, p2;
+  Divide_Cilindro(esperado, p1, p2);
+  EXPECT_EQ(b.modelo.Lista_Entidades[1].Lista_Puntos[255].X, p1.Lista_Puntos[255].X);
+  EXPECT_EQ(b.modelo.Lista_Entidades[2].Lista_Puntos[0].X, p2.Lista_Puntos[0].X);
+  EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), antes);
+  EXPECT_EQ(b.modelo.Puntos_Ayuda[1].X, p1.Puntos[0].X);
+  EXPECT_EQ(b.modelo.Lista_Entidades[3].Insercion_X, 13);
+
+  // A move that would leave the 16-bit range changes nothing at all.
+  const Entidad guardado = b.modelo.Lista_Entidades[3];
+  const auto runs = puntos(b.modelo);
+  b.modelo.Lista_Entidades[3].Puntos[1].X = 32760;
+  EXPECT_FALSE(Desplaza_Seleccion(b.modelo, 10, 0, 1, 1, b.edicion));
+  EXPECT_EQ(b.modelo.Lista_Entidades[3].Puntos[0].X, guardado.Puntos[0].X);
+  EXPECT_EQ(b.modelo.Lista_Entidades[1].Lista_Puntos[0].X, p1.Lista_Puntos[0].X);
+  EXPECT_EQ(puntos(b.modelo), runs);
+}
+
+TEST(Simbolo, PlaceAndOffsetModes) {
+  Banco b;
+  Entidad l = linea(100, 50, 140, 50);
+  l.Grupo = 4;
+  l.Insercion_X = 100;
+  l.Insercion_Y = 50;
+  b.modelo.Lista_Entidades.add(linea(0, 0, 1, 1));
+  b.modelo.Lista_Entidades.add(l);
+  Entidad lleno = cilindro(15, 0, 0, 100, 20);
+  Entidad a, c;
+  Divide_Cilindro(lleno, a, c);
+  b.modelo.Lista_Entidades.add(a);
+  b.modelo.Lista_Entidades.add(c);
+  for (int32_t i : {2, 3, 4}) Agrega_Entidad_Simbolo(b.modelo, i);
+  Agrega_Entidad_Simbolo(b.modelo, 99);  // outside the list: nothing
+  ASSERT_EQ(b.modelo.Lista_Simbolo.count(), 3);
+  ASSERT_EQ(b.modelo.Copia_Simbolo.count(), 3);
+
+  ASSERT_TRUE(Desplaza_Simbolo(b.modelo, 200, 80, true, b.edicion));
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[0].X, 200);
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[1].X, 240);
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Insercion_X, 100);
+  ASSERT_TRUE(Desplaza_Simbolo(b.modelo, 200, 80, true, b.edicion));
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[0].X, 300);
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[0].Y, 110);
+
+  ASSERT_TRUE(Desplaza_Simbolo(b.modelo, 10, 5, false, b.edicion));
+  ASSERT_TRUE(Desplaza_Simbolo(b.modelo, 20, 5, false, b.edicion));
+  Banco u;
+  u.modelo.Lista_Simbolo = b.modelo.Copia_Simbolo;
+  u.modelo.Copia_Simbolo = b.modelo.Copia_Simbolo;
+  ASSERT_TRUE(Desplaza_Simbolo(u.modelo, 20, 5, false, u.edicion));
+  for (int32_t i = 1; i <= 3; ++i)
+    EXPECT_EQ(0, std::memcmp(&b.modelo.Lista_Simbolo[i], &u.modelo.Lista_Simbolo[i], offsetof(Registro_Entidad, Texto)));
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[0].X, 120);
+  Entidad movido = cilindro(15, 20, 5, 120, 25), m1, m2;
+  Divide_Cilindro(movido, m1, m2);
+  EXPECT_EQ(b.modelo.Lista_Simbolo[2].Lista_Puntos[255].X, m1.Lista_Puntos[255].X);
+  EXPECT_EQ(b.modelo.Lista_Simbolo[2].Lista_Puntos[254].Y, m1.Lista_Puntos[254].Y);
+
+  // Out of range: refused, nothing moves.
+  const auto x = b.modelo.Lista_Simbolo[1].Puntos[0].X;
+  EXPECT_FALSE(Desplaza_Simbolo(b.modelo, 32767, 0, true, b.edicion));
+  EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[0].X, x);
+}
+
+TEST(Marco, FrameFromDefiningPointsWithForcedLengths) {
+  const Entidad e = elipse(12, 0, 0, 100, 50);
+  EXPECT_EQ(e.Puntos[0].X, 100);
+  EXPECT_EQ(e.Puntos[3].Y, 0);
+  Estado_Edicion ed;
+  Marco m{};
+  Calcula_Marco(e, m, 0, 0, ed);
+  EXPECT_EQ(m[1], (Punto32{100, 0}));
+  EXPECT_EQ(m[2], (Punto32{0, 0}));
+  EXPECT_EQ(m[3], (Punto32{0, 50}));
+  EXPECT_EQ(m[4], (Punto32{100, 50}));
+  EXPECT_EQ(m[5], (Punto32{50, 25}));
+  ed.Centro_Fijo = {7, 7};
+  Calcula_Marco(e, m, 60, 0, ed);
+  EXPECT_EQ(m[2], (Punto32{20, 0}));
+  EXPECT_EQ(m[4], (Punto32{80, 50}));
+  EXPECT_EQ(m[1], (Punto32{80, 0}));
+  EXPECT_EQ(m[3], (Punto32{20, 50}));
+  EXPECT_EQ(ed.Centro_Fijo, (Punto32{0, 0}));
+  ed.Estira_Activo = true;
+  ed.Centro_Fijo = {60, 30};
+  Calcula_Marco(e, m, 60, 0, ed);
+  EXPECT_EQ(m[5], (Punto32{60, 30}));
+  EXPECT_EQ(m[2], (Punto32{30, 5}));
+
+  float l1 = -1, l2 = -1;
+  Dimensiones_Marco(l1, l2, e, false);
+  EXPECT_EQ(l1, -1);
+  Dimensiones_Marco(l1, l2, e, true);
+  EXPECT_EQ(l1, 100);
+  EXPECT_EQ(l2, 50);
+
+  // Angles: tiny rotation reads 0; a cylinder pointing left reads -pi.
+  Entidad g = elipse(12, 0, 0, 400, 50, 0.004f);
+  ASSERT_NE(g.Lista_Puntos[0].Y, g.Lista_Puntos[50].Y);
+  g.Angulo = 1;
+  Marco_Desde_Elipse(g, Estado_Edicion{});
+  EXPECT_EQ(g.Angulo, 0);
+  Entidad izq = cilindro(14, 200, 40, 0, 0);
+  EXPECT_FLOAT_EQ(izq.Angulo, -3.14159265f);
+}
+
+TEST(NuevaPantalla, DefaultsLanguageZoomAndKeepsSymbolCopy) {
+  for (auto [base, idioma] : {std::pair{0, 1}, {10000, 0}, {20000, 9}}) {
+    Banco b;
+    b.ajustes.base = static_cast<int16_t>(base);
+    b.modelo.Copia_Simbolo.add(linea(1, 2, 3, 4));
+    b.modelo.Registro_Pagina_PAN.Numero = 42;
+    b.modelo.Lista_Entidades.add(linea(1, 2, 3, 4));
+    b.vista.Nivel_Zoom = 4;
+    Nueva_Pantalla(b.ctx, b.pan);
+    EXPECT_EQ(b.modelo.Idioma_Pagina, idioma);
+    EXPECT_EQ(b.vista.Nivel_Zoom, 1);
+    EXPECT_FLOAT_EQ(b.vista.Factor_Zoom.X, 1.0f);
+    EXPECT_EQ(b.modelo.Lista_Entidades.count(), 0);
+    EXPECT_EQ(b.modelo.Copia_Simbolo.count(), 1);
+    EXPECT_EQ(b.modelo.Registro_Pagina_PAN.Numero, 42);
+    EXPECT_EQ(b.modelo.Registro_Pagina_PAN.Color, prueba::kPaleta[15]);
+    EXPECT_EQ(b.modelo.Registro_Pagina_PAN.Color_Fondo, prueba::kPaleta[1]);
+    EXPECT_EQ(b.ventana.clases, std::vector<std::u16string>{u"PAN"});
+    EXPECT_EQ(b.ventana.herramientas, std::vector<int16_t>{0});
+    EXPECT_EQ(b.ventana.guardado, 1);
+    EXPECT_EQ(b.pixel(300, 300), prueba::kPaleta[1]);
+  }
+  Entidad e = linea(5, 6, 7, 8);
+  e.Tipo = 7;
+  e.Angulo = 2;
+  Registro_Pagina_PAN p{};
+  p.Tipo_Linea = 5;
+  Inicia_Entidad(e, p);
+  EXPECT_EQ(e.Tipo_Linea, 0);
+  EXPECT_EQ(e.Angulo, 0);
+  EXPECT_EQ(e.Puntos[1].X, 7);
+  e.Tipo = 1;
+  Inicia_Entidad(e, p);
+  EXPECT_EQ(e.Tipo_Linea, 5);
+}
+
+TEST(Reconoce, EllipsesAndCylindersComeBackAfterTheTypeMapping) {
+  Estado_Edicion ed;
+  px::List1<Entidad> l;
+  l.add(elipse(13, 10, 10, 210, 90, 0.3f));
+  const Entidad original = l[1];
+  Entidad lleno = cilindro(15, 300, 50, 500, 100), p1, p2;
+  Divide_Cilindro(lleno, p1, p2);
+  l.add(p1);
+  l.add(p2);
+  l.add(cilindro(14, 50, 200, 250, 240));
+  Convierte_Tipos_Guardar(l.data(), l.count());
+  EXPECT_EQ(l[1].Tipo, 8);
+  EXPECT_EQ(l[2].Tipo, 8);
+  EXPECT_EQ(l[4].Tipo, 2);
+  Reconoce_Formas(l.data(), l.count(), ed);
+  EXPECT_EQ(l[1].Tipo, 13);
+  EXPECT_NEAR(l[1].Angulo, original.Angulo, 1e-6);
+  EXPECT_EQ(l[2].Tipo, 15);
+  EXPECT_EQ(l[3].Tipo, 15);
+  EXPECT_EQ(l[2].Tamano, 1);
+  EXPECT_EQ(l[4].Tipo, 14);
+  EXPECT_EQ(l[4].Ultimo_Punto, 151);
+
+  // 3.2 units off at one point: stays a polygon.
+  Entidad off = elipse(7, 0, 0, 100, 50);
+  off.Tipo = 7;
+  off.Lista_Puntos[40].X += 3;
+  off.Lista_Puntos[40].Y += 1;
+  Entidad copia = off;
+  EXPECT_FALSE(Reconoce_Forma(copia, 1, 1, nullptr, ed));
+  // An open polyline keeps its type even when it follows an ellipse.
+  Entidad abierta = elipse(2, 0, 0, 100, 50);
+  abierta.Tipo = 2;
+  EXPECT_TRUE(Reconoce_Forma(abierta, 1, 1, nullptr, ed));
+  EXPECT_EQ(abierta.Tipo, 2);
+  // A first part that is the last record stays a filled polygon.
+  px::List1<Entidad> solo;
+  solo.add(p1);
+  solo[1].Tipo = 8;
+  Reconoce_Formas(solo.data(), 1, ed);
+  EXPECT_EQ(solo[1].Tipo, 8);
+}
+
+TEST(Reconoce, CylinderWithSplitLongSidesFindsItsCorner) {
+  Estado_Edicion ed;
+  Entidad c = cilindro(14, 0, 0, 300, 40);
+  // As written to a file: the long sides (150 -> 151 and 100 -> 101) split in halves of 75.
+  Entidad f = c;
+  f.Tipo = 2;
+  int16_t n = 0;
+  auto pon = [&](Punto_Lista p) { f.Lista_Puntos[n++] = p; };
+  for (int k = 0; k <= 100; ++k) pon(c.Lista_Puntos[k]);
+  auto mitad = [](Punto_Lista a, Punto_Lista b) { return Punto_Lista{(a.X + b.X) / 2, (a.Y + b.Y) / 2}; };
+  for (int s = 0; s < 3; ++s) pon(mitad(c.Lista_Puntos[100], c.Lista_Puntos[101]));  // extra vertices
+  for (int k = 101; k <= 150; ++k) pon(c.Lista_Puntos[k]);
+  const Punto_Lista a = c.Lista_Puntos[150], b = c.Lista_Puntos[151];
+  for (int s = 1; s <= 3; ++s) pon({a.X + (b.X - a.X) * s / 4, a.Y + (b.Y - a.Y) * s / 4});
+  pon(b);
+  f.Ultimo_Punto = static_cast<int16_t>(n - 1);
+  ASSERT_TRUE(Reconoce_Forma(f, 1, 1, nullptr, ed));
+  EXPECT_EQ(f.Tipo, 14);
+  EXPECT_EQ(f.Ultimo_Punto, 151);
+  EXPECT_EQ(f.Lista_Puntos[150].X, a.X);
+  EXPECT_EQ(f.Lista_Puntos[151].X, b.X);
+}
+
+}  // namespace
+}  // namespace pic
