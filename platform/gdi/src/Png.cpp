@@ -35,7 +35,7 @@ PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
   if (bitmap.BitsPerPixel() == 32) {
     g.image.format = PNG_FORMAT_BGRA;  // the pixel words' bytes in memory order: B, G, R, 0xFF
     rows = bitmap.Bits32();
-    stride = bitmap.Width();
+    stride = bitmap.Width() * 4;  // in components
     g.image.flags = 0;
   } else {
     g.image.format = PNG_FORMAT_GRAY;
@@ -84,7 +84,7 @@ PngResult ReadPngMemory(const uint8_t* data, size_t size, HBITMAP& bitmap) {
   HBITMAP bmp = CreateBitmap(static_cast<int32_t>(g.image.width), static_cast<int32_t>(g.image.height), 1, 32);
   if (!bmp) return PngResult::TooLarge;
   // Transparent pixels keep their own colour: no background is composed in.
-  if (!png_image_finish_read(&g.image, nullptr, bmp->Bits32(), static_cast<png_int_32>(g.image.width), nullptr))
+  if (!png_image_finish_read(&g.image, nullptr, bmp->Bits32(), static_cast<png_int_32>(g.image.width * 4), nullptr))
     return PngResult::NotPng;
   uint32_t* px = bmp->Bits32();
   const size_t n = static_cast<size_t>(bmp->Width()) * static_cast<size_t>(bmp->Height());

@@ -1,0 +1,335 @@
+// Pixel rules of the primitives, pens, binary operations and regions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "gdi_test_util.h"
+
+using namespace gdi_test;
+
+namespace {
+
+std::string LineArt(Point a, Point b, int w, int h) {
+  MemDC m(w, h);
+  m->MoveToEx(a.x, a.y);
+  m->LineTo(b.x, b.y);
+  return Art(*m.bmp, 0, 0, w, h);
+}
+
+}  // namespace
+
+TEST(GdiColor, ColourValuesAndPixelWords) {
+  EXPECT_EQ(RGB(1, 2, 3), 0x030201u);
+  EXPECT_EQ(ColorToPixel(RGB(1, 2, 3)), 0xFF010203u);
+  EXPECT_EQ(PixelToColor(0x00010203u), RGB(1, 2, 3));
+  Canvas c(2, 1);
+  c.PSet(1, 0, RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(c.Image().Bits32()[1], 0xFF123456u);  // what a Format_RGB32 image reads
+  EXPECT_EQ(c.Point(1, 0), RGB(0x12, 0x34, 0x56));
+}
+
+TEST(GdiLine, PixelsAndEndPoint) {
+  struct Case {
+    Point a, b;
+    const char* art;
+  };
+  const Case cases[] = {
+      {{0, 0}, {5, 0}, "#####.\n......\n......"},
+      // Halves of the minor axis go to the larger coordinate, whichever way the line runs.
+      {{0, 0}, {4, 2}, "#.....\n.##...\n...#.."},
+      {{4, 2}, {0, 0}, "......\n.##...\n...##."},
+      {{0, 0}, {1, 3}, "#.....\n#.....\n.#...."},
+      {{2, 2}, {2, 2}, "......\n......\n......"},  // equal ends draw nothing
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineArt(c.a, c.b, 6, 3), c.art) << c.a.x << "," << c.a.y;
+}
+
+TEST(GdiLine, ClippingKeepsThePixelsOfTheWholeLine) {
+  // The same line on a large surface and on a small one placed inside it.
+  const Point a{-700, -300}, b{900, 411};
+  MemDC big(200, 200), small(20, 20);
+  big->MoveToEx(a.x + 100, a.y + 100);
+  big->LineTo(b.x + 100, b.y + 100);
+  small->MoveToEx(a.x, a.y);
+  small->LineTo(b.x, b.y);
+  EXPECT_EQ(Art(*small.bmp, 0, 0, 20, 20), Art(*big.bmp, 100, 100, 20, 20));
+  EXPECT_NE(Art(*small.bmp, 0, 0, 20, 20).find('#'), std::string::npos);
+  // Far-away coordinates neither hang nor draw.
+  MemDC far(8, 8);
+  far->MoveToEx(-2000000000, 5);
+  far->LineTo(2000000000, -7);
+  EXPECT_EQ(Art(*far.bmp, 0, 0, 8, 1), "........");
+}
+
+TEST(GdiPen, DashPatterns) {
+  struct Case {
+    int style;
+    const char* row;
+  };
+  const Case cases[] = {
+      {PS_SOLID, "##############################.."},
+      {PS_DASH, "##################......######.."},
+      {PS_DOT, "###...###...###...###...###....."},
+      {PS_DASHDOT, "#########......###......######.."},
+      {PS_DASHDOTDOT, "#########...###...###...######.."},
+      {PS_NULL, "................................"},
+  };
+  for (const Case& c : cases) {
+    MemDC m(32, 1);
+    m->SetBkMode(TRANSPARENT);
+    m->SelectObject(CreatePen(c.style, 1, RGB(0, 0, 0)));
+    m->MoveToEx(0, 0);
+    m->LineTo(30, 0);
+    EXPECT_EQ(Art(*m.bmp, 0, 0, 32, 1), c.row) << "style " << c.style;
+  }
+}
+
+TEST(GdiPen, GapsFollowTheBackgroundModeAndWidePensAreSolid) {
+  MemDC m(12, 3);
+  m->SelectObject(CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+  m->SetBkColor(RGB(255, 0, 0));
+  m->SetBkMode(OPAQUE);
+  m->MoveToEx(0, 0);
+  m->LineTo(12, 0);
+  m->SetBkMode(TRANSPARENT);
+  m->MoveToEx(0, 1);
+  m->LineTo(12, 1);
+  m->SelectObject(CreatePen(PS_DOT, 2, RGB(0, 0, 0)));
+  m->MoveToEx(0, 2);
+  m->LineTo(12, 2);
+  EXPECT_EQ(Art(*m.bmp, 0, 0, 12, 3), "###ooo###ooo\n###...###...\n############");
+  EXPECT_EQ(m->GetPixel(3, 0), RGB(255, 0, 0));
+}
+
+TEST(GdiPen, DashPhaseRunsOnAcrossVertices) {
+  // 10 pixels along x, then down: the second run starts at pattern position 10.
+  const char* expected = "###########\n"  // y 0: x 0..9 and the first pixel of the vertical run
+                         "..........#";
+  const Point pts[] = {{0, 0}, {10, 0}, {10, 20}};
+  auto column = [](const Bitmap& b) {
+    std::string s;
+    for (int y = 0; y < 20; ++y) s += b.GetPixel(10, y) == RGB(0, 0, 0) ? '#' : '.';
+    return s;
+  };
+  const std::string continued = "########......######";  // positions 10..29 of 18 on / 6 off
+  {
+    MemDC m(11, 21);
+    m->SetBkMode(TRANSPARENT);
+    m->SelectObject(CreatePen(PS_DASH, 1, 0));
+    m->Polyline(pts, 3);
+    EXPECT_EQ(Art(*m.bmp, 0, 0, 11, 2), expected);
+    EXPECT_EQ(column(*m.bmp), continued);
+  }
+  {
+    MemDC m(11, 21);  // LineTo continues the pattern, MoveToEx starts it again
+    m->SetBkMode(TRANSPARENT);
+    m->SelectObject(CreatePen(PS_DASH, 1, 0));
+    m->MoveToEx(0, 0);
+    m->LineTo(10, 0);
+    m->LineTo(10, 20);
+    EXPECT_EQ(column(*m.bmp), continued);
+    m.bmp->Fill(RGB(255, 255, 255));
+    m->MoveToEx(10, 0);
+    m->LineTo(10, 20);
+    EXPECT_EQ(column(*m.bmp), "##################..");
+  }
+}
+
+TEST(GdiRop, AllSixteenBinaryOperations) {
+  // With pen 0xCC and destination 0xAA in every channel, the result byte is the
+  // operation's truth table (code - 1) in both nibbles.
+  for (int rop = R2_BLACK; rop <= R2_WHITE; ++rop) {
+    MemDC m(2, 1);
+    m.bmp->Fill(RGB(0xAA, 0xAA, 0xAA));
+    m->SelectObject(CreatePen(PS_SOLID, 1, RGB(0xCC, 0xCC, 0xCC)));
+    m->SetROP2(rop);
+    m->MoveToEx(0, 0);
+    m->LineTo(1, 0);
+    const auto b = static_cast<uint8_t>((rop - 1) * 0x11);
+    EXPECT_EQ(m->GetPixel(0, 0), RGB(b, b, b)) << "rop " << rop;
+    EXPECT_EQ(m->GetPixel(1, 0), RGB(0xAA, 0xAA, 0xAA));
+  }
+  // One call touches each pixel once: a self-crossing path keeps its crossing.
+  MemDC cross(5, 5);
+  cross->SelectObject(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  cross->SetROP2(R2_XORPEN);
+  const Point path[] = {{0, 0}, {4, 4}, {4, 0}, {0, 4}};
+  cross->Polyline(path, 4);
+  EXPECT_EQ(Art(*cross.bmp, 0, 0, 5, 5), "#...#\n.#.##\n..#.#\n.#.##\n....#");
+  MemDC mono(3, 1, 1);  // on a 1-bit surface too: a white pen XORs bits
+  mono.bmp->SetPixel(1, 0, RGB(0, 0, 0));
+  mono->SelectObject(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+  mono->SetROP2(R2_XORPEN);
+  mono->MoveToEx(0, 0);
+  mono->LineTo(3, 0);
+  EXPECT_EQ(Art(*mono.bmp, 0, 0, 3, 1), "#.#");
+}
+
+TEST(GdiRop, XorAndInvertTwiceRestoreEveryPrimitive) {
+  using Draw = std::function<void(DC&)>;
+  const Point star[] = {{20, 2}, {32, 38}, {2, 14}, {38, 14}, {8, 38}};
+  const Point zigzag[] = {{1, 1}, {30, 20}, {1, 20}, {30, 1}, {15, 39}};
+  const std::vector<std::pair<const char*, Draw>> draws = {
+      {"line",
+       [](DC& dc) {
+         dc.SelectObject(CreatePen(PS_SOLID, 1, RGB(200, 100, 50)));
+         dc.MoveToEx(3, 4);
+         dc.LineTo(37, 29);
+       }},
+      {"dashed polyline, opaque gaps",
+       [&](DC& dc) {
+         dc.SelectObject(CreatePen(PS_DASHDOT, 1, RGB(10, 200, 30)));
+         dc.SetBkMode(OPAQUE);
+         dc.Polyline(zigzag, 5);
+       }},
+      {"wide polyline",
+       [&](DC& dc) { dc.SelectObject(CreatePen(PS_SOLID, 3, RGB(99, 1, 7))); dc.Polyline(zigzag, 5); }},
+      {"filled star, winding",
+       [&](DC& dc) {
+         dc.SelectObject(CreateSolidBrush(RGB(1, 2, 3)));
+         dc.SetPolyFillMode(WINDING);
+         dc.Polygon(star, 5);
+       }},
+      {"rectangle, wide pen and brush",
+       [](DC& dc) {
+         dc.SelectObject(CreatePen(PS_SOLID, 4, RGB(50, 60, 70)));
+         dc.SelectObject(CreateSolidBrush(RGB(7, 8, 9)));
+         dc.Rectangle(5, 6, 30, 33);
+       }},
+      {"dotted ellipse with brush",
+       [](DC& dc) {
+         dc.SelectObject(CreatePen(PS_DOT, 1, RGB(255, 0, 0)));
+         dc.SelectObject(CreateSolidBrush(RGB(0, 0, 255)));
+         dc.Ellipse(3, 5, 36, 30);
+       }},
+      {"inside-frame ellipse", [](DC& dc) { dc.SelectObject(CreatePen(PS_INSIDEFRAME, 3, 0)); dc.Ellipse(0, 0, 40, 40); }},
+      {"arc",
+       [](DC& dc) {
+         dc.SelectObject(CreatePen(PS_DASH, 1, RGB(0, 128, 255)));
+         dc.Arc(2, 2, 38, 30, 38, 0, 0, 30);
+       }},
+  };
+  for (int rop : {R2_XORPEN, R2_NOT}) {
+    for (const auto& [name, draw] : draws) {
+      MemDC m(40, 40);
+      Noise(*m.bmp);
+      const Bitmap before = *m.bmp;
+      m->SetROP2(rop);
+      draw(*m);
+      bool changed = false;
+      for (int i = 0; i < 40 * 40; ++i) changed |= m.bmp->Bits32()[i] != before.Bits32()[i];
+      EXPECT_TRUE(changed) << name;
+      draw(*m);
+      for (int i = 0; i < 40 * 40; ++i)
+        ASSERT_EQ(m.bmp->Bits32()[i], before.Bits32()[i]) << name << " rop " << rop << " pixel " << i;
+    }
+  }
+}
+
+TEST(GdiShapes, RectangleAndCircleOutlines) {
+  MemDC r(6, 5);
+  r->SelectObject(GetStockBrush(NULL_BRUSH));
+  r->Rectangle(1, 1, 5, 4);
+  EXPECT_EQ(Art(*r.bmp, 0, 0, 6, 5), "......\n.####.\n.#..#.\n.####.\n......");
+
+  Canvas c(7, 7);
+  c.Circle(3, 3, 2);
+  EXPECT_EQ(Art(c.Image(), 0, 0, 7, 7), ".......\n..###..\n.#...#.\n.#...#.\n.#...#.\n..###..\n.......");
+  c.Cls();
+  c.SetFillStyle(vbFSSolid);
+  c.SetFillColor(RGB(9, 9, 9));
+  c.Circle(3, 3, 2);
+  EXPECT_EQ(Art(c.Image(), 0, 0, 7, 7), ".......\n..###..\n.#ooo#.\n.#ooo#.\n.#ooo#.\n..###..\n.......");
+}
+
+TEST(GdiShapes, ArcKeepsToItsSweep) {
+  Canvas c(21, 21);
+  c.Circle(10, 10, 5, RGB(0, 0, 0), 0.0, std::numbers::pi / 2);
+  int count = 0;
+  for (int y = 0; y < 21; ++y)
+    for (int x = 0; x < 21; ++x)
+      if (c.Point(x, y) == RGB(0, 0, 0)) {
+        ++count;
+        EXPECT_TRUE(x >= 10 && y <= 10) << x << "," << y;
+      }
+  EXPECT_EQ(c.Point(15, 10), RGB(0, 0, 0));
+  EXPECT_EQ(c.Point(10, 5), RGB(0, 0, 0));
+  EXPECT_GT(count, 5);
+}
+
+TEST(GdiRegion, HitTestAgreesWithTheFill) {
+  const Point star[] = {{20, 2}, {32, 38}, {2, 14}, {38, 14}, {8, 38}};
+  const Point concave[] = {{1, 1}, {30, 5}, {12, 12}, {33, 37}, {3, 30}};
+  struct Case {
+    const char* name;
+    std::function<Region()> region;
+    std::function<void(DC&)> fill;
+  };
+  const Case cases[] = {
+      {"rect", [] { return CreateRectRgn(3, 4, 20, 15); }, [](DC& dc) { dc.Rectangle(3, 4, 20, 15); }},
+      {"ellipse", [] { return CreateEllipticRgn(2, 3, 31, 22); }, [](DC& dc) { dc.Ellipse(2, 3, 31, 22); }},
+      {"even ellipse", [] { return CreateEllipticRgn(4, 4, 36, 36); }, [](DC& dc) { dc.Ellipse(4, 4, 36, 36); }},
+      {"thin ellipse", [] { return CreateEllipticRgn(5, 5, 7, 33); }, [](DC& dc) { dc.Ellipse(5, 5, 7, 33); }},
+      {"star alternate", [&] { return CreatePolygonRgn(star, 5, ALTERNATE); },
+       [&](DC& dc) { dc.SetPolyFillMode(ALTERNATE); dc.Polygon(star, 5); }},
+      {"star winding", [&] { return CreatePolygonRgn(star, 5, WINDING); },
+       [&](DC& dc) { dc.SetPolyFillMode(WINDING); dc.Polygon(star, 5); }},
+      {"concave", [&] { return CreatePolygonRgn(concave, 5, ALTERNATE); }, [&](DC& dc) { dc.Polygon(concave, 5); }},
+  };
+  for (const Case& c : cases) {
+    MemDC m(40, 40);
+    m->SelectObject(GetStockPen(NULL_PEN));
+    m->SelectObject(GetStockBrush(BLACK_BRUSH));
+    c.fill(*m);
+    const Region rgn = c.region();
+    int inside = 0;
+    for (int y = -1; y <= 40; ++y)
+      for (int x = -1; x <= 40; ++x) {
+        const bool filled = m->GetPixel(x, y) == RGB(0, 0, 0);
+        ASSERT_EQ(PtInRegion(rgn, x, y), filled) << c.name << " at " << x << "," << y;
+        inside += filled;
+      }
+    EXPECT_GT(inside, 20) << c.name;
+  }
+  // The fill rule decides the star's centre; a polygon square is the rectangle region.
+  EXPECT_FALSE(PtInRegion(CreatePolygonRgn(star, 5, ALTERNATE), 20, 20));
+  EXPECT_TRUE(PtInRegion(CreatePolygonRgn(star, 5, WINDING), 20, 20));
+  const Point square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  EXPECT_TRUE(EqualRgn(CreatePolygonRgn(square, 4, ALTERNATE), CreateRectRgn(4, 4, 0, 0)));
+  EXPECT_TRUE(CreatePolygonRgn(square, 2, ALTERNATE).IsEmpty());
+}
+
+TEST(GdiRegion, Combining) {
+  auto count = [](const Region& r) {
+    int n = 0;
+    for (int y = -2; y < 10; ++y)
+      for (int x = -2; x < 10; ++x) n += PtInRegion(r, x, y);
+    return n;
+  };
+  const Region a = CreateRectRgn(0, 0, 4, 4), b = CreateRectRgn(2, 2, 6, 6);
+  struct Case {
+    int mode, pixels, kind;
+  };
+  const Case cases[] = {{RGN_AND, 4, SIMPLEREGION}, {RGN_OR, 28, COMPLEXREGION}, {RGN_XOR, 24, COMPLEXREGION},
+                        {RGN_DIFF, 12, COMPLEXREGION}, {RGN_COPY, 16, SIMPLEREGION}};
+  for (const Case& c : cases) {
+    Region d;
+    EXPECT_EQ(CombineRgn(d, a, b, c.mode), c.kind) << c.mode;
+    EXPECT_EQ(count(d), c.pixels) << c.mode;
+  }
+  Region d = a;  // the destination may be an operand
+  EXPECT_EQ(CombineRgn(d, d, CreateRectRgn(10, 10, 12, 12), RGN_AND), NULLREGION);
+  EXPECT_EQ(CombineRgn(d, a, b, 9), RGN_ERROR);
+  Rect box;
+  Region u;
+  CombineRgn(u, a, b, RGN_OR);
+  EXPECT_EQ(GetRgnBox(u, &box), COMPLEXREGION);
+  EXPECT_EQ(box, (Rect{0, 0, 6, 6}));
+  // Huge shapes are cut at the region limits instead of exhausting memory.
+  const Region big = CreateRectRgn(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  EXPECT_TRUE(PtInRegion(big, 0, 0));
+  EXPECT_EQ(big.Bands().size(), 1u);
+}
