@@ -1,0 +1,221 @@
+// Arcs: three points in the records, a circle and a clip box on the stream.
+#include <cfloat>
+#include <cmath>
+
+#include "px15/Figura.h"
+#include "px15/Resultados.h"
+
+namespace px15 {
+
+namespace {
+
+constexpr double Pi = 3.141592;
+
+double pendiente(Punto a, Punto b) {
+  double dx = static_cast<double>(b.x) - a.x;
+  if (std::fabs(dx) < 0.001) return DBL_MAX;
+  return (static_cast<double>(b.y) - a.y) / dx;
+}
+
+bool en_sector(int32_t a, int32_t b, int32_t c) {
+  if (b < a) b += 360;
+  return (a < c && c < b) || (a < c + 360 && c + 360 < b);
+}
+
+void invierte_arco(Fig_Arco& d) {
+  std::swap(d.primero, d.ultimo);
+  std::swap(d.inicio, d.final_);
+}
+
+void ordena_angulos(Fig_Arco& d) {
+  if (d.final_ < d.inicio) d.final_ += 360;
+}
+
+// Crossings of the circle with the line x = v (vertical) or y = v.
+int cortes(Punto centro, int32_t r, int32_t v, bool vertical, int64_t out[2]) {
+  int64_t b = std::llabs(static_cast<int64_t>(vertical ? centro.x : centro.y) - v);
+  int64_t c = vertical ? centro.y : centro.x;
+  if (b > r) return 0;
+  if (b == r) {
+    out[0] = c;
+    return 1;
+  }
+  int64_t d = Redondea(std::sqrt(static_cast<double>(r) * r - static_cast<double>(b) * b));
+  out[0] = c - d;
+  out[1] = c + d;
+  return 2;
+}
+
+bool dentro(int64_t v, int32_t a, int32_t b) { return a <= v && v <= b; }
+
+}  // namespace
+
+int32_t Angulo_Medio(int32_t a, int32_t b) {
+  int32_t m = (b >= a ? a + b : a + b + 360) / 2;
+  return m >= 360 ? m - 360 : m;
+}
+
+Punto Punto_Circunferencia(Punto centro, int32_t r, int32_t angulo) {
+  double rad = angulo * Pi / 180.0;
+  return {Redondea(centro.x + static_cast<double>(Redondea(r * std::cos(rad)))),
+          Redondea(centro.y - static_cast<double>(Redondea(r * std::sin(rad))))};
+}
+
+int Inicia_Arco(Fig_Arco& d, Punto primero, Punto medio, Punto ultimo) {
+  d.primero = primero;
+  d.medio = medio;
+  d.ultimo = ultimo;
+  return Geometria_Arco(d);
+}
+
+int Geometria_Arco(Fig_Arco& d) {
+  const Punto p1 = d.primero, p2 = d.medio, p3 = d.ultimo;
+  // An arc whose ends coincide has no circle through three distinct points.
+  if (p1 == p3) {
+    d.radio = -1;
+    return 0;
+  }
+  double s1 = pendiente(p1, p3), s2 = pendiente(p1, p2);
+  double t = std::fabs(s1) / 50.0;
+  if (s1 - t <= s2 && s2 <= s1 + t) {
+    d.radio = -1;
+    return 0;
+  }
+  int64_t mx = p1.x + (static_cast<int64_t>(p3.x) - p1.x) / 2;
+  int64_t my = p1.y + (static_cast<int64_t>(p3.y) - p1.y) / 2;
+  if (p2.x >= mx - 1 && p2.x <= mx + 1 && p2.y >= my - 1 && p2.y <= my + 1) {
+    d.radio = -1;
+    return 0;
+  }
+  auto sq = [](double v) { return v * v; };
+  double A = static_cast<double>(p1.x) - p3.x, B = static_cast<double>(p1.y) - p3.y;
+  double C = (sq(p3.x) + sq(p3.y) - sq(p1.x) - sq(p1.y)) / 2;
+  double D = static_cast<double>(p3.x) - p2.x, E = static_cast<double>(p3.y) - p2.y;
+  double F = (sq(p2.x) + sq(p2.y) - sq(p3.x) - sq(p3.y)) / 2;
+  double N = A * E - D * B;
+  if (N == 0) {
+    d.radio = -1;
+    return 0;
+  }
+  d.centro = {Redondea((B * F - E * C) / N), Redondea((C * D - F * A) / N)};
+  d.radio = Distancia_Puntos(p1, d.centro);
+  d.inicio = Angulo_Punto(d.centro, p1);
+  d.final_ = Angulo_Punto(d.centro, p3);
+  int32_t m = Angulo_Punto(d.centro, p2);
+  int resultado = 0;
+  if (!en_sector(d.inicio, d.final_, m)) {
+    invierte_arco(d);
+    resultado = -1;
+  }
+  ordena_angulos(d);
+  return resultado;
+}
+
+int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
+  if (d.radio < 0) return Escribe_Linea(Fig_Linea{d.primero, d.ultimo}, pluma, s);
+
+  int32_t barrido = d.final_ - d.inicio;
+  if (barrido < 0) barrido += 360;
+  const bool grande = barrido >= 180;
+  int32_t lo = std::min(d.inicio, d.final_), hi = std::max(d.inicio, d.final_);
+  if (grande) {
+    int32_t nlo = hi, nhi = lo + 360;
+    lo = nlo;
+    hi = nhi;
+  }
+  if (lo > 360) {
+    lo -= 360;
+    hi -= 360;
+  }
+  int64_t izq = 32700, arr = 32700, der = -32700, aba = -32700;
+  auto contiene = [&](int32_t v) { return lo <= v && v <= hi; };
+  if (contiene(90) || contiene(450)) arr = -static_cast<int64_t>(d.radio);
+  if (contiene(180) || contiene(540)) izq = -static_cast<int64_t>(d.radio);
+  if (contiene(270) || contiene(630)) aba = d.radio;
+  if (contiene(360)) der = d.radio;
+  for (Punto p : {d.primero, d.ultimo}) {
+    int64_t x = static_cast<int64_t>(p.x) - d.centro.x, y = static_cast<int64_t>(p.y) - d.centro.y;
+    izq = std::min(izq, x);
+    der = std::max(der, x);
+    arr = std::min(arr, y);
+    aba = std::max(aba, y);
+  }
+  for (int64_t v : {izq, arr, der, aba, static_cast<int64_t>(d.radio)})
+    if (!Cabe16(v)) return Res_Valor_Fuera_De_Rango;
+  Escribe_Desplazamiento(d.centro, pluma, s);
+  s.Escribe_Byte(grande ? 34 : 35);
+  for (int64_t v : {izq, arr, der, aba, static_cast<int64_t>(d.radio)}) s.Escribe_Palabra(static_cast<int>(v));
+  pluma = d.centro;
+  return 0;
+}
+
+int Lee_Arco(Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
+  int op = s.Lee_Byte();
+  int32_t w[5];
+  for (int32_t& v : w) v = s.Lee_Palabra();
+  if (s.Corrupto()) return 0;
+  const int32_t r = w[4];
+  if (r == 0) return 0;
+  const Punto c = pluma;
+  const Caja caja{c.x + w[0], c.y + w[1], c.x + w[2], c.y + w[3]};
+
+  Punto cruces[8];
+  int n = 0;
+  int64_t v[2];
+  for (int32_t x : {caja.x0, caja.x1}) {
+    int k = cortes(c, r, x, true, v);
+    for (int i = 0; i < k; ++i)
+      if (dentro(v[i], caja.y0, caja.y1)) cruces[n++] = {x, static_cast<int32_t>(v[i])};
+  }
+  for (int32_t y : {caja.y0, caja.y1}) {
+    int k = cortes(c, r, y, false, v);
+    for (int i = 0; i < k; ++i)
+      if (dentro(v[i], caja.x0, caja.x1)) cruces[n++] = {static_cast<int32_t>(v[i]), y};
+  }
+  if (n < 2) return 0;
+
+  int32_t ang[8];
+  for (int i = 0; i < n; ++i) ang[i] = Angulo_Punto(c, cruces[i]);
+  for (bool cambio = true; cambio;) {
+    cambio = false;
+    for (int i = 0; i + 1 < n; ++i)
+      if (ang[i] > ang[i + 1]) {
+        std::swap(ang[i], ang[i + 1]);
+        std::swap(cruces[i], cruces[i + 1]);
+        cambio = true;
+      }
+  }
+  int k = -1;
+  int32_t m = 0;
+  Punto q;
+  for (int i = 0; i + 1 < n; ++i) {
+    m = Angulo_Medio(ang[i], ang[i + 1]);
+    q = Punto_Circunferencia(c, r, m);
+    if (Punto_En_Caja(caja, q) == 0) {
+      k = i;
+      break;
+    }
+  }
+  if (k < 0) {
+    k = n - 1;
+    m = Angulo_Medio(ang[n - 1], ang[0]);
+    q = Punto_Circunferencia(c, r, m);
+  }
+  d.centro = c;
+  d.primero = cruces[k];
+  d.inicio = ang[k];
+  d.ultimo = cruces[(k + 1) % n];
+  d.final_ = ang[(k + 1) % n];
+  if (op == 35) {
+    std::swap(d.primero, d.ultimo);
+    std::swap(d.inicio, d.final_);
+    m += 180;
+    q = Punto_Circunferencia(c, r, m);
+  }
+  d.medio = q;
+  d.radio = r;
+  ordena_angulos(d);
+  return 1;
+}
+
+}  // namespace px15

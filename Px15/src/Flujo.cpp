@@ -1,0 +1,325 @@
+#include "px15/Flujo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace px15 {
+
+namespace {
+
+bool es_separador(char c) { return c == '/' || c == '\\'; }
+
+// Writes all of `data` to fd, retrying short writes.
+bool escribe_todo(int fd, const std::string& data) {
+  size_t hecho = 0;
+  while (hecho < data.size()) {
+    ssize_t n = ::write(fd, data.data() + hecho, data.size() - hecho);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    hecho += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// A target that exists and may not be written (no write bit, or no access).
+bool destino_protegido(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return true;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+std::string Carpeta_Archivo(std::string_view path) {
+  for (size_t i = path.size(); i > 0; --i)
+    if (es_separador(path[i - 1])) return std::string(path.substr(0, i));
+  return {};
+}
+
+std::string Nombre_Archivo(std::string_view path) {
+  for (size_t i = path.size(); i > 0; --i)
+    if (es_separador(path[i - 1])) return std::string(path.substr(i));
+  return std::string(path);
+}
+
+std::string Sin_Extension(std::string_view nombre) {
+  size_t p = nombre.rfind('.');
+  return std::string(p == std::string_view::npos ? nombre : nombre.substr(0, p));
+}
+
+int Flujo_Pantalla::Abre_Flujo(const std::string& path, bool escritura, bool fuente_c) {
+  *this = Flujo_Pantalla{};
+  if (!escritura) {
+    if (fuente_c) return -1;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return -1;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return -1;
+    entrada_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return -1;
+    abierto_ = true;
+    return 0;
+  }
+  escritura_ = true;
+  fuente_c_ = fuente_c;
+  destino_ = path;
+  abierto_ = true;
+  return 0;
+}
+
+void Flujo_Pantalla::Abre_Memoria(std::string contenido) {
+  *this = Flujo_Pantalla{};
+  entrada_ = std::move(contenido);
+  abierto_ = true;
+}
+
+int Flujo_Pantalla::Cierra_Flujo() {
+  if (!abierto_) return 0;
+  if (!escritura_) {
+    Descarta();
+    return 0;
+  }
+  if (fuente_c_) vuelca_bloques(true);
+  std::string destino = destino_;
+  std::string contenido = std::move(texto_);
+  Descarta();
+
+  // Write through a symbolic link to the file it names.
+  std::error_code ec;
+  if (std::filesystem::is_symlink(destino, ec)) {
+    auto real = std::filesystem::weakly_canonical(destino, ec);
+    if (!ec) destino = real.string();
+  }
+  if (destino_protegido(destino)) return -2;
+  std::string carpeta = Carpeta_Archivo(destino);
+  if (carpeta.empty()) carpeta = "./";
+
+  std::random_device rd;
+  std::string temporal;
+  int fd = -1;
+  for (int intento = 0; intento < 100 && fd < 0; ++intento) {
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "tmp%08x", static_cast<unsigned>(rd()));
+    temporal = carpeta + nombre;
+    fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) return -1;
+
+  bool ok = escribe_todo(fd, contenido);
+  struct stat st {};
+  if (ok && ::stat(destino.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(temporal.c_str(), destino.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporal.c_str());
+    return -2;
+  }
+  return 0;
+}
+
+void Flujo_Pantalla::Descarta() { *this = Flujo_Pantalla{}; }
+
+// ---- writing ----
+
+void Flujo_Pantalla::pon_caracter(char c) {
+  if (wpos_ < texto_.size()) {
+    // Rewriting at a mark: step over a line break between the two characters.
+    if (texto_[wpos_] == '\r') wpos_ += 2;
+    if (wpos_ < texto_.size()) {
+      texto_[wpos_++] = c;
+      return;
+    }
+  }
+  texto_.push_back(c);
+  wpos_ = texto_.size();
+  if (Cortar_Lineas) {
+    ++Caracteres;
+    if (++Columna == Ancho_Linea) {
+      texto_ += "\r\n";
+      wpos_ = texto_.size();
+      Columna = 0;
+    }
+  }
+}
+
+void Flujo_Pantalla::Escribe_Byte(int valor) {
+  const uint8_t b = static_cast<uint8_t>(valor & 0xFF);
+  if (fuente_c_) {
+    if (cpos_ < bytes_c_.size()) {
+      bytes_c_[cpos_++] = b;
+    } else {
+      bytes_c_.push_back(b);
+      cpos_ = bytes_c_.size();
+    }
+    Columna = static_cast<int32_t>(bytes_c_.size() % 16);
+    return;
+  }
+  pon_caracter(static_cast<char>(0x30 + (b >> 4)));
+  pon_caracter(static_cast<char>(0x30 + (b & 0x0F)));
+}
+
+void Flujo_Pantalla::Escribe_Palabra(int valor) {
+  const uint16_t w = static_cast<uint16_t>(valor & 0xFFFF);
+  Escribe_Byte(w >> 8);
+  Escribe_Byte(w & 0xFF);
+}
+
+void Flujo_Pantalla::Escribe_Cadena(std::string_view texto) {
+  if (fuente_c_) {
+    for (char c : texto) Escribe_Byte(static_cast<uint8_t>(c));
+    return;
+  }
+  texto_.append(texto);
+  texto_ += "\r\n";
+  wpos_ = texto_.size();
+  Columna = 0;
+}
+
+void Flujo_Pantalla::vuelca_bloques(bool parcial) {
+  size_t n = bytes_c_.size();
+  size_t completos = n / 16 * 16;
+  size_t hasta = parcial ? n : completos;
+  char numero[16];
+  for (size_t b = 0; b < hasta; b += 16) {
+    texto_ += "\r\n\t";
+    size_t fin = std::min(hasta, b + 16);
+    for (size_t w = b; w < fin; w += 4) {
+      uint32_t v = 0;
+      for (size_t k = 0; k < 4; ++k) v = (v << 8) | (w + k < fin ? bytes_c_[w + k] : 0u);
+      std::snprintf(numero, sizeof numero, "0x%08x, ", v);
+      texto_ += numero;
+    }
+  }
+  bytes_c_.erase(bytes_c_.begin(), bytes_c_.begin() + static_cast<std::ptrdiff_t>(hasta));
+  cpos_ = bytes_c_.size();
+  Columna = static_cast<int32_t>(bytes_c_.size() % 16);
+}
+
+void Flujo_Pantalla::Escribe_Texto_C(std::string_view texto) {
+  vuelca_bloques(false);
+  texto_.append(texto);
+}
+
+void Flujo_Pantalla::Vacia_Bloque_C() { vuelca_bloques(true); }
+
+Marca_Flujo_Pos Flujo_Pantalla::Marca_Flujo() const {
+  if (fuente_c_) return {cpos_, Columna};
+  return {wpos_, Columna};
+}
+
+void Flujo_Pantalla::Vuelve_A_Marca(const Marca_Flujo_Pos& marca) {
+  if (fuente_c_) {
+    cpos_ = std::min(marca.pos, bytes_c_.size());
+    return;
+  }
+  wpos_ = std::min(marca.pos, texto_.size());
+}
+
+// ---- reading ----
+
+// Next nibble character's value; CR and LF are skipped. fin is set when the
+// file ends first.
+int Flujo_Pantalla::lee_nibble(bool& fin) {
+  while (lpos_ < entrada_.size()) {
+    char c = entrada_[lpos_++];
+    if (c == '\r') {
+      ++Columna;
+      continue;
+    }
+    if (c == '\n') {
+      Columna = 0;
+      continue;
+    }
+    ++Columna;
+    return (static_cast<uint8_t>(c) - 0x30) & 0xFF;
+  }
+  fin = true;
+  return 0;
+}
+
+int Flujo_Pantalla::Lee_Byte() {
+  if (corrupto_) return -1;
+  bool fin = false;
+  int alto = lee_nibble(fin);
+  if (fin) {
+    fin_ = true;
+    return -1;
+  }
+  int bajo = lee_nibble(fin);
+  if (fin) {
+    fin_ = true;
+    corrupto_ = true;
+    return -1;
+  }
+  fin_ = false;
+  return ((alto << 4) | bajo) & 0xFF;
+}
+
+int Flujo_Pantalla::Lee_Palabra() {
+  if (corrupto_) return 0;
+  bool fin = false;
+  int v = 0;
+  for (int i = 0; i < 4; ++i) {
+    v = (v << 4) | (lee_nibble(fin) & 0x0F);
+    if (fin) {
+      fin_ = true;
+      corrupto_ = true;
+      return 0;
+    }
+  }
+  // A nibble character outside '0'..'?' still gives 4 bits here.
+  fin_ = false;
+  return v >= 32768 ? v - 65536 : v;
+}
+
+int Flujo_Pantalla::Salta_Saltos() {
+  while (lpos_ < entrada_.size()) {
+    char c = entrada_[lpos_++];
+    if (c != '\r' && c != '\n') {
+      fin_ = false;
+      return static_cast<uint8_t>(c);
+    }
+  }
+  fin_ = true;
+  return -1;
+}
+
+bool Flujo_Pantalla::Lee_Linea_Texto(std::string* linea, size_t max) {
+  while (lpos_ < entrada_.size()) {
+    char c = entrada_[lpos_++];
+    if (c == '\n') {
+      fin_ = false;
+      return true;
+    }
+    if (c != '\r' && linea && linea->size() < max) linea->push_back(c);
+  }
+  fin_ = true;
+  corrupto_ = true;
+  return false;
+}
+
+void Flujo_Pantalla::Retrocede_Flujo(int n) {
+  if (fin_) return;
+  Columna -= n;
+  if (Columna < 0) Columna += Ancho_Linea;
+  while (n > 0 && lpos_ > 0) {
+    char c = entrada_[--lpos_];
+    if (c != '\r' && c != '\n') --n;
+  }
+}
+
+}  // namespace px15

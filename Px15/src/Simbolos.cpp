@@ -1,0 +1,145 @@
+#include "px15/Simbolos.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "px15/Archivo.h"
+
+namespace px15 {
+
+namespace {
+
+bool igual_sin_caso(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto la = static_cast<unsigned char>(a[i]), lb = static_cast<unsigned char>(b[i]);
+    if (la >= 'A' && la <= 'Z') la = static_cast<unsigned char>(la + 32);
+    if (lb >= 'A' && lb <= 'Z') lb = static_cast<unsigned char>(lb + 32);
+    if (la != lb) return false;
+  }
+  return true;
+}
+
+void enlaza_anidados(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
+  for (auto& ent : e.Entidades)
+    if (auto* ll = std::get_if<Fig_Llamada>(&ent.Fig)) {
+      ll->carpeta = e.Carpeta;
+      Asigna_Simbolo(*ll, ll->numero, tabla, st);
+    }
+}
+
+void lee_simbolo(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
+  if (e.Estado != 0) return;
+  Flujo_Pantalla s;
+  if (s.Abre_Flujo(Ruta_Simbolo(e.Carpeta, e.Numero), false) != 0) {
+    e.Estado = 1;
+    return;
+  }
+  // Loaded from here on, so that a symbol holding itself is not read again.
+  e.Estado = 2;
+  Salta_Comentario(s);
+  if (Lee_Cabecera_Simbolo(nullptr, s, st) != 0 || s.Corrupto()) {
+    e.Estado = 1;
+    return;
+  }
+  Atributos_Entidad r = e.Atributos;
+  Lee_Atributos(r, s, st);
+  Punto pluma{0, 0};
+  for (;;) {
+    int b = s.Corrupto() ? -1 : s.Lee_Byte();
+    if (b == 0) break;
+    if (b < 0) {
+      e.Error = 16;
+      return;
+    }
+    if (b == 106) {
+      if (!Lee_Titulo(s, e.Titulo)) {
+        e.Error = 16;
+        return;
+      }
+      continue;
+    }
+    s.Retrocede_Flujo(2);
+    Entidad_Pantalla ent;
+    int res = Lee_Entidad(ent, pluma, r, s, st);
+    if (res == -16) {
+      e.Error = 16;
+      return;
+    }
+    if (res == 1) {
+      Caja c;
+      Caja_Figura(ent.Fig, c);
+      if (!e.Extension_Valida) {
+        e.Extension = c;
+        e.Extension_Valida = true;
+      } else {
+        Une_Cajas(e.Extension, c, e.Extension);
+      }
+      Normaliza_Caja(e.Extension);
+      e.Entidades.Nuevo_Nodo(std::move(ent));
+    }
+  }
+  enlaza_anidados(e, tabla, st);
+}
+
+}  // namespace
+
+std::string Ruta_Simbolo(const std::string& carpeta, int32_t numero) {
+  char nombre[32];
+  std::snprintf(nombre, sizeof nombre, "%03d.SIM", static_cast<int>(numero));
+  std::string exacta = carpeta + nombre;
+  std::error_code ec;
+  if (std::filesystem::exists(exacta, ec)) return exacta;
+  std::filesystem::path dir = carpeta.empty() ? std::filesystem::path(".") : std::filesystem::path(carpeta);
+  for (std::filesystem::directory_iterator it(dir, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (igual_sin_caso(n, nombre)) return carpeta + n;
+  }
+  return exacta;
+}
+
+Simbolo* Busca_Simbolo(Tabla_Simbolos& tabla, int32_t numero, const std::string& carpeta, Estado_Px15& st) {
+  Simbolo* e = nullptr;
+  for (auto& s : tabla)
+    if (s.Numero == numero) {
+      e = &s;
+      break;
+    }
+  if (!e) {
+    e = &tabla.Emplaza();
+    e->Numero = numero;
+    e->Carpeta = carpeta;
+    lee_simbolo(*e, tabla, st);
+  }
+  return e->Estado == 2 ? e : nullptr;
+}
+
+void Asigna_Simbolo(Fig_Llamada& d, int32_t numero, Tabla_Simbolos& tabla, Estado_Px15& st) {
+  d.numero = numero;
+  if (numero < 500) d.simbolo = Busca_Simbolo(tabla, numero, d.carpeta, st);
+}
+
+bool Aporta_Registros(Simbolo& s) {
+  if (s.Aporta >= 0) return s.Aporta == 1;
+  // A symbol on the current path of this walk closes a cycle: expanding it
+  // ends in a placeholder, which is a record.
+  if (s.Visitando) return true;
+  s.Visitando = true;
+  bool aporta = s.Error != 0;
+  for (auto& ent : s.Entidades) {
+    if (aporta) break;
+    if (ent.Clase >= Clase::Linea && ent.Clase <= Clase::Arco) {
+      // An arc whose ends coincide adds no record.
+      auto* a = std::get_if<Fig_Arco>(&ent.Fig);
+      aporta = !a || !(a->primero == a->ultimo);
+    } else if (auto* ll = std::get_if<Fig_Llamada>(&ent.Fig)) {
+      aporta = !ll->simbolo || Aporta_Registros(*ll->simbolo);
+    }
+  }
+  s.Visitando = false;
+  s.Aporta = aporta ? 1 : 0;
+  return aporta;
+}
+
+}  // namespace px15
