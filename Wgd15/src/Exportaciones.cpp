@@ -1,0 +1,194 @@
+// The two exports and the file handling around the codec.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Archivos.h"
+#include "Codec.h"
+#include "Mapeo.h"
+#include "wgd15/Wgd15.h"
+
+namespace wgd {
+
+namespace {
+constexpr size_t kMaxTamArchivo = 64u << 20;
+
+}  // namespace
+
+bool Tipo_Valido(const char* kind, bool& def) {
+  if (!kind) return false;
+  const std::string k(kind);
+  if (k == "WGD") def = false;
+  else if (k == "DEF") def = true;
+  else return false;
+  return true;
+}
+
+bool Lee_Archivo(const std::string& ruta, std::string& datos) {
+  FILE* f = std::fopen(ruta.c_str(), "rb");
+  if (!f) return false;
+  datos.clear();
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    datos.append(buf, n);
+    if (datos.size() > kMaxTamArchivo) {
+      ok = false;
+      break;
+    }
+    if (n < sizeof buf) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+bool Guarda_Archivo(const std::string& ruta, std::string_view datos) {
+  const size_t barra = ruta.find_last_of('/');
+  const std::string carpeta = barra == std::string::npos ? std::string(".") : ruta.substr(0, barra + 1);
+  std::string plantilla = carpeta + (barra == std::string::npos ? "/" : "") + "tmpXXXXXX";
+  std::vector<char> nombre(plantilla.begin(), plantilla.end());
+  nombre.push_back('\0');
+  const int fd = ::mkstemp(nombre.data());
+  if (fd < 0) return false;
+  const std::string temporal(nombre.data());
+  bool ok = true;
+  size_t hecho = 0;
+  while (ok && hecho < datos.size()) {
+    const ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
+    if (n < 0) {
+      if (errno != EINTR) ok = false;
+    } else {
+      hecho += static_cast<size_t>(n);
+    }
+  }
+  struct stat st {};
+  const mode_t modo = ::stat(ruta.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  if (ok && ::fchmod(fd, modo) != 0) ok = false;
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temporal.c_str(), ruta.c_str()) != 0) ok = false;
+  if (!ok) ::unlink(temporal.c_str());
+  return ok;
+}
+
+int32_t Decodifica_Datos(std::string_view datos, bool def, int32_t numero_pagina, Registro_Widget* registros,
+                         int32_t* cuenta, Registro_Widget* pagina, int16_t* modelo) {
+  Documento_WGD doc(def);
+  doc.numero_pagina = numero_pagina;
+  const Resultado_Lectura leido = def ? Lee_DEF(doc, datos) : Lee_WGD_Binario(doc, datos);
+  if (leido.codigo != 0) return leido.codigo;
+  if (!def) *modelo = leido.modelo;
+
+  int32_t n = 0;
+  bool pagina_tomada = false;
+  bool renumera = false;
+  int32_t id_antiguo = 0;
+  bool recortado = false;
+  for (Item& it : doc.Lista_Objetos) {
+    Objeto_Widget& o = it.objeto;
+    if (!def && n == 0 && !pagina_tomada && o.tipo == T_VENTANA) {
+      pagina_tomada = true;
+      pagina->BColor = Color_VB(o.color);
+      pagina->Marco = o.marco;
+      pagina->Transp = (o.flags & FL_TRANSP) ? -1 : 0;
+      pagina->ID = static_cast<int16_t>(o.id);
+      if (o.id != doc.numero_pagina) {
+        renumera = true;
+        id_antiguo = o.id;
+        o.id = doc.numero_pagina;
+      }
+      continue;
+    }
+    if (Tipo_Editor(o.tipo) == 0) continue;
+    if (n >= kMaxRegistros) {
+      recortado = true;
+      break;
+    }
+    if (renumera && o.padre == id_antiguo) o.padre = doc.numero_pagina;
+    Objeto_A_Registro(it, registros[n], def);
+    ++n;
+  }
+  *cuenta = n;
+  if (recortado) return WGD15_MAS_DE_501;
+  if (leido.parcial) return WGD15_LECTURA_PARCIAL;
+  return WGD15_LEIDO;
+}
+
+int32_t Codifica_Datos(bool def, int32_t numero_pagina, const Registro_Widget* registros, int32_t cuenta,
+                       const Registro_Widget& pagina, int16_t modelo, std::string& salida, bool& hay_archivo) {
+  hay_archivo = false;
+  Documento_WGD doc(def);
+  doc.numero_pagina = numero_pagina;
+  if (!def) {
+    Objeto_Widget v;
+    Inicia_Ventana_Pagina(v, numero_pagina);
+    v.color = Color_CNC(pagina.BColor);
+    v.marco = pagina.Marco;
+    if (pagina.Transp) v.flags |= FL_TRANSP;
+    doc.Anade_Objeto_Widget(v, false);
+  }
+  int32_t omitidos = 0;
+  Objeto_Widget o;
+  for (int32_t i = 0; i < cuenta; ++i) {
+    if (!Registro_A_Objeto(registros[i], o, numero_pagina, def)) {
+      ++omitidos;
+      continue;
+    }
+    // A disabled widget travels as its flag; the item itself stays enabled.
+    doc.Anade_Objeto_Widget(o, false);
+  }
+  Resultado_Escritura r = def ? Escribe_DEF(doc) : Escribe_WGD_Binario(doc, modelo);
+  if (r.desborde) return WGD15_VALOR_NO_CABE;
+  omitidos += r.omitidos;
+  if (!r.escrito) return WGD15_ESCRITO_CON_OMISIONES;
+  salida = std::move(r.texto);
+  hay_archivo = true;
+  return omitidos > 0 ? WGD15_ESCRITO_CON_OMISIONES : WGD15_ESCRITO;
+}
+
+}  // namespace wgd
+
+extern "C" int32_t Decodifica_WGD(const char* path, const char* kind, Registro_Widget* records, int32_t* count,
+                                  Registro_Widget* page, int16_t* model) {
+  try {
+    bool def = false;
+    if (!wgd::Tipo_Valido(kind, def) || !path || !records || !count || !page || !model) return WGD15_TIPO_INVALIDO;
+    const int32_t numero = wgd::Numero_Pagina(path);
+    if (numero < 0 || numero > 255) return WGD15_PAGINA_INVALIDA;
+    if (def) page->BColor = wgd::Color_VB(7);
+    std::string datos;
+    if (!wgd::Lee_Archivo(path, datos)) return WGD15_NO_ABIERTO;
+    return wgd::Decodifica_Datos(datos, def, numero, records, count, page, model);
+  } catch (...) {
+    return WGD15_NO_ABIERTO;
+  }
+}
+
+extern "C" int32_t Codifica_WGD(const char* path, const char* kind, Registro_Widget* records, int32_t* count,
+                                Registro_Widget* page, int16_t* model) {
+  try {
+    bool def = false;
+    if (!wgd::Tipo_Valido(kind, def) || !model || (*model != 0 && *model != 1)) return WGD15_ESCRITO;
+    if (!path || !count || !page || (*count > 0 && !records)) return WGD15_ERROR_ESCRITURA;
+    const int32_t numero = wgd::Numero_Pagina(path);
+    if (numero < 0 || numero > 255) return WGD15_PAGINA_INVALIDA;
+    std::string salida;
+    bool hay_archivo = false;
+    const int32_t r = wgd::Codifica_Datos(def, numero, records, *count, *page, *model, salida, hay_archivo);
+    if (r != WGD15_ESCRITO && r != WGD15_ESCRITO_CON_OMISIONES) return r;
+    if (hay_archivo && !wgd::Guarda_Archivo(path, salida)) return WGD15_ERROR_ESCRITURA;
+    return r;
+  } catch (...) {
+    return WGD15_ERROR_ESCRITURA;
+  }
+}
