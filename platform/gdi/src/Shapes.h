@@ -49,39 +49,50 @@ struct EdgeCross {
 template <typename Emit>
 void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, Emit&& emit) {
   if (!pts || count < 3 || clip.IsEmpty()) return;
-  int64_t minY = pts[0].y, maxY = pts[0].y;
-  for (int i = 1; i < count; ++i) {
-    minY = pts[i].y < minY ? pts[i].y : minY;
-    maxY = pts[i].y > maxY ? pts[i].y : maxY;
+  struct Edge {
+    int64_t ylo, yhi;  // rows ylo .. yhi - 1 cross the edge
+    int64_t ax, ay, dx, dy;
+    int dir;
+  };
+  std::vector<Edge> edges;
+  edges.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const Point& a = pts[i];
+    const Point& b = pts[(i + 1) % count];
+    if (a.y == b.y) continue;
+    edges.push_back({a.y < b.y ? a.y : b.y, a.y < b.y ? b.y : a.y, a.x, a.y, static_cast<int64_t>(b.x) - a.x,
+                     static_cast<int64_t>(b.y) - a.y, b.y > a.y ? 1 : -1});
   }
-  const int64_t y0 = minY > clip.top ? minY : clip.top;
+  if (edges.size() < 2) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& p, const Edge& q) { return p.ylo < q.ylo; });
+  int64_t maxY = edges[0].yhi;
+  for (const Edge& e : edges) maxY = e.yhi > maxY ? e.yhi : maxY;
+  const int64_t y0 = edges[0].ylo > clip.top ? edges[0].ylo : clip.top;
   const int64_t y1 = maxY < clip.bottom ? maxY : clip.bottom;
+  std::vector<const Edge*> active;
   std::vector<EdgeCross> cross;
   std::vector<Span> spans;
+  size_t next = 0;
   for (int64_t y = y0; y < y1; ++y) {
+    while (next < edges.size() && edges[next].ylo <= y) active.push_back(&edges[next++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->yhi <= y; }),
+                 active.end());
+    if (active.size() < 2) continue;
     cross.clear();
-    for (int i = 0; i < count; ++i) {
-      const Point& a = pts[i];
-      const Point& b = pts[(i + 1) % count];
-      if (a.y == b.y) continue;
-      const int64_t lo = a.y < b.y ? a.y : b.y;
-      const int64_t hi = a.y < b.y ? b.y : a.y;
-      if (y < lo || y >= hi) continue;
+    for (const Edge* e : active) {
       // Crossing at row centre y + 0.5: xc = ax + (y + 0.5 - ay) * dx / dy. First column
       // whose centre is at or right of xc: ceil(xc - 0.5) = ceil(N / D).
-      const __int128 dx = static_cast<int64_t>(b.x) - a.x;
-      __int128 dy = static_cast<int64_t>(b.y) - a.y;
-      __int128 n = 2 * static_cast<__int128>(a.x) * dy + (2 * (y - a.y) + 1) * dx - dy;
-      __int128 d = 2 * dy;
+      __int128 n = 2 * static_cast<__int128>(e->ax) * e->dy + (2 * (y - e->ay) + 1) * static_cast<__int128>(e->dx) -
+                   e->dy;
+      __int128 d = 2 * static_cast<__int128>(e->dy);
       if (d < 0) {
         n = -n;
         d = -d;
       }
       __int128 q = n / d;
       if (n % d != 0 && n > 0) q += 1;  // ceiling (truncation already rounds up for negatives)
-      cross.push_back({static_cast<int64_t>(q), b.y > a.y ? 1 : -1});
+      cross.push_back({static_cast<int64_t>(q), e->dir});
     }
-    if (cross.size() < 2) continue;
     std::sort(cross.begin(), cross.end(), [](const EdgeCross& p, const EdgeCross& q) { return p.x < q.x; });
     spans.clear();
     if (fillMode == WINDING) {
