@@ -197,6 +197,14 @@ TEST(GdiCanvas, ScaleBoxesAndDeviceContext) {
   c.hDC().Polygon(tri, 3);
   EXPECT_EQ(c.Point(0, 0), RGB(0, 0, 0));
   EXPECT_EQ(c.hDC().GetROP2(), R2_XORPEN);
+
+  // Resizing keeps the pixels that stay; the new ones take the back colour.
+  c.SetBackColor(RGB(0, 0, 255));
+  c.Resize(10, 3);
+  EXPECT_EQ(c.ScaleWidth(), 10);
+  EXPECT_EQ(c.Point(2, 2), RGB(0, 0, 0));
+  EXPECT_EQ(c.Point(9, 0), RGB(0, 0, 255));
+  EXPECT_EQ(c.Point(2, 5), CLR_INVALID);
 }
 
 TEST(GdiPng, RoundTripAndBadFiles) {

@@ -333,3 +333,31 @@ TEST(GdiRegion, Combining) {
   EXPECT_TRUE(PtInRegion(big, 0, 0));
   EXPECT_EQ(big.Bands().size(), 1u);
 }
+
+TEST(GdiShapes, ExtremeCoordinatesNeitherCrashNorHang) {
+  constexpr int32_t lo = INT32_MIN, hi = INT32_MAX;
+  MemDC m(16, 16);
+  m->SelectObject(CreateSolidBrush(RGB(0, 0, 0)));
+  for (int width : {1, 3, 100000}) {
+    m->SelectObject(CreatePen(PS_DOT, width, RGB(0, 0, 0)));
+    m->MoveToEx(lo, lo);
+    m->LineTo(hi, hi);
+    const Point pts[] = {{lo, lo}, {hi, 0}, {0, hi}, {lo, hi}};
+    m->Polygon(pts, 4);
+    m->Polyline(pts, 4);
+    m->Rectangle(lo, lo, hi, hi);
+    m->Ellipse(lo, lo, hi, hi);
+    m->Ellipse(-100000, -100000, 100000, 100000);
+    m->Arc(lo, 0, hi, 16, 0, 0, 5, 5);
+  }
+  MemDC src(4, 4);
+  EXPECT_TRUE(m->StretchBlt(lo, lo, hi, hi, &*src, hi, lo, lo, hi, SRCCOPY));
+  EXPECT_TRUE(m->StretchBlt(0, 0, hi, hi, &*src, 0, 0, 4, 4, SRCCOPY));
+  Canvas c(8, 8);
+  c.SetDrawWidth(1 << 20);
+  c.Circle(4, 4, 1e300);
+  c.Circle(4, 4, 3);
+  c.Line(-1e300, 0, 1e300, 5);
+  c.PSet(1e18, -1e18);
+  c.Line(std::nan(""), 0, 3, std::nan(""));
+}

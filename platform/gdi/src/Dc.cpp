@@ -11,6 +11,8 @@ namespace px::gdi {
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
+// Wider pens draw at this width, which keeps the cost of a stroke bounded.
+constexpr int64_t kMaxPenWidth = 256;
 
 // Dash patterns of the styled pens: alternating on and off runs, in pixels.
 struct Pattern {
@@ -128,7 +130,7 @@ struct DC::Impl {
     }
     const Pen& pen = *dc.pen_;
     penNull = pen.style == PS_NULL;
-    width = std::max<int64_t>(pen.width, 1);
+    width = std::clamp<int64_t>(pen.width, 1, kMaxPenWidth);
     pattern = width == 1 ? PatternOf(pen.style) : nullptr;  // styled pens wider than 1 draw solid
     insideFrame = pen.style == PS_INSIDEFRAME;
     penColor = pen.color;
@@ -496,7 +498,7 @@ bool RopUsesPattern(DWORD rop) {
 // Nearest-pixel map of n destination pixels onto m source pixels (both > 0), mirrored when asked.
 int64_t MapIndex(int64_t i, int64_t n, int64_t m, bool mirror) {
   if (mirror) i = n - 1 - i;
-  return (2 * i + 1) * m / (2 * n);
+  return static_cast<int64_t>((2 * static_cast<__int128>(i) + 1) * m / (2 * static_cast<__int128>(n)));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ inline constexpr int PS_INSIDEFRAME = 6; // solid; rectangles and ellipses keep 
 
 struct Pen {
   int style = PS_SOLID;
-  int32_t width = 1;  // pixels; values below 1 count as 1
+  int32_t width = 1;  // pixels; values below 1 count as 1, above 256 as 256
   COLORREF color = 0;
 };
 
