@@ -88,7 +88,7 @@ TEST(GdiPen, DashPatterns) {
 }
 
 TEST(GdiPen, GapsFollowTheBackgroundModeAndWidePensAreSolid) {
-  MemDC m(12, 3);
+  MemDC m(12, 4);
   m->SelectObject(CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
   m->SetBkColor(RGB(255, 0, 0));
   m->SetBkMode(OPAQUE);
@@ -100,7 +100,7 @@ TEST(GdiPen, GapsFollowTheBackgroundModeAndWidePensAreSolid) {
   m->SelectObject(CreatePen(PS_DOT, 2, RGB(0, 0, 0)));
   m->MoveToEx(0, 2);
   m->LineTo(12, 2);
-  EXPECT_EQ(Art(*m.bmp, 0, 0, 12, 3), "###ooo###ooo\n###...###...\n############");
+  EXPECT_EQ(Art(*m.bmp, 0, 0, 12, 4), "###ooo###ooo\n###...###...\n############\n############");  // width 2: its row and the next
   EXPECT_EQ(m->GetPixel(3, 0), RGB(255, 0, 0));
 }
 
