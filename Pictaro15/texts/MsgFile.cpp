@@ -44,14 +44,17 @@ void TablaTextosCNC::pon(int32_t idioma, int32_t numero, std::u16string texto) {
     return;
   }
   celdas_[i] = std::move(texto);
+  if (!con_texto_[i]) usadas_.push_back(i);
   con_texto_[i] = 1;
 }
 
 void TablaTextosCNC::vacia() {
-  for (std::size_t i = 0; i < celdas_.size(); ++i) {
-    if (con_texto_[i]) std::u16string().swap(celdas_[i]);
+  // Only the cells that ever received a text need clearing.
+  for (std::size_t i : usadas_) {
+    std::u16string().swap(celdas_[i]);
+    con_texto_[i] = 0;
   }
-  std::fill(con_texto_.begin(), con_texto_.end(), 0);
+  usadas_.clear();
 }
 
 void TextosCNC::vacia() {

@@ -42,6 +42,7 @@ class TablaTextosCNC {
   int32_t ultimo_;
   std::vector<std::u16string> celdas_;
   std::vector<uint8_t> con_texto_;
+  std::vector<std::size_t> usadas_;  // cells that received a text since the last vacia()
 };
 
 struct TextosCNC {
