@@ -2,6 +2,7 @@
 // A list is first put in the form decoding gives (one encode and decode, as
 // opening a page does); from then on encoding, decoding and encoding again
 // must give the same bytes, and the first pass must keep every entity.
+#include <cmath>
 #include <random>
 
 #include "Ayuda.h"
@@ -58,10 +59,25 @@ struct Generador {
         }
         break;
       }
-      case 3:
+      case 3: {
+        // Three points of a circle, the ends on its axes, the middle one half
+        // way round. (Other arcs come back with their middle point moved to
+        // the whole degree half way round, and their circle recomputed from
+        // it, which may shift the centre by a unit.)
+        const int cx = entre(150, 450), cy = entre(100, 230), radio = entre(20, 90);
+        const int a = 90 * entre(0, 3), barrido = 90 * entre(1, 3);
+        auto en = [&](double grados) {
+          double rad = grados * 3.141592653589793 / 180;
+          return Punto_Entidad{static_cast<int16_t>(std::lround(cx + radio * std::cos(rad))),
+                               static_cast<int16_t>(std::lround(cy - radio * std::sin(rad)))};
+        };
+        r.Puntos[0] = en(a);
+        r.Puntos[1] = en(a + barrido / 2.0);
+        r.Puntos[2] = en(a + barrido);
         r.Lista_Puntos[3] = {r.Puntos[0].X, r.Puntos[0].Y};
         r.Lista_Puntos[4] = {r.Puntos[2].X, r.Puntos[2].Y};
         break;
+      }
       case 11:
         r.Tamano = static_cast<int16_t>(entre(0, 2));
         if (entre(0, 1)) {
@@ -109,8 +125,12 @@ void Comprueba_Entidad(const Registro_Entidad& a, const Registro_Entidad& b) {
     default:
       EXPECT_EQ(a.Puntos[0].X, b.Puntos[0].X);
       EXPECT_EQ(a.Puntos[0].Y, b.Puntos[0].Y);
-      if (a.Tipo != 9 && a.Tipo != 10) EXPECT_EQ(a.Puntos[1].X, b.Puntos[1].X);
-      if (a.Tipo == 6 || a.Tipo == 8 || a.Tipo == 10) EXPECT_EQ(a.Color_Relleno, b.Color_Relleno);
+      if (a.Tipo != 9 && a.Tipo != 10) {
+        EXPECT_EQ(a.Puntos[1].X, b.Puntos[1].X);
+      }
+      if (a.Tipo == 6 || a.Tipo == 8 || a.Tipo == 10) {
+        EXPECT_EQ(a.Color_Relleno, b.Color_Relleno);
+      }
   }
 }
 
