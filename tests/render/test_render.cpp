@@ -514,6 +514,40 @@ TEST(Simbolo, ArcMemberGetsItsGeometryAndTextPreviewIsABox) {
   EXPECT_EQ(b.pixel(200, 210), kPaleta[1]);
 }
 
+struct Puntero : Puntero_Sistema {
+  int32_t x = -1, y = -1;
+  void Mueve(int32_t nx, int32_t ny) override { x = nx, y = ny; }
+};
+
+TEST(Vista, PointerAndOutlinesOnTheCanvas) {
+  Banco b;
+  Puntero p;
+  b.servicios.puntero = &p;
+  b.pan.Pantalla_Izquierda = 1000;
+  b.pan.Pantalla_Arriba = 200;
+  b.canvas.SetScaleLeft(100);
+  Situa_Puntero(b.ctx, 150, 30, b.pan);
+  EXPECT_EQ(p.x, 1050);
+  EXPECT_EQ(p.y, 230);
+
+  // At zoom 2 an outline given in canvas units is stored in page units and drawn in pixels.
+  Banco z;
+  Cambia_Zoom(z.ctx, true);
+  limpia(z, kPaleta[1]);
+  z.canvas.SetForeColor(kPaleta[14]);
+  z.canvas.SetFillColor(kPaleta[12]);
+  Registro_Entidad e{};
+  Dibuja_Elipse(e, 100, 100, 300, 200, true, false, false, &z.pan, z.vista);
+  EXPECT_NEAR(e.Lista_Puntos[0].X, 300 * 320.0 / 641, 1);
+  EXPECT_EQ(z.pixel(200, 150), kPaleta[12]);
+  EXPECT_EQ(z.pixel(99, 150), kPaleta[1]);
+  EXPECT_EQ(z.canvas.FillStyle(), 1);
+  int16_t d = 0;
+  Registro_Entidad sin{};
+  Dibuja_Cilindro(sin, 10, 10, 200, 50, d, false, false, &z.pan, z.vista);
+  EXPECT_EQ(sin.Ultimo_Punto, 0);
+}
+
 #ifdef PX_FONTSPX15_DIR
 TEST(Texto, DrawnThroughTheFontLibraryInThePaletteColour) {
   Fuente_CNC fuente({PX_FONTSPX15_DIR});
