@@ -136,7 +136,9 @@ Rect Rectangulo_Interior(const Objeto_Widget& o) {
 }
 
 bool Admite_Ayuda(int32_t tipo) {
-  return tipo == T_VALOR || tipo == T_LISTA || tipo == T_RADIO || tipo == T_MESTATICO2 || tipo == T_MESTATICO3;
+  // The image multi-statics take help like their text forms.
+  return tipo == T_VALOR || tipo == T_LISTA || tipo == T_RADIO || tipo == T_MESTATICO2 || tipo == T_MESTATICO3 ||
+         tipo == T_MESTATICO_IMAGEN || tipo == T_MESTATICO_IMAGEN_DEF;
 }
 
 namespace {

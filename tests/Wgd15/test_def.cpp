@@ -1,0 +1,236 @@
+// DEF text: exact lines and reading them back.
+#include <gtest/gtest.h>
+
+#include "Codec.h"
+#include "Viaje.h"
+#include "wgd15/Wgd15.h"
+
+using namespace prueba;
+
+namespace {
+
+const auto pal = pic::Paleta_Defecto();
+
+std::string Codifica(const Registros& rs, int32_t& r) {
+  Registro_Widget p{};
+  std::string out;
+  bool hay = false;
+  r = wgd::Codifica_Datos(true, 7, rs.r.data(), rs.cuenta(), p, 0, out, hay);
+  return out;
+}
+
+int32_t Lee(const std::string& texto, Registros& leidos, int32_t& n, int16_t* modelo = nullptr) {
+  int16_t m = 0;
+  Registro_Widget pag{};
+  return wgd::Decodifica_Datos(texto, true, 7, leidos.r.data(), &n, &pag, modelo ? modelo : &m);
+}
+
+}  // namespace
+
+TEST(DefTexto, WindowWithAStatic) {
+  Registros rs;
+  rs.r.push_back(Widget(8, true, 1, 0, 0, 640, 432));
+  rs[0].BColor = pal[7];  // library index 8: GRIS_CL
+  rs.r.push_back(Widget(2, true, 5, 10, 10, 80, 20));
+  rs[1].BColor = pal[7], rs[1].Marco = 3, rs[1].Tabstop = -1, rs[1].Align = 2, rs[1].Padre = 1;
+  pic::Asigna_Texto(rs[1].Texto, u"Static");
+  pic::Asigna_Texto(rs[1].NTexto, u"12");
+  int32_t r = 0;
+  const std::string t = Codifica(rs, r);
+  EXPECT_EQ(r, WGD15_ESCRITO);
+  EXPECT_EQ(t,
+            "#define\t\tStatic\t\tCUSTOMTXT(12)\n"
+            "WG_WINDOW(wgen,1,0,0,0,640,432,GRIS_CL,WGFR_NADA);\n"
+            "WG_STATIC(5,WGFL_TABSTOP,10,10,80,20,GRIS_CL,WGFR_RELIEVE,1,NEGRO,WGST_TEXT,WGTX_CENTER,Static);\n"
+            "WG_HLPTBL2(0);\n"
+            "WG_ENDWINDOW(1);\n");
+  Registros leidos(501);
+  int32_t n = 0;
+  ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+  ASSERT_EQ(n, 2);
+  Compara(Tras_Viaje(rs[0], Forma::DEF), leidos[0], "window");
+  Compara(Tras_Viaje(rs[1], Forma::DEF), leidos[1], "static");
+}
+
+TEST(DefTexto, OneLineOfEachKind) {
+  struct Caso {
+    int tipo;
+    void (*ajusta)(Registro_Widget&);
+    const char* linea;
+  };
+  const std::vector<Caso> casos = {
+      {1, [](Registro_Widget& r) { pic::Asigna_Texto(r.Texto, u"Title"); r.OffsetX = 1; r.ColorSombra = pal[7]; },
+       "WG_TITLE(0,0,1,2,30,40,GRIS_CL,WGFR_NADA,1,GRIS_CL,NEGRO,1,0,Title);"},
+      {2, [](Registro_Widget& r) { r.Grafico = 2; pic::Asigna_Texto(r.NImagen, u"A.PNG"); },
+       "WG_STATIC(0,0,1,2,30,40,GRIS_CL,WGFR_NADA,1,NEGRO,WGST_BMP,WGTX_LEFT,A.PNG);"},
+      {3, [](Registro_Widget& r) { r.Formato = 8; r.FormatoEntero = 5; r.FormatoDecimal = 4; r.Estado = 1; },
+       "WG_VALUE2(9,WGFL_HELP,1,2,30,40,GRIS_CL,WGFR_NADA,1,NEGRO,WGTX_LEFT,DEF_FMT_COTA_PADBLANKS(5,4),WGFR_NADA,GRIS_OS,NEGRO,1);"},
+      {4, [](Registro_Widget& r) { pic::Asigna_Texto(r.Texto, u"Off"); pic::Asigna_Texto(r.TxtOn, u"On"); r.Estado = -1; },
+       "WG_BUTTON(9,0,1,2,30,40,GRIS_CL,WGFR_NADA,On,Off,WGBT_ON,WGBT_TEXT,NEGRO,NEGRO);"},
+      {4, [](Registro_Widget& r) { r.Grafico = 2; pic::Asigna_Texto(r.NImagen, u"B0.PNG"); pic::Asigna_Texto(r.NImagenOn, u"B1.PNG"); },
+       "WG_BUTTON(9,0,1,2,30,40,GRIS_CL,WGFR_NADA,B1.PNG,B0.PNG,WGBT_OFF,WGBT_BMP,NEGRO,NEGRO);"},
+      {5, [](Registro_Widget& r) { r.MarcoAct = 3; r.FColorAct = pal[12]; },
+       "WG_RADIOBT(9,WGFL_HELP,1,2,30,40,GRIS_CL,WGFR_NADA,WGFR_RELIEVE,ROJO_CL);"},
+      {6, [](Registro_Widget& r) { pic::Asigna_Texto(r.Texto, u"Ms"); r.Estado = 999; r.Helptxt = 3; },
+       "WG_MSTATIC2(9,WGFL_HELP,1,2,30,40,GRIS_CL,WGFR_NADA,1,NEGRO,WGST_TEXT,WGTX_LEFT,Ms,WGVL_UNDEFINED,WGFR_NADA,GRIS_OS,NEGRO);"},
+      {7, [](Registro_Widget& r) { r.Tipo_Barra = 21; r.Efecto_3D = -1; r.Color_Match = -1; r.Pos[3] = 0; r.Pos[4] = 0; r.Margen = 7; },
+       "WG_LEDBAR(9,0,1,2,30,40,GRIS_CL,WGFR_NADA,WGLB_L2R,WGLB_LED2,WGLB_MG_BOTH,7,0,500,WGVL_UNDEFINED,WGVL_UNDEFINED,VERDE,AMARILLO,ROJO_CL,MAGENTA,WGLB_MATCH|WGLB_3D);"},
+      {8, [](Registro_Widget& r) { r.Notify = -1; r.Transp = -1; r.Disabled = -1; },
+       "WG_WINDOW(wgen,9,WGFL_NOTIFY|WGFL_TRANSP|WGFL_DISABLED,1,2,30,40,GRIS_CL,WGFR_NADA);"},
+      {9, [](Registro_Widget& r) { r.Align = 2; r.FColor = pal[20]; },
+       "WG_TEXT(9,0,1,2,30,40,GRIS_CL,WGFR_NADA,1,20,WGTX_CENTER);"},
+      {10, [](Registro_Widget& r) { r.Marco = 14; }, "WG_TXTEDIT(9,0,1,2,30,40,GRIS_CL,WGFR_SIMPLEG);"},
+      {11, [](Registro_Widget& r) { r.ColorSombra = pal[4]; r.FColor = pal[15]; },
+       "WG_LIST(9,WGFL_HELP,1,2,30,40,GRIS_CL,WGFR_NADA,BLANCO,ROJO,NEGRO);"},
+  };
+  for (const Caso& c : casos) {
+    Registros rs;
+    rs.r.push_back(Widget(c.tipo, true, c.tipo == 1 || c.tipo == 2 ? 0 : 9, 1, 2, 30, 40));
+    rs[0].BColor = pal[7];
+    c.ajusta(rs[0]);
+    int32_t r = 0;
+    const std::string t = Codifica(rs, r);
+    ASSERT_EQ(r, WGD15_ESCRITO) << c.linea;
+    EXPECT_NE(t.find(std::string(c.linea) + "\n"), std::string::npos) << t;
+    Registros leidos(501);
+    int32_t n = 0;
+    ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO) << c.linea;
+    ASSERT_EQ(n, 1);
+    Registro_Widget esperado = rs[0];
+    esperado.Helptxt = 0;  // help numbers travel only in a window's help table
+    Compara(Tras_Viaje(esperado, Forma::DEF), leidos[0], c.linea);
+  }
+}
+
+TEST(DefTexto, ContainersDefinesAndHelp) {
+  Registros rs;
+  rs.r.push_back(Widget(8, true, 1, 20, 10, 600, 400));
+  rs.r.push_back(Widget(5, true, 2, 100, 50, 80, 80));
+  rs[1].Padre = 1;
+  rs.r.push_back(Widget(4, true, 3, 110, 60, 20, 10));
+  rs[2].Padre = 2;
+  pic::Asigna_Texto(rs[2].Texto, u"Uno");
+  pic::Asigna_Texto(rs[2].TxtOn, u"UnoOn");
+  pic::Asigna_Texto(rs[2].NTexto, u"40");
+  pic::Asigna_Texto(rs[2].NTextoOn, u"41");
+  rs.r.push_back(Widget(3, true, 5, 30, 30, 40, 10));
+  rs[3].Padre = 1, rs[3].Helptxt = 77;
+  pic::Asigna_Texto(rs[3].Tag, u"VALOR_X");
+  rs.r.push_back(Widget(2, true, 0, 5, 5, 10, 10));  // outside any window
+  pic::Asigna_Texto(rs[4].Texto, u"Suelto");
+  int32_t r = 0;
+  const std::string t = Codifica(rs, r);
+  EXPECT_NE(t.find("#define\t\tVALOR_X\t\t5\n"), std::string::npos);
+  EXPECT_NE(t.find("WG_RADIOBT(2,WGFL_HELP,80,40,80,80,"), std::string::npos);
+  EXPECT_NE(t.find("WG_BUTTON(3,0,10,10,20,10,"), std::string::npos);
+  EXPECT_NE(t.find("WG_ENDRADIOBT(2);\nWG_VALUE2(VALOR_X,WGFL_HELP,10,20,"), std::string::npos);
+  EXPECT_NE(t.find("WG_HLPTBL2(0,5,77);\nWG_ENDWINDOW(1);\n"), std::string::npos);
+  EXPECT_NE(t.find("WG_STATIC(0,0,5,5,"), std::string::npos);
+  Registros leidos(501);
+  int32_t n = 0;
+  ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+  ASSERT_EQ(n, 5);
+  for (int i = 0; i < 5; ++i) {
+    const Registro_Widget& d = leidos[i];
+    int k = 0;
+    while (rs[k].ID != d.ID || rs[k].Tipo != d.Tipo) ++k;
+    Compara(Tras_Viaje(rs[k], Forma::DEF), d, "widget " + std::to_string(k));
+  }
+}
+
+TEST(DefTexto, ReadingOddFiles) {
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    int32_t resultado, cuenta;
+  };
+  const std::string estatico = "WG_STATIC(5,0,1,1,10,10,NEGRO,WGFR_NADA,1,NEGRO,WGST_TEXT,WGTX_LEFT,T);\n";
+  const std::vector<Caso> casos = {
+      {"empty file", "", WGD15_LEIDO, 0},
+      {"trailing blank lines", estatico + "\r\n\n  \n", WGD15_LEIDO, 1},
+      {"empty line in the middle", estatico + "\n" + estatico, WGD15_LECTURA_PARCIAL, 1},
+      {"unknown word", estatico + "WG_NOPE(1);\n" + estatico, WGD15_LECTURA_PARCIAL, 1},
+      {"windows line ends", "#define\t\tT\t\tCUSTOMTXT(3)\r\n" + estatico.substr(0, estatico.size() - 1) + "\r\n",
+       WGD15_LEIDO, 1},
+      {"value line followed by another", "WG_VALUE2(1,0,0,0,9,9,NEGRO,WGFR_NADA,1,NEGRO,WGTX_LEFT,DEF_FMT_INT_NOPAD(3),"
+                                         "WGFR_NADA,NEGRO,NEGRO,0);\n" + estatico, WGD15_LEIDO, 2},
+      {"cut line", "WG_LEDBAR(1,0,0", WGD15_LEIDO, 1},
+      {"huge numbers", "WG_STATIC(99999999999,0,99999999999,-99999999999,99999999999,5,999,77,9,NEGRO,"
+                       "WGST_TEXT,WGTX_LEFT,T);\n", WGD15_LEIDO, 1},
+      {"long tokens", "WG_STATIC(" + std::string(5000, 'N') + ",0,1,1,10,10,NEGRO,WGFR_NADA,1,NEGRO,WGST_TEXT,WGTX_LEFT," +
+                          std::string(5000, 'T') + ");\n#define " + std::string(900, 'D') + " " + std::string(900, '1') + "\n",
+       WGD15_LEIDO, 1},
+      {"help table with bad pairs", estatico + "WG_HLPTBL2(0,5,300,5,3);\n", WGD15_LEIDO, 1},
+  };
+  for (const Caso& c : casos) {
+    Registros leidos(501);
+    int32_t n = -1;
+    EXPECT_EQ(Lee(c.texto, leidos, n), c.resultado) << c.nombre;
+    EXPECT_EQ(n, c.cuenta) << c.nombre;
+  }
+}
+
+TEST(DefTexto, HelpTableLines) {
+  const std::string valor = "WG_VALUE2(%,0,0,0,9,9,NEGRO,WGFR_NADA,1,NEGRO,WGTX_LEFT,DEF_FMT_INT_NOPAD(3),WGFR_NADA,NEGRO,NEGRO,0);\n";
+  auto v = [&](int id) {
+    std::string s = valor;
+    s.replace(s.find('%'), 1, std::to_string(id));
+    return s;
+  };
+  const std::string texto = v(5) + v(7) + v(9) + "WG_HLPTBL2(0,5,3,7,4);\nWG_HLPTBL2(0,9,300,5,8);\n" + v(11);
+  Registros leidos(501);
+  int32_t n = 0;
+  ASSERT_EQ(Lee(texto, leidos, n), WGD15_LEIDO);
+  ASSERT_EQ(n, 4);
+  EXPECT_EQ(leidos[0].Helptxt, 3);
+  EXPECT_EQ(leidos[1].Helptxt, 4);
+  EXPECT_EQ(leidos[2].Helptxt, 0);  // 300 is no help number: the table stops there
+  EXPECT_EQ(leidos[3].ID, 11);
+}
+
+TEST(DefTexto, WritingRules) {
+  // Two statics with one text: two defines, both read back with the first number.
+  Registros rs;
+  for (int i = 0; i < 2; ++i) {
+    rs.r.push_back(Widget(2, true, 0, 0, 0, 5, 5));
+    pic::Asigna_Texto(rs[i].Texto, u"Static");
+    pic::Asigna_Texto(rs[i].NTexto, i ? u"13" : u"12");
+  }
+  int32_t r = 0;
+  std::string t = Codifica(rs, r);
+  EXPECT_NE(t.find("#define\t\tStatic\t\tCUSTOMTXT(12)\n"), std::string::npos);
+  EXPECT_NE(t.find("#define\t\tStatic\t\tCUSTOMTXT(13)\n"), std::string::npos);
+  Registros leidos(501);
+  int32_t n = 0;
+  ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+  EXPECT_EQ(Txt(leidos[1].NTexto), u"12");
+
+  // 30 widgets with help numbers in a window: 26 pairs.
+  Registros muchos;
+  muchos.r.push_back(Widget(8, true, 1, 0, 0, 640, 432));
+  for (int i = 0; i < 30; ++i) {
+    muchos.r.push_back(Widget(3, true, static_cast<int16_t>(i + 2), 0, 0, 5, 5));
+    muchos.r.back().Padre = 1, muchos.r.back().Helptxt = 9;
+  }
+  t = Codifica(muchos, r);
+  const size_t h = t.find("WG_HLPTBL2(");
+  const std::string linea = t.substr(h, t.find('\n', h) - h);
+  EXPECT_EQ(std::count(linea.begin(), linea.end(), ','), 52);
+
+  // Tokens that would break their line are refused.
+  for (const char16_t* malo : {u"a,b", u"a)b", u"a b", u"x\ny"}) {
+    Registros uno;
+    uno.r.push_back(Widget(1, true, 0, 0, 0, 5, 5));
+    pic::Asigna_Texto(uno[0].Texto, malo);
+    Codifica(uno, r);
+    EXPECT_EQ(r, WGD15_VALOR_NO_CABE);
+  }
+}
+
+TEST(DefTexto, ReadingLeavesTheModelArgumentAlone) {
+  Registros leidos(501);
+  int32_t n = 0;
+  int16_t modelo = 1;
+  ASSERT_EQ(Lee("", leidos, n, &modelo), WGD15_LEIDO);
+  EXPECT_EQ(modelo, 1);
+}
