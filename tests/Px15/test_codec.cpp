@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Ayuda.h"
+#include "px15/Simbolos.h"
 
 using namespace px15;
 using namespace px15_test;
@@ -393,6 +394,62 @@ TEST(Codec, ReportedAndWrittenVariants) {
   EXPECT_EQ(st.Modelo_Actual, 0);   // the symbol read last
   ASSERT_EQ(r.Codifica(st, c / "002.pan", "PAN", 0), Res_Escrito);
   EXPECT_EQ(Lee(c / "002.pan").substr(4, 2), "64");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tabla, EachSymbolIsReadOncePerCall) {
+  Carpeta c;
+  Estado_Px15 st;
+  Tabla_Simbolos tabla(10);
+  Simbolo_En(c, "005.SIM", 5, Linea(0, 0, 1, 1));
+  Simbolo* cinco = Busca_Simbolo(tabla, 5, c.dir.string() + "/", st);
+  ASSERT_NE(cinco, nullptr);
+  std::filesystem::remove(c / "005.SIM");
+  EXPECT_EQ(Busca_Simbolo(tabla, 5, c.dir.string() + "/", st), cinco);
+  EXPECT_EQ(Busca_Simbolo(tabla, 6, c.dir.string() + "/", st), nullptr);
+  Simbolo_En(c, "006.SIM", 6, Linea(0, 0, 1, 1));
+  EXPECT_EQ(Busca_Simbolo(tabla, 6, c.dir.string() + "/", st), nullptr);
+
+  // A symbol holding itself binds that instance to its own entry.
+  Simbolo_En(c, "007.SIM", 7, Instancia(3, 3, 7).add(Linea(0, 0, 2, 2)));
+  Simbolo* siete = Busca_Simbolo(tabla, 7, c.dir.string() + "/", st);
+  ASSERT_NE(siete, nullptr);
+  auto& primera = *siete->Entidades.begin();
+  EXPECT_EQ(std::get<Fig_Llamada>(primera.Fig).simbolo, siete);
+  // Its instance is measured before it is bound: the unbound 62 x 15 box.
+  EXPECT_EQ(siete->Extension, (Caja{3, 3, 65, 18}));
+
+  // A stream that breaks after three entities keeps them, with error 16.
+  Simbolo_En(c, "008.SIM", 8, Linea(0, 0, 1, 1).add(Linea(0, 0, 1, 1)).add(Linea(0, 0, 1, 1)).add(Bytes().b(3)));
+  Simbolo* ocho = Busca_Simbolo(tabla, 8, c.dir.string() + "/", st);
+  ASSERT_NE(ocho, nullptr);
+  EXPECT_EQ(ocho->Entidades.Cuenta(), 3u);
+  EXPECT_EQ(ocho->Error, 16);
+  EXPECT_EQ(tabla.Cuenta(), 4u);
+}
+
+TEST(Documento, NodeBlocksAndColourMaps) {
+  Estado_Px15 st;
+  Documento_Pantalla d;
+  Inicia_Documento(d, st);
+  Entidad_Pantalla e;
+  Crea_Entidad(e, Clase::Linea, Atributos_Defecto());
+  for (int i = 0; i < 101; ++i) EXPECT_EQ(Inserta_Entidad(d, e), i + 1);
+  EXPECT_EQ(d.Entidades.Bloques(), 2u);
+  while (d.Entidades.Borra_Nodo() > 0) {
+  }
+  EXPECT_EQ(d.Entidades.Bloques(), 0u);
+
+  EXPECT_EQ(Color_CNC(Gris_Claro), 7);
+  EXPECT_EQ(Color_CNC(Gris_Oscuro), 8);
+  EXPECT_EQ(Color_CNC(Negro), 0);
+  EXPECT_EQ(Color_VB(23), Negro);
+  EXPECT_EQ(Color_VB(31), Rgb(100, 0, 0));
+  EXPECT_EQ(Color_VB(40), 40u);
+  EXPECT_EQ(Color_CNC(0x123456), 0x123456);
 }
 
 }  // namespace
