@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ int32_t Decodifica_Datos(std::string_view datos, bool def, int32_t numero_pagina
                          int32_t* cuenta, Registro_Widget* pagina, int16_t* modelo) {
   Documento_WGD doc(def);
   doc.numero_pagina = numero_pagina;
+  // A widget takes at least some 40 characters of either form.
+  doc.Lista_Objetos.reserve(std::min<size_t>(datos.size() / 40 + 1, 4096));
   const Resultado_Lectura leido = def ? Lee_DEF(doc, datos) : Lee_WGD_Binario(doc, datos);
   if (leido.codigo != 0) return leido.codigo;
   if (!def) *modelo = leido.modelo;
@@ -129,6 +132,7 @@ int32_t Codifica_Datos(bool def, int32_t numero_pagina, const Registro_Widget* r
   hay_archivo = false;
   Documento_WGD doc(def);
   doc.numero_pagina = numero_pagina;
+  doc.Lista_Objetos.reserve(static_cast<size_t>(std::max(cuenta, 0)) + 1);
   if (!def) {
     Objeto_Widget v;
     Inicia_Ventana_Pagina(v, numero_pagina);
