@@ -1,6 +1,8 @@
 // WGD files: exact bytes of both layouts and reading them back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Codec.h"
 #include "Viaje.h"
 #include "wgd15/Wgd15.h"
@@ -189,20 +191,30 @@ TEST(WgdBytes, DeferredWidgetsComeOutByIdentifier) {
   rs.r.push_back(Widget(5, false, 5, 0, 0, 10, 10));
   rs.r.push_back(Widget(3, false, 4, 0, 0, 10, 10));
   for (auto& x : rs.r) x.Padre = 7;
+  // Buttons of box 5 listed as 9, 2: written as 2, 9, relative to the box.
+  rs[4].X = 100, rs[4].Y = 50;
+  rs.r.push_back(Widget(4, false, 9, 130, 70, 10, 10));
+  rs.r.push_back(Widget(4, false, 2, 110, 60, 10, 10));
+  rs[6].Padre = rs[7].Padre = 5;
   int32_t r = 0;
   const std::string t = Codifica(rs, 0, r);
+  EXPECT_EQ(r, WGD15_ESCRITO);
   Registros leidos(501);
   int32_t n = 0;
   int16_t modelo = 0;
   Registro_Widget pag{};
   ASSERT_EQ(wgd::Decodifica_Datos(t, false, 7, leidos.r.data(), &n, &pag, &modelo), WGD15_LEIDO);
-  ASSERT_EQ(n, 6);
-  const int16_t ids[] = {0, 1, 3, 4, 5, 6};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(leidos[i].ID, ids[i]) << i;
+  ASSERT_EQ(n, 8);
+  const int16_t ids[] = {0, 1, 3, 4, 5, 2, 9, 6};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(leidos[i].ID, ids[i]) << i;
   EXPECT_EQ(leidos[0].Tipo, 2);
   EXPECT_EQ(leidos[4].Tipo, 5);
-  // The empty box has no buttons: it still has its end record.
-  EXPECT_EQ(r, WGD15_ESCRITO);
+  EXPECT_EQ(leidos[5].X, 110);
+  EXPECT_EQ(leidos[6].Y, 70);
+  // The buttons' records hold positions relative to the box.
+  const std::vector<int> b = Bytes(t);
+  const std::vector<int> boton2 = {0x03, 2, 0, 0x08, 0, 10, 0, 10};
+  EXPECT_NE(std::search(b.begin(), b.end(), boton2.begin(), boton2.end()), b.end());
 }
 
 TEST(WgdBytes, WidgetsThePageCannotHoldAreReported) {
