@@ -72,3 +72,59 @@ void BM_StretchBlt(benchmark::State& state) {
 BENCHMARK(BM_StretchBlt);
 
 }  // namespace
+
+// Block transfers of a whole 641 x 336 surface between depths (dst bpp, src bpp, operation).
+// The source is noise so that colour-to-mono conversion meets both outcomes.
+void BM_BitBlt(benchmark::State& state) {
+  const unsigned dstBpp = static_cast<unsigned>(state.range(0));
+  const unsigned srcBpp = static_cast<unsigned>(state.range(1));
+  const DWORD rop = static_cast<DWORD>(state.range(2));
+  DCPtr dst = CreateCompatibleDC(nullptr);
+  DCPtr src = CreateCompatibleDC(nullptr);
+  dst->SelectObject(CreateBitmap(641, 336, 1, dstBpp));
+  HBITMAP sb = CreateBitmap(641, 336, 1, srcBpp);
+  uint32_t v = 1;
+  for (int y = 0; y < 336; ++y)
+    for (int x = 0; x < 641; ++x) {
+      v = v * 1664525u + 1013904223u;
+      sb->SetPixel(x, y, (v >> 8) & 1 ? RGB(100, 200, 100) : v >> 8);
+    }
+  src->SelectObject(sb);
+  src->SetBkColor(RGB(100, 200, 100));
+  dst->SelectObject(CreateSolidBrush(RGB(10, 20, 30)));
+  for (auto _ : state) dst->BitBlt(0, 0, 641, 336, src.get(), 0, 0, rop);
+  state.SetItemsProcessed(state.iterations() * 641 * 336);
+  state.SetLabel(rop == SRCCOPY ? "SRCCOPY" : rop == SRCAND ? "SRCAND" : rop == SRCPAINT ? "SRCPAINT"
+                 : rop == SRCINVERT ? "SRCINVERT" : "PATCOPY");
+}
+BENCHMARK(BM_BitBlt)
+    ->ArgNames({"dst", "src", "rop"})
+    ->ArgsProduct({{32, 1}, {32, 1}, {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, PATCOPY}});
+
+// The same transfers stretched: half the size in x, double in y (the shape of a text copy).
+void BM_StretchBltDepths(benchmark::State& state) {
+  const unsigned dstBpp = static_cast<unsigned>(state.range(0));
+  const unsigned srcBpp = static_cast<unsigned>(state.range(1));
+  DCPtr dst = CreateCompatibleDC(nullptr);
+  DCPtr src = CreateCompatibleDC(nullptr);
+  dst->SelectObject(CreateBitmap(641, 336, 1, dstBpp));
+  src->SelectObject(CreateBitmap(1282, 168, 1, srcBpp));
+  for (auto _ : state) dst->StretchBlt(0, 0, 641, 336, src.get(), 0, 0, 1282, 168, SRCCOPY);
+  state.SetItemsProcessed(state.iterations() * 641 * 336);
+}
+BENCHMARK(BM_StretchBltDepths)->ArgNames({"dst", "src"})->ArgsProduct({{32, 1}, {32, 1}});
+
+// A copy within one bitmap, overlapping and not.
+void BM_BitBltSameBitmap(benchmark::State& state) {
+  Canvas c(641, 336);
+  const int shift = static_cast<int>(state.range(0));
+  for (auto _ : state) c.hDC().BitBlt(shift, shift, 320, 168, &c.hDC(), 0, 0, SRCCOPY);
+}
+BENCHMARK(BM_BitBltSameBitmap)->Arg(4)->Arg(320);
+
+// Making a bitmap of the target size, as every transparent text copy does twice.
+void BM_CreateBitmap(benchmark::State& state) {
+  const unsigned bpp = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(CreateBitmap(641, 336, 1, bpp));
+}
+BENCHMARK(BM_CreateBitmap)->Arg(32)->Arg(1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Blit.h"
 #include "Shapes.h"
 
 namespace px::gdi {
@@ -488,21 +489,6 @@ bool DC::FillRgn(const Region& region, const HBRUSH& brush) {
   return true;
 }
 
-namespace {
-
-bool RopUsesPattern(DWORD rop) {
-  const uint8_t t = RopTable(rop);
-  return (t >> 4) != (t & 0x0F);
-}
-
-// Nearest-pixel map of n destination pixels onto m source pixels (both > 0), mirrored when asked.
-int64_t MapIndex(int64_t i, int64_t n, int64_t m, bool mirror) {
-  if (mirror) i = n - 1 - i;
-  return static_cast<int64_t>((2 * static_cast<__int128>(i) + 1) * m / (2 * static_cast<__int128>(n)));
-}
-
-}  // namespace
-
 bool DC::PatBlt(int32_t x, int32_t y, int32_t width, int32_t height, DWORD rop) {
   if (RopUsesSource(rop)) return false;
   return StretchBlt(x, y, width, height, nullptr, 0, 0, width, height, rop);
@@ -515,87 +501,13 @@ bool DC::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* s
 
 bool DC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
                     int32_t ySrc, int32_t widthSrc, int32_t heightSrc, DWORD rop) {
-  const bool usesSource = RopUsesSource(rop);
-  if (usesSource && !source) return false;
-  if (width == 0 || height == 0) return true;
-  if (usesSource && (widthSrc == 0 || heightSrc == 0)) return true;
-  if (RopUsesPattern(rop) && brush_->style != BS_SOLID) return true;  // a hollow brush paints nothing
-  // Normalise both rectangles; a difference in sign mirrors.
-  int64_t dx = x, dy = y, dw = width, dh = height;
-  int64_t sx = xSrc, sy = ySrc, sw = widthSrc, sh = heightSrc;
-  if (!usesSource) {
-    sw = dw;
-    sh = dh;
+  blit::Transfer t;
+  switch (blit::Prepare(*this, x, y, width, height, source, xSrc, ySrc, widthSrc, heightSrc, rop, t)) {
+    case blit::Setup::Refused: return false;
+    case blit::Setup::NothingToDo: return true;
+    case blit::Setup::Ready: break;
   }
-  const bool mirrorX = (dw < 0) != (sw < 0);
-  const bool mirrorY = (dh < 0) != (sh < 0);
-  if (dw < 0) { dx += dw; dw = -dw; }
-  if (dh < 0) { dy += dh; dh = -dh; }
-  if (sw < 0) { sx += sw; sw = -sw; }
-  if (sh < 0) { sy += sh; sh = -sh; }
-
-  Bitmap& dst = *bitmap_;
-  const int64_t x0 = std::max<int64_t>(dx, 0), x1 = std::min<int64_t>(dx + dw, dst.Width());
-  const int64_t y0 = std::max<int64_t>(dy, 0), y1 = std::min<int64_t>(dy + dh, dst.Height());
-  if (x1 <= x0 || y1 <= y0) return true;
-
-  // The source, copied when it is the destination itself so that overlapping copies read the old pixels.
-  const Bitmap* src = nullptr;
-  Bitmap snapshot(1, 1, 1);
-  if (usesSource) {
-    src = &source->bitmap();
-    if (source->bitmap_ == bitmap_) {
-      snapshot = *src;
-      src = &snapshot;
-    }
-  }
-  std::vector<int64_t> colMap(static_cast<size_t>(x1 - x0));
-  for (int64_t c = x0; c < x1; ++c) colMap[static_cast<size_t>(c - x0)] = sx + MapIndex(c - dx, dw, sw, mirrorX);
-
-  const bool dst32 = dst.BitsPerPixel() == 32;
-  const bool src32 = src && src->BitsPerPixel() == 32;
-  const uint32_t bk24 = ColorToPixel(bkColor_) & 0xFFFFFFu;
-  const uint32_t text24 = ColorToPixel(textColor_) & 0xFFFFFFu;
-  const uint32_t srcBk24 = source ? (ColorToPixel(source->bkColor_) & 0xFFFFFFu) : 0;
-  const uint32_t pat = dst32 ? (ColorToPixel(brush_->color) & 0xFFFFFFu) : (ColorToMonoBit(brush_->color) ? ~0u : 0u);
-  const int64_t dstW = dst.Width();
-  const int64_t srcW = src ? src->Width() : 0, srcH = src ? src->Height() : 0;
-
-  for (int64_t row = y0; row < y1; ++row) {
-    const int64_t srow = sy + MapIndex(row - dy, dh, sh, mirrorY);
-    if (usesSource && (srow < 0 || srow >= srcH)) continue;  // outside the source: left alone
-    for (int64_t col = x0; col < x1; ++col) {
-      uint32_t s = 0;
-      if (usesSource) {
-        const int64_t scol = colMap[static_cast<size_t>(col - x0)];
-        if (scol < 0 || scol >= srcW) continue;
-        const size_t si = static_cast<size_t>(srow * srcW + scol);
-        if (src32) {
-          const uint32_t v = src->Bits32()[si] & 0xFFFFFFu;
-          s = dst32 ? v : (v == srcBk24 ? ~0u : 0u);
-        } else {
-          const bool bit = src->Bits1()[si] != 0;
-          s = dst32 ? (bit ? bk24 : text24) : (bit ? ~0u : 0u);
-        }
-      }
-      const size_t di = static_cast<size_t>(row * dstW + col);
-      if (dst32) {
-        uint32_t& d = dst.Bits32()[di];
-        uint32_t v;
-        switch (rop) {
-          case SRCCOPY: v = s; break;
-          case SRCAND: v = s & d; break;
-          case SRCPAINT: v = s | d; break;
-          case SRCINVERT: v = s ^ d; break;
-          default: v = ApplyRop3(rop, pat, s, d); break;
-        }
-        d = 0xFF000000u | (v & 0xFFFFFFu);
-      } else {
-        uint8_t& d = dst.Bits1()[di];
-        d = static_cast<uint8_t>(ApplyRop3(rop, pat, s, d ? ~0u : 0u) & 1u);
-      }
-    }
-  }
+  blit::Run(t);
   return true;
 }
 
