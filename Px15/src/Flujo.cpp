@@ -74,6 +74,7 @@ int Flujo_Pantalla::Abre_Flujo(const std::string& path, bool escritura, bool fue
   }
   escritura_ = true;
   fuente_c_ = fuente_c;
+  texto_.reserve(1 << 16);
   destino_ = path;
   abierto_ = true;
   return 0;
@@ -168,8 +169,17 @@ void Flujo_Pantalla::Escribe_Byte(int valor) {
     Columna = static_cast<int32_t>(bytes_c_.size() % 16);
     return;
   }
-  pon_caracter(static_cast<char>(0x30 + (b >> 4)));
-  pon_caracter(static_cast<char>(0x30 + (b & 0x0F)));
+  const char alto = static_cast<char>(0x30 + (b >> 4)), bajo = static_cast<char>(0x30 + (b & 0x0F));
+  if (wpos_ == texto_.size() && Cortar_Lineas && Columna + 2 < Ancho_Linea) {
+    // Appending within a line: no break and no rewrite to care about.
+    texto_.append({alto, bajo});
+    wpos_ += 2;
+    Columna += 2;
+    Caracteres += 2;
+    return;
+  }
+  pon_caracter(alto);
+  pon_caracter(bajo);
 }
 
 void Flujo_Pantalla::Escribe_Palabra(int valor) {

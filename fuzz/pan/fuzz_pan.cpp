@@ -1,8 +1,8 @@
 // Fuzz target of the page codec's readers. The input is written as a page,
 // and beside it as the symbol files 007.SIM and 008.SIM (so instances of 7
 // and 8 expand from the same bytes, nested and cyclic ones included); it is
-// then decoded as a page and as a symbol in both modes, and whatever decodes
-// is encoded again.
+// then decoded as a page and as a symbol in both modes, and a page that
+// decodes is encoded again.
 #include <unistd.h>
 
 #include <cstdint>
@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = dir + l.path;
     int32_t r = px15::Decodifica_Entidades(st, path.c_str(), l.kind, regs.data(), &cuenta, &pagina, l.modo, &modelo);
     if (cuenta < 0 || cuenta > 800) std::abort();
-    if (r == px15::Res_Leido || r == px15::Res_Demasiados_Registros) {
+    // Encoding (which syncs its file) once per input keeps the fuzzer fast.
+    if ((r == px15::Res_Leido || r == px15::Res_Demasiados_Registros) && l.modo == 1 && l.kind[0] == 'P') {
       const std::string salida = dir + "100.pan";
       px15::Codifica_Entidades(st, salida.c_str(), l.kind, regs.data(), &cuenta, &pagina, 0, &modelo);
     }
