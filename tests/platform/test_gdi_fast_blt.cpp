@@ -188,8 +188,8 @@ TEST(GdiFastBlt, ShapesAndOverlappingCopiesMatchTheReference) {
     if (same && rng.Chance(60)) {  // a small shift keeps the rectangles overlapping
       c.w = rng.Int(-dw, dw);
       c.h = rng.Int(-dh, dh);
-      c.ws = c.w;
-      c.hs = c.h;
+      c.ws = rng.Chance(30) ? c.w + rng.Int(-3, 3) : rng.Chance(15) ? -c.w : c.w;  // some stretched or mirrored
+      c.hs = rng.Chance(30) ? c.h + rng.Int(-3, 3) : c.h;
       c.x = rng.Int(-2, dw);
       c.y = rng.Int(-2, dh);
       c.xs = c.x + rng.Int(-3, 3);
