@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "AtomicFile.h"
 #include "Cp1252.h"
 
 namespace fs = std::filesystem;
@@ -212,24 +213,7 @@ bool Iguales_Sin_Mayusculas(const std::string& a, const std::string& b) {
 bool Crea_MsgFile_Vacio(const fs::path& ruta) {
   std::error_code ec;
   if (ruta.has_parent_path()) fs::create_directories(ruta.parent_path(), ec);
-  fs::path temporal = ruta;
-  temporal += ".tmp";
-  {
-    std::ofstream out(temporal, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << "\r\n";
-    out.close();
-    if (!out) {
-      fs::remove(temporal, ec);
-      return false;
-    }
-  }
-  fs::rename(temporal, ruta, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return false;
-  }
-  return true;
+  return px::write_file_atomic(ruta.string(), "\r\n");
 }
 
 void Lee_Y_Recuerda(EstadoMsgFile& e, const std::optional<fs::path>& archivo) {

@@ -12,6 +12,8 @@
 
 #include "Archivos.h"
 #include "Codec.h"
+
+#include "AtomicFile.h"
 #include "Mapeo.h"
 #include "wgd15/Wgd15.h"
 
@@ -54,32 +56,7 @@ bool Lee_Archivo(const std::string& ruta, std::string& datos) {
 }
 
 bool Guarda_Archivo(const std::string& ruta, std::string_view datos) {
-  const size_t barra = ruta.find_last_of('/');
-  const std::string carpeta = barra == std::string::npos ? std::string(".") : ruta.substr(0, barra + 1);
-  std::string plantilla = carpeta + (barra == std::string::npos ? "/" : "") + "tmpXXXXXX";
-  std::vector<char> nombre(plantilla.begin(), plantilla.end());
-  nombre.push_back('\0');
-  const int fd = ::mkstemp(nombre.data());
-  if (fd < 0) return false;
-  const std::string temporal(nombre.data());
-  bool ok = true;
-  size_t hecho = 0;
-  while (ok && hecho < datos.size()) {
-    const ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
-    if (n < 0) {
-      if (errno != EINTR) ok = false;
-    } else {
-      hecho += static_cast<size_t>(n);
-    }
-  }
-  struct stat st {};
-  const mode_t modo = ::stat(ruta.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  if (ok && ::fchmod(fd, modo) != 0) ok = false;
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temporal.c_str(), ruta.c_str()) != 0) ok = false;
-  if (!ok) ::unlink(temporal.c_str());
-  return ok;
+  return px::write_file_atomic(ruta, datos);
 }
 
 int32_t Decodifica_Datos(std::string_view datos, bool def, int32_t numero_pagina, Registro_Widget* registros,

@@ -38,3 +38,73 @@ TEST(Utf8, RoundTripAndMalformedInput) {
   EXPECT_EQ(px::utf8_to_utf16("\xFFz"), u"\uFFFDz");       // invalid lead byte
   EXPECT_EQ(px::utf8_to_utf16("\xC3(x"), u"\uFFFD(x");     // bad continuation
 }
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "AtomicFile.h"
+
+namespace {
+
+std::string read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    char name[] = "/tmp/px_atomicXXXXXX";
+    path = ::mkdtemp(name);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+  size_t entries() const {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(path), {}));
+  }
+};
+
+}  // namespace
+
+TEST(AtomicFile, ReplacesKeepsModeAndFollowsLinks) {
+  TempDir d;
+  const auto file = d.path / "page.pan";
+  ASSERT_TRUE(px::write_file_atomic(file.string(), "old"));
+  std::filesystem::permissions(file, std::filesystem::perms(0600));
+  ASSERT_TRUE(px::write_file_atomic(file.string(), std::string("new\0data", 8)));
+  EXPECT_EQ(read_file(file), std::string("new\0data", 8));
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600));
+
+  const auto link = d.path / "link.pan";
+  std::filesystem::create_symlink(file, link);
+  ASSERT_TRUE(px::write_file_atomic(link.string(), "through"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(read_file(file), "through");
+  EXPECT_EQ(d.entries(), 2u);  // no temporary file left behind
+}
+
+TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  TempDir d;
+  const auto file = d.path / "page.pan";
+  ASSERT_TRUE(px::write_file_atomic(file.string(), "old"));
+  EXPECT_FALSE(px::write_file_atomic((d.path / "missing" / "x.pan").string(), "data"));
+
+  // A file-size limit makes the write itself fail halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = 2;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = px::write_file_atomic(file.string(), "much longer content");
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(read_file(file), "old");
+  EXPECT_EQ(d.entries(), 1u);
+}

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "AtomicFile.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -50,26 +52,8 @@ PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
   std::vector<uint8_t> bytes(size);
   if (!png_image_write_to_memory(&g.image, bytes.data(), &size, 0, rows, stride, nullptr))
     return PngResult::WriteFailed;
-  // Written to a temporary file beside the target, renamed over it only when complete.
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return PngResult::WriteFailed;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return PngResult::WriteFailed;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return PngResult::WriteFailed;
-  }
+  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), size);
+  if (!px::write_file_atomic(path.string(), content)) return PngResult::WriteFailed;
   return PngResult::Ok;
 }
 
