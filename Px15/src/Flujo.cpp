@@ -1,44 +1,17 @@
 #include "px15/Flujo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
+
+#include "AtomicFile.h"
 
 namespace px15 {
 
 namespace {
 
 bool es_separador(char c) { return c == '/' || c == '\\'; }
-
-// Writes all of `data` to fd, retrying short writes.
-bool escribe_todo(int fd, const std::string& data) {
-  size_t hecho = 0;
-  while (hecho < data.size()) {
-    ssize_t n = ::write(fd, data.data() + hecho, data.size() - hecho);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    hecho += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// A target that exists and may not be written (no write bit, or no access).
-bool destino_protegido(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return false;
-  if (!S_ISREG(st.st_mode)) return true;
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  return ::access(path.c_str(), W_OK) != 0;
-}
 
 }  // namespace
 
@@ -97,39 +70,7 @@ int Flujo_Pantalla::Cierra_Flujo() {
   std::string contenido = std::move(texto_);
   Descarta();
 
-  // Write through a symbolic link to the file it names.
-  std::error_code ec;
-  if (std::filesystem::is_symlink(destino, ec)) {
-    auto real = std::filesystem::weakly_canonical(destino, ec);
-    if (!ec) destino = real.string();
-  }
-  if (destino_protegido(destino)) return -2;
-  std::string carpeta = Carpeta_Archivo(destino);
-  if (carpeta.empty()) carpeta = "./";
-
-  std::random_device rd;
-  std::string temporal;
-  int fd = -1;
-  for (int intento = 0; intento < 100 && fd < 0; ++intento) {
-    char nombre[32];
-    std::snprintf(nombre, sizeof nombre, "tmp%08x", static_cast<unsigned>(rd()));
-    temporal = carpeta + nombre;
-    fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return -1;
-
-  bool ok = escribe_todo(fd, contenido);
-  struct stat st {};
-  if (ok && ::stat(destino.c_str(), &st) == 0) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temporal.c_str(), destino.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporal.c_str());
-    return -2;
-  }
-  return 0;
+  return px::write_file_atomic(destino, contenido) ? 0 : -2;
 }
 
 void Flujo_Pantalla::Descarta() { *this = Flujo_Pantalla{}; }

@@ -25,6 +25,16 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// A target that exists but is not a regular file, or that nobody may write,
+// is never replaced (root would otherwise rename over a read-only file).
+bool protected_target(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return true;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 bool write_file_atomic(const std::string& path, std::string_view bytes) {
@@ -35,6 +45,7 @@ bool write_file_atomic(const std::string& path, std::string_view bytes) {
     const auto real = std::filesystem::weakly_canonical(target, ec);
     if (!ec) target = real.string();
   }
+  if (protected_target(target)) return false;
   const size_t slash = target.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string("./") : target.substr(0, slash + 1);
   std::string pattern = folder + ".tmpXXXXXX";

@@ -8,7 +8,8 @@
 namespace px {
 
 // Writes `bytes` as the file `path`. A symbolic link is written through to the
-// file it names, and an existing file keeps its permission bits. Returns false,
+// file it names, and an existing file keeps its permission bits; a target that
+// is read-only or not a regular file is refused. Returns false,
 // with the old file untouched and no temporary file left, on any failure.
 bool write_file_atomic(const std::string& path, std::string_view bytes);
 

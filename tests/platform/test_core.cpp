@@ -94,6 +94,12 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   const auto file = d.path / "page.pan";
   ASSERT_TRUE(px::write_file_atomic(file.string(), "old"));
   EXPECT_FALSE(px::write_file_atomic((d.path / "missing" / "x.pan").string(), "data"));
+  EXPECT_FALSE(px::write_file_atomic(d.path.string(), "data"));  // a folder is never replaced
+
+  // A read-only file is refused, also for root.
+  std::filesystem::permissions(file, std::filesystem::perms(0444));
+  EXPECT_FALSE(px::write_file_atomic(file.string(), "new"));
+  std::filesystem::permissions(file, std::filesystem::perms(0644));
 
   // A file-size limit makes the write itself fail halfway.
   std::signal(SIGXFSZ, SIG_IGN);
