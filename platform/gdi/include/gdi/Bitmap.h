@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gdi/Color.h"
+#include "gdi/detail/PixelAllocator.h"
 
 namespace px::gdi {
 
@@ -41,11 +42,16 @@ class Bitmap {
   void Fill(COLORREF color);
 
  private:
+  friend std::shared_ptr<Bitmap> CreateBitmap(int32_t, int32_t, unsigned, unsigned, const void*);
+  struct Uninitialised {};
+  // Pixels left as they are in memory, for a caller that writes every one of them.
+  Bitmap(int32_t width, int32_t height, int bitsPerPixel, Uninitialised);
+
   int32_t width_;
   int32_t height_;
   int bpp_;
-  std::vector<uint32_t> px32_;
-  std::vector<uint8_t> px1_;
+  std::vector<uint32_t, detail::PixelAllocator<uint32_t>> px32_;
+  std::vector<uint8_t, detail::PixelAllocator<uint8_t>> px1_;
 };
 
 // A bitmap handle. Shared: a device context keeps the bitmap selected into it alive.
