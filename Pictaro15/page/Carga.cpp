@@ -73,16 +73,7 @@ void Prepara_Entidades_Cargadas(Contexto_Dibujo& ctx, Lienzo* lienzo) {
       Dibuja_arco(ctx, lienzo, A_Lienzo_X(ctx, e.Puntos[0].X), A_Lienzo_Y(ctx, e.Puntos[0].Y),
                   A_Lienzo_X(ctx, e.Puntos[2].X), A_Lienzo_Y(ctx, e.Puntos[2].Y), A_Lienzo_X(ctx, e.Puntos[1].X),
                   A_Lienzo_Y(ctx, e.Puntos[1].Y), op);
-      const Estado_Arco_T& a = ctx.vista.Arco;
-      const auto& E = a.E;
-      e.Lista_Puntos[0] = {r16(E[0] * fx), r16(E[10])};
-      e.Lista_Puntos[1] = {r16(E[1] * fx), r16(E[2] * fy)};
-      e.Lista_Puntos[2] = {r32(E[3]), r32(E[4])};
-      e.Lista_Puntos[3] = {r16(E[5] * fx), r16(E[6] * fy)};
-      e.Lista_Puntos[4] = {r16(E[7] * fx), r16(E[8] * fy)};
-      e.Lista_Puntos[5] = {a.Sentido_Giro, r32(E[9])};
-      e.Angulo = E[3];
-      e.Angulo_Final = E[4];
+      Guarda_Arco_En_Entidad(ctx.vista.Arco, fx, fy, e);
     } else if (e.Tipo == 11) {
       Mide_Texto(ctx.vista, px::sysstr_text(e.Texto), e.Tamano);
       e.Puntos[1].X = r16(e.Puntos[0].X + ctx.vista.Extension_Texto.Ancho * fx);

@@ -211,4 +211,16 @@ void Traza_Arco(Contexto_Dibujo& ctx, bool definitivo, int16_t tipo_linea, uint3
   l.c.SetFillStyle(1);
 }
 
+void Guarda_Arco_En_Entidad(const Estado_Arco_T& arco, double fx, double fy, Registro_Entidad& e) {
+  const auto& E = arco.E;
+  e.Lista_Puntos[0] = {r16(E[0] * fx), r16(E[10])};
+  e.Lista_Puntos[1] = {r16(E[1] * fx), r16(E[2] * fy)};
+  e.Lista_Puntos[2] = {r32(E[3]), r32(E[4])};
+  e.Lista_Puntos[3] = {r16(E[5] * fx), r16(E[6] * fy)};
+  e.Lista_Puntos[4] = {r16(E[7] * fx), r16(E[8] * fy)};
+  e.Lista_Puntos[5] = {arco.Sentido_Giro, r32(E[9])};
+  e.Angulo = E[3];
+  e.Angulo_Final = E[4];
+}
+
 }  // namespace pic

@@ -156,17 +156,8 @@ void Dibuja_Simbolo(Contexto_Dibujo& ctx, int16_t modo, Lienzo& lienzo) {
         op.Definitivo = final;
         op.Colorl = e.Color;
         Dibuja_arco(ctx, &lienzo, x0, y0, x2, y2, x1, y1, op);
-        Estado_Arco_T& a = ctx.vista.Arco;
-        a.Previo = {};
-        const auto& E = a.E;
-        e.Lista_Puntos[0] = {r16(E[0] * fx), r16(E[10])};
-        e.Lista_Puntos[1] = {r16(E[1] * fx), r16(E[2] * fy)};
-        e.Lista_Puntos[2] = {r32(E[3]), r32(E[4])};
-        e.Lista_Puntos[3] = {r16(E[5] * fx), r16(E[6] * fy)};
-        e.Lista_Puntos[4] = {r16(E[7] * fx), r16(E[8] * fy)};
-        e.Lista_Puntos[5] = {a.Sentido_Giro, r32(E[9])};
-        e.Angulo = E[3];
-        e.Angulo_Final = E[4];
+        ctx.vista.Arco.Previo = {};
+        Guarda_Arco_En_Entidad(ctx.vista.Arco, fx, fy, e);
         break;
       }
       case 5:

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "render/Estado_Vista.h"
+#include "px15/Registros.h"
 
 namespace pic {
 
@@ -36,5 +37,10 @@ void Sentido_Arco(Estado_Arco_T& arco, float inicio, float fin);
 // drawn with the canvas's mode and pen, or for good in the line type and
 // colour, leaving the canvas ready for the next rubber band.
 void Traza_Arco(Contexto_Dibujo& ctx, bool definitivo, int16_t tipo_linea, uint32_t color, Lienzo* lienzo);
+
+// Keeps the arc last computed in the entity's point table (radius and sense
+// code, centre, angles, end points, turning sense and sweep class) and its
+// angles, taking the canvas values back to page units with the zoom factors.
+void Guarda_Arco_En_Entidad(const Estado_Arco_T& arco, double fx, double fy, Registro_Entidad& e);
 
 }  // namespace pic
