@@ -568,10 +568,10 @@ Resultado_Escritura Escribe_DEF(Documento_WGD& doc) {
 Resultado_Lectura Lee_DEF(Documento_WGD& doc, std::string_view datos) {
   Resultado_Lectura r;
   Lectura_DEF l(doc, datos);
-  int32_t ventana = 0, contenedor = 0, vx = 0, vy = 0, ox = 0, oy = 0;
+  Contenedores_Lectura c;
   Objeto_Widget o;
   for (;;) {
-    const int32_t t = l.Widget(o, ox, oy);
+    const int32_t t = l.Widget(o, c.ox, c.oy);
     if (t == 0) continue;
     if (t < 0) {
       if (t == -2) {
@@ -580,31 +580,7 @@ Resultado_Lectura Lee_DEF(Documento_WGD& doc, std::string_view datos) {
       }
       break;
     }
-    o.padre = contenedor;
-    switch (t) {
-      case T_VENTANA:
-        ventana = contenedor = o.id;
-        vx = ox = o.caja.x1;
-        vy = oy = o.caja.y1;
-        break;
-      case T_RADIO:
-        contenedor = o.id;
-        ox = o.caja.x1;
-        oy = o.caja.y1;
-        break;
-      case T_FIN_RADIO:
-        contenedor = ventana;
-        ox = vx;
-        oy = vy;
-        break;
-      case T_FIN_VENTANA:
-        ventana = contenedor = 0;
-        ox = oy = 0;
-        break;
-      default:
-        break;
-    }
-    if (t != T_FIN_RADIO && t != T_FIN_VENTANA) doc.Anade_Objeto_Widget(o, false);
+    if (c.Sigue(t, o)) doc.Anade_Objeto_Widget(o, false);
   }
   return r;
 }

@@ -271,4 +271,31 @@ void Documento_WGD::Asigna_Pagina(int32_t numero, std::string_view nombre) {
   }
 }
 
+bool Contenedores_Lectura::Sigue(int32_t tipo, Objeto_Widget& o) {
+  o.padre = contenedor;
+  switch (tipo) {
+    case T_VENTANA:
+      ventana = contenedor = o.id;
+      vx = ox = o.caja.x1;
+      vy = oy = o.caja.y1;
+      return true;
+    case T_RADIO:
+      contenedor = o.id;
+      ox = o.caja.x1;
+      oy = o.caja.y1;
+      return true;
+    case T_FIN_RADIO:
+      contenedor = ventana;
+      ox = vx;
+      oy = vy;
+      return false;
+    case T_FIN_VENTANA:
+      ventana = contenedor = 0;
+      ox = oy = 0;
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace wgd

@@ -92,6 +92,17 @@ struct Objeto_Widget {
   std::array<int16_t, 3> leds{};
 };
 
+// While a page is read: the window and radio group the widgets read belong
+// to, and the origin their positions are relative to.
+struct Contenedores_Lectura {
+  int32_t ventana = 0, contenedor = 0;
+  int32_t vx = 0, vy = 0;  // origin of the open window
+  int32_t ox = 0, oy = 0;  // origin of the innermost open container
+  // Gives the object just read (of read kind `tipo`) its parent and follows a
+  // window or group that opens or closes; true when the object joins the page.
+  bool Sigue(int32_t tipo, Objeto_Widget& o);
+};
+
 // Gives the object the defaults of its type; the rectangle is kept. `def` is
 // the DEF mode of the call, `numero_pagina` the page number (WGD parent).
 void Widget_Defecto(Objeto_Widget& o, int32_t tipo, int32_t numero_pagina, bool def);

@@ -162,8 +162,7 @@ Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos) {
   r.modelo = modelo_archivo == 2 ? 1 : 0;
   const size_t inicio = f.posicion();
 
-  int32_t ventana = 0, contenedor = 0;
-  int32_t vx = 0, vy = 0, ox = 0, oy = 0;
+  Contenedores_Lectura c;
   {
     bool hay_ventana = false;
     Objeto_Widget o;
@@ -177,13 +176,13 @@ Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos) {
     }
     if (!hay_ventana) {
       doc.Ventana_Defecto(doc.numero_pagina);
-      ventana = contenedor = doc.numero_pagina;
+      c.ventana = c.contenedor = doc.numero_pagina;
     }
   }
   f.posiciona(inicio);
   Objeto_Widget o;
   for (;;) {
-    const int32_t t = Lee_Widget(o, f, r.modelo, ox, oy, doc);
+    const int32_t t = Lee_Widget(o, f, r.modelo, c.ox, c.oy, doc);
     if (t == 0) continue;
     if (t == -1) break;
     if (t < -1) {
@@ -191,31 +190,7 @@ Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos) {
       r.parcial = true;
       break;
     }
-    o.padre = contenedor;
-    switch (t) {
-      case T_VENTANA:
-        ventana = contenedor = o.id;
-        vx = ox = o.caja.x1;
-        vy = oy = o.caja.y1;
-        break;
-      case T_RADIO:
-        contenedor = o.id;
-        ox = o.caja.x1;
-        oy = o.caja.y1;
-        break;
-      case T_FIN_RADIO:
-        contenedor = ventana;
-        ox = vx;
-        oy = vy;
-        break;
-      case T_FIN_VENTANA:
-        ventana = contenedor = 0;
-        ox = oy = 0;
-        break;
-      default:
-        break;
-    }
-    if (t != T_FIN_RADIO && t != T_FIN_VENTANA) doc.Anade_Objeto_Widget(o, false);
+    if (c.Sigue(t, o)) doc.Anade_Objeto_Widget(o, false);
   }
   return r;
 }
