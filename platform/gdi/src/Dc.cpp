@@ -85,6 +85,17 @@ int64_t WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Box64& cl
   const int64_t minor0 = xMajor ? y0 : x0;
   const int64_t mc0 = xMajor ? clip.t : clip.l;
   const int64_t mc1 = xMajor ? clip.b : clip.r;
+  if (dMinor == 0) {  // a horizontal or vertical line: one minor coordinate, no division
+    if (minor0 < mc0 || minor0 >= mc1) return n;
+    for (int64_t i = i0; i < i1; ++i) {
+      const int64_t major = m0 + s * i;
+      if (xMajor)
+        f(major, minor0, i);
+      else
+        f(minor0, major, i);
+    }
+    return n;
+  }
   for (int64_t i = i0; i < i1; ++i) {
     const __int128 num = 2 * static_cast<__int128>(i) * dMinor + n;
     const __int128 den = 2 * static_cast<__int128>(n);
@@ -117,9 +128,24 @@ struct DC::Impl {
   COLORREF penColor = 0;
   Box64 stampClip{};  // where stamps may land (bitmap, or the box for inside-frame)
 
+  // Set by a primitive whose pixels cannot repeat within the call: no marks are kept.
+  bool once = false;
+  bool marksStarted = false;
+
   explicit Impl(DC& d) : dc(d), bmp(*d.bitmap_), rop2(d.rop2_) {
     bounds = {0, 0, bmp.Width(), bmp.Height()};
     stampClip = bounds;
+    const Pen& pen = *dc.pen_;
+    penNull = pen.style == PS_NULL;
+    width = std::clamp<int64_t>(pen.width, 1, kMaxPenWidth);
+    pattern = width == 1 ? PatternOf(pen.style) : nullptr;  // styled pens wider than 1 draw solid
+    insideFrame = pen.style == PS_INSIDEFRAME;
+    penColor = pen.color;
+  }
+
+  // A new generation of the per-pixel marks for this call (made at the first pixel drawn).
+  void StartMarks() {
+    marksStarted = true;
     const size_t n = static_cast<size_t>(bmp.Width()) * static_cast<size_t>(bmp.Height());
     if (dc.drawnMark_.size() != n) {
       dc.drawnMark_.assign(n, 0);
@@ -129,20 +155,17 @@ struct DC::Impl {
       std::fill(dc.drawnMark_.begin(), dc.drawnMark_.end(), 0);
       dc.drawnGen_ = 1;
     }
-    const Pen& pen = *dc.pen_;
-    penNull = pen.style == PS_NULL;
-    width = std::clamp<int64_t>(pen.width, 1, kMaxPenWidth);
-    pattern = width == 1 ? PatternOf(pen.style) : nullptr;  // styled pens wider than 1 draw solid
-    insideFrame = pen.style == PS_INSIDEFRAME;
-    penColor = pen.color;
   }
 
   // Applies the binary operation with the colour to pixel (x, y) once per call.
   void Apply(int64_t x, int64_t y, COLORREF color) {
     if (x < 0 || y < 0 || x >= bounds.r || y >= bounds.b) return;
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x);
-    if (dc.drawnMark_[i] == dc.drawnGen_) return;
-    dc.drawnMark_[i] = dc.drawnGen_;
+    if (!once) {
+      if (!marksStarted) StartMarks();
+      if (dc.drawnMark_[i] == dc.drawnGen_) return;
+      dc.drawnMark_[i] = dc.drawnGen_;
+    }
     if (uint32_t* px = bmp.Bits32()) {
       const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
       px[i] = 0xFF000000u | (ApplyRop2(rop2, p, px[i] & 0xFFFFFFu) & 0xFFFFFFu);
@@ -156,7 +179,27 @@ struct DC::Impl {
     if (y < 0 || y >= bounds.b) return;
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, bounds.r);
-    for (int64_t x = x0; x < x1; ++x) Apply(x, y, color);
+    if (x1 <= x0) return;
+    if (!once) {
+      for (int64_t x = x0; x < x1; ++x) Apply(x, y, color);
+      return;
+    }
+    // No marks to keep: the whole run at once.
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(bounds.r);
+    const size_t n = static_cast<size_t>(x1 - x0);
+    if (uint32_t* px = bmp.Bits32()) {
+      uint32_t* d = px + row + static_cast<size_t>(x0);
+      const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
+      if (rop2 == R2_COPYPEN) {
+        std::fill_n(d, n, 0xFF000000u | p);
+      } else {
+        for (size_t i = 0; i < n; ++i) d[i] = 0xFF000000u | (ApplyRop2(rop2, p, d[i] & 0xFFFFFFu) & 0xFFFFFFu);
+      }
+    } else {
+      uint8_t* d = bmp.Bits1() + row + static_cast<size_t>(x0);
+      const uint32_t p = ColorToMonoBit(color) ? 1u : 0u;
+      for (size_t i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(ApplyRop2(rop2, p, d[i]) & 1u);
+    }
   }
 
   // The pen's square at a pixel of its thin path.
@@ -408,6 +451,9 @@ bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const int64_t l = std::min(left, right), r = std::max(left, right);
   const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
   if (r <= l || b <= t) return true;
+  // Without a pen, or with a thin one around a box of at least 2 x 2, the border
+  // pixels and the inside are each reached once: no marks needed.
+  p.once = p.penNull || (p.width == 1 && r - l >= 2 && b - t >= 2);
   if (p.penNull) {
     if (p.BrushSolid())
       for (int64_t y = std::max<int64_t>(t, 0); y < std::min<int64_t>(b, p.bounds.b); ++y)
