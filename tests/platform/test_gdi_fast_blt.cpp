@@ -88,7 +88,7 @@ Call RandomCall(Rng& rng, int dw, int dh, int sw, int sh, bool stretch) {
   c.hs = c.h;
   if (stretch) {
     // Up, down, equal and mirrored extents.
-    c.ws = rng.Chance(25) ? -c.w : size(sw);
+    c.ws = rng.Chance(25) && c.w != INT32_MIN ? -c.w : size(sw);
     c.hs = rng.Chance(25) ? c.h : size(sh);
   }
   return c;
