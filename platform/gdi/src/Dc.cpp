@@ -223,9 +223,12 @@ struct DC::Impl {
       Stamp(x, y, dc.bkColor_);
   }
 
-  // Where the thin path may run so that its stamps can reach the bitmap.
+  // Where the thin path may run so that its stamps can reach the bitmap: a stamp
+  // at x covers x - o .. x - o + width - 1 (the same for y).
   Box64 WalkClip() const {
-    return {stampClip.l - width, stampClip.t - width, stampClip.r + width, stampClip.b + width};
+    const int64_t o = (width - 1) / 2;
+    const int64_t before = width - 1 - o;
+    return {stampClip.l - before, stampClip.t - before, stampClip.r + o, stampClip.b + o};
   }
 
   // A segment of the pen's path starting at pattern position pos; returns its length.
