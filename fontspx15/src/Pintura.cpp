@@ -1,6 +1,7 @@
 #include "Pintura.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "gdi/Dc.h"
@@ -8,6 +9,52 @@
 namespace fontspx15 {
 
 namespace gdi = px::gdi;
+
+namespace {
+
+// For each glyph byte, its eight pixels left to right as all-ones (ink) or zero words.
+constexpr std::array<std::array<uint32_t, 8>, 256> kInkMasks = [] {
+    std::array<std::array<uint32_t, 8>, 256> t{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned i = 0; i < 8; ++i) t[b][i] = (b >> (7 - i)) & 1u ? ~0u : 0u;
+    return t;
+}();
+
+// Glyph rows i0 .. i1 - 1, columns j0 .. j1 - 1 (all on the canvas) written
+// straight into the canvas words: ink pixels in fg, the others in bg, a
+// colour left out keeping the canvas pixel.
+template <bool kFg, bool kBg>
+void PintarFilas(uint32_t* words, int32_t canvasWidth, int64_t x, int64_t y, int64_t i0, int64_t i1, int64_t j0,
+                 int64_t j1, const uint8_t* glyph, uint32_t bytesPerRow, uint32_t bitOffset, uint32_t fg, uint32_t bg) {
+    auto put = [&](uint32_t& o, uint32_t ink) {
+        if constexpr (kFg && kBg)
+            o = (fg & ink) | (bg & ~ink);
+        else if constexpr (kFg)
+            o = (fg & ink) | (o & ~ink);
+        else
+            o = (o & ink) | (bg & ~ink);
+    };
+    const size_t n = size_t(j1 - j0);
+    const uint64_t first = uint64_t(j0) + bitOffset;
+    for (int64_t i = i0; i < i1; ++i) {
+        const uint8_t* row = glyph + size_t(i) * bytesPerRow;
+        uint32_t* out = words + size_t(y + i) * size_t(canvasWidth) + size_t(x + j0);
+        size_t k = 0;
+        if (first % 8 == 0) {  // whole glyph bytes: eight pixels at a time
+            const uint8_t* bytes = row + first / 8;
+            for (; k + 8 <= n; k += 8) {
+                const auto& masks = kInkMasks[bytes[k / 8]];
+                for (size_t t = 0; t < 8; ++t) put(out[k + t], masks[t]);
+            }
+        }
+        for (; k < n; ++k) {
+            const uint64_t bit = first + k;
+            put(out[k], (row[bit / 8] >> (7 - bit % 8)) & 1u ? ~0u : 0u);
+        }
+    }
+}
+
+}  // namespace
 
 void RellenarFondo(gdi::DC& canvas, int64_t x, int64_t y, int64_t width, int64_t height, uint32_t color) {
     if (color == kSinColor || width <= 0 || height <= 0) return;
@@ -40,6 +87,16 @@ void PintarCaracter(gdi::DC& canvas, int64_t x, int64_t y, uint32_t width, uint3
     const int64_t i1 = std::min<int64_t>(height, int64_t(bm.Height()) - y);
     const int64_t j0 = std::max<int64_t>(0, -x);
     const int64_t j1 = std::min<int64_t>(width, int64_t(bm.Width()) - x);
+    if (i0 >= i1 || j0 >= j1) return;
+    if (words) {
+        if (withFg && withBg)
+            PintarFilas<true, true>(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
+        else if (withFg)
+            PintarFilas<true, false>(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
+        else
+            PintarFilas<false, true>(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
+        return;
+    }
     for (int64_t i = i0; i < i1; ++i) {
         const uint8_t* row = glyph + size_t(i) * bytesPerRow;
         const int32_t py = int32_t(y + i);
@@ -47,11 +104,7 @@ void PintarCaracter(gdi::DC& canvas, int64_t x, int64_t y, uint32_t width, uint3
             const uint64_t bit = uint64_t(j) + bitOffset;
             const bool ink = (row[bit / 8] & (0x80u >> (bit % 8))) != 0;
             if (ink ? !withFg : !withBg) continue;
-            const int32_t px = int32_t(x + j);
-            if (words)
-                words[size_t(py) * size_t(bm.Width()) + size_t(px)] = ink ? fgWord : bgWord;
-            else
-                bm.SetPixel(px, py, ink ? fg : bg);
+            bm.SetPixel(int32_t(x + j), py, ink ? fg : bg);
         }
     }
 }
