@@ -69,13 +69,16 @@ struct Call {
 
 // A random geometry over a destination of dw x dh and a source of sw x sh.
 Call RandomCall(Rng& rng, int dw, int dh, int sw, int sh, bool stretch) {
+  // Mostly near the bitmap, so that most calls touch pixels; now and then far off or empty.
   auto coord = [&](int extent) {
     if (rng.Chance(3)) return rng.Chance(50) ? INT32_MIN + rng.Int(0, 4) : INT32_MAX - rng.Int(0, 4);
-    return rng.Int(-extent - 2, extent + 2);
+    return rng.Int(-extent / 2 - 2, extent);
   };
   auto size = [&](int extent) {
     if (rng.Chance(3)) return rng.Chance(50) ? INT32_MIN + rng.Int(0, 2) : INT32_MAX - rng.Int(0, 2);
-    return rng.Int(-extent - 3, extent + 3);
+    if (rng.Chance(4)) return 0;
+    const int magnitude = rng.Int(1, extent + 3);
+    return rng.Chance(20) ? -magnitude : magnitude;
   };
   Call c{};
   c.x = coord(dw);
@@ -144,7 +147,7 @@ TEST(GdiFastBlt, EveryOperationOnEveryDepthPairMatchesTheReference) {
   for (int table = 0; table < 256; ++table) {
     for (unsigned dstBpp : {32u, 1u})
       for (unsigned srcBpp : {32u, 1u})
-        for (int k = 0; k < 12; ++k) {
+        for (int k = 0; k < 24; ++k) {
           const int dw = rng.Int(1, 9), dh = rng.Int(1, 9), sw = rng.Int(1, 9), sh = rng.Int(1, 9);
           Side fast, ref;
           MakeTwins(rng, fast, ref, dw, dh, dstBpp);
