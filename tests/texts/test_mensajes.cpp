@@ -138,6 +138,44 @@ TEST(CatalogoMensajes, SpanishWordingAndCaptions) {
        u"El elemento gráfico en edición está configurado originalmente para 16 colores.\r\n¿Desea salvarlo con 32 colores?", 36, APP},
       {65, u"", u"", u"", u"Las dimensiones del archivo de imagen superan los límites (alto x ancho).", 48,
        u"Error de formato archivo imagen"},
+      {22, u"", u"", u"", u"El archivo seleccionado está vacío.\r\n¿Desea eliminarlo?.", 68, APP},
+      {28, u"012.PAN", u"", u"", u"El archivo 012.PAN ya existe.\r\n¿Desea sobreescribirlo?.", 36, APP},
+      {31, u"", u"", u"", u"Entrada numérica no válida.\r\nDebe introducir un ángulo de rotación entre -359.99º y 359.99º.", 48, APP},
+      {34, u"", u"", u"",
+       u"Imposible completar la operación:\r\n-Las entidades en el dibujo deben estar ordenadas en orden creciente de "
+       u"identificador W del fondo al frente.\r\n-Los botones deben estar por encima de la caja de botones a la que "
+       u"pertenecen independientemente de su número de identificador W.\r\n-Las entidades TÍTULO y ESTÁTICO deben estar "
+       u"por debajo del resto.", 48, APP},
+      {35, u"", u"", u"", u"No ha sido posible realizar la operación de Empaquetado.", 48, APP},
+      {41, u"5.SIM", u"", u"", u"Error de formato de archivo en un símbolo 5.SIM necesario para el reemplazo especificado.", 48,
+       u"Reemplazo de símbolo no permitido"},
+      {42, u"5.SIM", u"", u"",
+       u"Se ha encontrado coincidencia de número de símbolo entre un símbolo 5.SIM necesario para el reemplazo especificado "
+       u"y los símbolos ya seleccionados para el empaquetado.", 48, u"Reemplazo de símbolo no permitido"},
+      {43, u"", u"", u"", u"Los símbolos no reemplazados no se empaquetarán.\r\n¿Desea continuar?", 36, APP},
+      {44, u"", u"", u"", u"Error copiando archivos a la carpeta de intercambio.", 16, APP},
+      {46, u"", u"", u"", u"Un símbolo solo puede ser reemplazado por otro con el mismo número de símbolo.", 48, APP},
+      {47, u"", u"", u"", u"El archivo DXF especidicado no contiene entidades gráficas para importar.", 48, APP},
+      {48, u"", u"", u"", u"Error de lectura de archivo DXF.", 48, APP},
+      {50, u"", u"", u"",
+       u"Se ha producido un error al intentar abrir la plantilla.\r\nVerifique la instalación de su editor de archivos DXF.", 48, APP},
+      {51, u"010.pan", u"", u"",
+       u"No existe archivo de textos en la ruta de la pantalla 010.pan.\r\n¿Desea importar o convertir archivos de texto "
+       u"para la ruta actual?.", 36, APP},
+      {52, u"", u"", u"", u"Debe especificar los archivos de formato antiguo a convertir", 48, APP},
+      {53, u"", u"", u"", u"Debe especificar el archivo de textos a importar", 48, APP},
+      {54, u"", u"", u"", u"No existe el archivo de textos de formato antiguo especificado", 48, APP},
+      {55, u"", u"", u"", u"No existe el archivo de textos a importar especificado", 48, APP},
+      {56, u"", u"", u"",
+       u"Se ha encontrado un archivo de textos MsgFile.txt en la ruta de la pantalla o símbolo.\r\n¿Desea sobreescribirlo?", 36, APP},
+      {57, u"", u"", u"",
+       u"Formato incorrecto en el archivo de textos de usuario especificado.\r\nSe ha cancelado la conversión.", 48, APP},
+      {58, u"", u"", u"",
+       u"Formato incorrecto en el archivo de textos de ayuda especificado.\r\nSe ha cancelado la conversión.", 48, APP},
+      {59, u"", u"", u"", u"Error copiando archivo de textos.", 16, APP},
+      {62, u"", u"", u"", u"Una imagen solo puede ser reemplazada por otra con el mismo nombre de archivo.", 48, APP},
+      {63, u"LOGO.PNG", u"", u"", u"No se ha encontrado una imagen LOGO.PNG necesario para el reemplazo especificado.", 48,
+       u"Reemplazo de imagen no permitido"},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, ES), c);
 }
@@ -216,11 +254,32 @@ TEST(CatalogoMensajesDialogo, EveryCodeInEnglishWithItsVariants) {
 }
 
 TEST(CatalogoMensajesDialogo, SpanishWording) {
-  EXPECT_EQ(Compone_Mensaje_Dialogo(1, u"P", ES).title, u"Insertar imagen");
+  const std::u16string PF = u"Formato propiedades";
+  const Esperado casos[] = {
+      {1, u"P", nullptr, nullptr, u"Nombre de archivo de imágen no válido.", 48, u"Insertar imagen"},
+      {1, u"", nullptr, nullptr, u"Número de símbolo no válido.", 48, u"Insertar Símbolo"},
+      {2, u"1", nullptr, nullptr, u"Ningún texto de la lista puede tener un identificador de valor mayor que 255.", 16, PF},
+      {3, u"2", nullptr, nullptr, u"El primer símbolo de la lista debe tener un identificador con valor distinto de cero.", 16, PF},
+      {4, u"1", nullptr, nullptr,
+       u"Se han detectado valores nulos intercalados entre los\r\nidentificadores de los textos cargados en la lista.", 16, PF},
+      {4, u"2", nullptr, nullptr,
+       u"Se han detectado valores nulos intercalados entre los\r\nidentificadores de los símbolos cargados en la lista.", 16, PF},
+      {5, u"1", nullptr, nullptr, u"El identificador del texto no puede ser un valor nulo.", 48, PF},
+      {5, u"3", nullptr, nullptr, u"El identificador de la imagen no puede ser un valor nulo.", 48, PF},
+      {6, u"", nullptr, nullptr, u"Número de texto no válido.", 48, u"Insertar Texto"},
+      {10, u"", nullptr, nullptr,
+       u"Se han detectado objetos con el mismo identificador.\r\nSi continúa, las entidades con identificadores repetidos se "
+       u"perderán.\r\n¿Desea continuar?", 36, APP},
+      {11, u"", nullptr, nullptr,
+       u"Se han detectado botones que no pertenecen a ninguna caja de botones.\r\nSi continúa, dichos botones se perderán."
+       u"\r\n¿Desea continuar?", 36, APP},
+      {12, u"", nullptr, nullptr,
+       u"Se han detectado cajas de botones que no contienen ningún botón.\r\n¿Desea continuar?", 36, APP},
+      {13, u"", nullptr, nullptr,
+       u"Ninguna imagen de la lista puede tener un nombre de archivo que supere los 12 caracteres.", 48, APP},
+  };
+  for (const auto& c : casos) Comprueba(Compone_Mensaje_Dialogo(c.codigo, c.a1, ES), c);
   EXPECT_EQ(Compone_Mensaje_Dialogo(10, u"", ES).captions, (std::array<std::u16string, 3>{u"Sí", u"No", u""}));
-  EXPECT_EQ(Compone_Mensaje_Dialogo(12, u"", ES).prompt,
-            u"Se han identificado cajas de botones vacías.\r\n¿Desea continuar?");
-  EXPECT_EQ(Compone_Mensaje_Dialogo(5, u"1", ES).prompt, u"El identificador del texto no puede ser nulo.");
 }
 
 TEST(CatalogosMensajes, EveryTextTheyUseExistsInEveryLanguage) {

@@ -69,6 +69,13 @@ TEST(TextoRecurso, LooksUpTheBankOfTheLanguageBase) {
       {542, u"No se ha encontrado el archivo de ayuda", u"Help file not found"},
       {1137, u"Igualar ", u"Equal "},  // the trailing blank is part of the text
       {2918, u"¿Desea continuar?", u"¿Continue?"},
+      {901, u"Cerrar Polilínea", u"Close polyline"},
+      {1165, u"Temas de ayuda", u"Help contents"},
+      {1176, u"Mostrar identificadores de Objeto", u"Show object ID"},
+      {3200, u"Importar y convertir archivos de texto", u"Import and convert texts files"},
+      // the bitmap entry keeps its Spanish description in the English bank
+      {2026, u"Páginas DEF ZERBO 3710/15 (*.def)|*.def|Mapa de bits de Windows (*.bmp)|*.bmp",
+       u"DEF Pages ZERBO 3710/15 (*.def)|*.def|Mapa de bits de Windows (*.bmp)|*.bmp"},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(Texto_Recurso(c.numero, 0), c.es) << c.numero;
