@@ -96,18 +96,39 @@ int64_t WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Box64& cl
     }
     return n;
   }
+  if (i0 >= i1) return n;
+  // Minor offset of step i: floor((2 i dMinor + n) / 2n), divided once at the
+  // first step and then carried as quotient q and remainder r (0 <= r < 2n);
+  // each step adds 2 dMinor to the numerator, at most 2n in size.
+  const int64_t den = 2 * n;
+  const __int128 num0 = 2 * static_cast<__int128>(i0) * dMinor + n;
+  __int128 q0 = num0 / den;
+  if (num0 % den != 0 && num0 < 0) q0 -= 1;  // floor
+  int64_t q = static_cast<int64_t>(q0);
+  int64_t r = static_cast<int64_t>(num0 - q0 * den);
+  int64_t stepQ = 0, stepR = 2 * dMinor;
+  if (stepR >= den) {
+    stepQ = 1;
+    stepR -= den;
+  } else if (stepR < 0) {
+    stepQ = -1;
+    stepR += den;
+  }
   for (int64_t i = i0; i < i1; ++i) {
-    const __int128 num = 2 * static_cast<__int128>(i) * dMinor + n;
-    const __int128 den = 2 * static_cast<__int128>(n);
-    __int128 q = num / den;
-    if (num % den != 0 && num < 0) q -= 1;  // floor
-    const int64_t minor = minor0 + static_cast<int64_t>(q);
-    if (minor < mc0 || minor >= mc1) continue;
-    const int64_t major = m0 + s * i;
-    if (xMajor)
-      f(major, minor, i);
-    else
-      f(minor, major, i);
+    const int64_t minor = minor0 + q;
+    if (minor >= mc0 && minor < mc1) {
+      const int64_t major = m0 + s * i;
+      if (xMajor)
+        f(major, minor, i);
+      else
+        f(minor, major, i);
+    }
+    q += stepQ;
+    r += stepR;
+    if (r >= den) {
+      r -= den;
+      ++q;
+    }
   }
   return n;
 }
@@ -128,13 +149,16 @@ struct DC::Impl {
   COLORREF penColor = 0;
   Box64 stampClip{};  // where stamps may land (bitmap, or the box for inside-frame)
 
-  // Set by a primitive whose pixels cannot repeat within the call: no marks are kept.
+  // True for a primitive whose pixels cannot repeat within the call: no marks are kept.
   bool once = false;
-  bool marksStarted = false;
+  uint32_t* marks = nullptr;  // the context's per-pixel marks and this call's generation
+  uint32_t gen = 0;
 
-  explicit Impl(DC& d) : dc(d), bmp(*d.bitmap_), rop2(d.rop2_) {
+  explicit Impl(DC& d, bool drawsEachPixelOnce = false)
+      : dc(d), bmp(*d.bitmap_), rop2(d.rop2_), once(drawsEachPixelOnce) {
     bounds = {0, 0, bmp.Width(), bmp.Height()};
     stampClip = bounds;
+    if (!once) StartMarks();
     const Pen& pen = *dc.pen_;
     penNull = pen.style == PS_NULL;
     width = std::clamp<int64_t>(pen.width, 1, kMaxPenWidth);
@@ -143,9 +167,8 @@ struct DC::Impl {
     penColor = pen.color;
   }
 
-  // A new generation of the per-pixel marks for this call (made at the first pixel drawn).
+  // A new generation of the per-pixel marks for this call.
   void StartMarks() {
-    marksStarted = true;
     const size_t n = static_cast<size_t>(bmp.Width()) * static_cast<size_t>(bmp.Height());
     if (dc.drawnMark_.size() != n) {
       dc.drawnMark_.assign(n, 0);
@@ -155,6 +178,8 @@ struct DC::Impl {
       std::fill(dc.drawnMark_.begin(), dc.drawnMark_.end(), 0);
       dc.drawnGen_ = 1;
     }
+    marks = dc.drawnMark_.data();
+    gen = dc.drawnGen_;
   }
 
   // Applies the binary operation with the colour to pixel (x, y) once per call.
@@ -162,9 +187,8 @@ struct DC::Impl {
     if (x < 0 || y < 0 || x >= bounds.r || y >= bounds.b) return;
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x);
     if (!once) {
-      if (!marksStarted) StartMarks();
-      if (dc.drawnMark_[i] == dc.drawnGen_) return;
-      dc.drawnMark_[i] = dc.drawnGen_;
+      if (marks[i] == gen) return;
+      marks[i] = gen;
     }
     if (uint32_t* px = bmp.Bits32()) {
       const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
@@ -450,13 +474,13 @@ bool DC::Polygon(const Point* points, int count) {
 }
 
 bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Impl p(*this);
   const int64_t l = std::min(left, right), r = std::max(left, right);
   const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
   if (r <= l || b <= t) return true;
   // Without a pen, or with a thin one around a box of at least 2 x 2, the border
   // pixels and the inside are each reached once: no marks needed.
-  p.once = p.penNull || (p.width == 1 && r - l >= 2 && b - t >= 2);
+  const bool once = pen_->style == PS_NULL || (pen_->width <= 1 && r - l >= 2 && b - t >= 2);
+  Impl p(*this, once);
   if (p.penNull) {
     if (p.BrushSolid())
       for (int64_t y = std::max<int64_t>(t, 0); y < std::min<int64_t>(b, p.bounds.b); ++y)

@@ -1,0 +1,94 @@
+// Drawing shortcuts against the plain rules: lines stepped without a division
+// per pixel land where the rounding rule puts them, and rectangles draw every
+// pixel of their box exactly once whether or not the call keeps per-pixel marks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <random>
+
+#include "gdi_test_util.h"
+
+using namespace gdi_test;
+
+TEST(GdiLine, RandomLinesFollowTheRoundingRule) {
+  constexpr int kW = 24, kH = 16;
+  std::mt19937 rng(31);
+  auto coord = [&](int extent) {
+    const int pick = std::uniform_int_distribution<int>(0, 19)(rng);
+    if (pick == 0) return INT32_MIN + std::uniform_int_distribution<int>(0, 3)(rng);
+    if (pick == 1) return INT32_MAX - std::uniform_int_distribution<int>(0, 3)(rng);
+    if (pick == 2) return std::uniform_int_distribution<int>(-100000, 100000)(rng);
+    return std::uniform_int_distribution<int>(-extent, 2 * extent)(rng);
+  };
+  for (int k = 0; k < 2000; ++k) {
+    const int64_t x0 = coord(kW), y0 = coord(kH), x1 = coord(kW), y1 = coord(kH);
+    MemDC m(kW, kH);
+    m->MoveToEx(static_cast<int32_t>(x0), static_cast<int32_t>(y0));
+    m->LineTo(static_cast<int32_t>(x1), static_cast<int32_t>(y1));
+    // Step i of n along the major axis; minor offset floor((2 i d + n) / 2n).
+    std::string want(static_cast<size_t>(kW * kH), '.');
+    const int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const int64_t d = xMajor ? dy : dx;
+    const int64_t step = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const int64_t extent = xMajor ? kW : kH;
+    for (int64_t c = 0; c < extent && n > 0; ++c) {  // the steps whose major coordinate is on the bitmap
+      const int64_t i = step > 0 ? c - major0 : major0 - c;
+      if (i < 0 || i >= n) continue;
+      const __int128 num = 2 * static_cast<__int128>(i) * d + n, den = 2 * static_cast<__int128>(n);
+      __int128 q = num / den;
+      if (num % den != 0 && num < 0) --q;
+      const __int128 minor = minor0 + q;
+      const __int128 x = xMajor ? c : minor, y = xMajor ? minor : c;
+      if (x >= 0 && x < kW && y >= 0 && y < kH) want[static_cast<size_t>(y * kW + x)] = '#';
+    }
+    std::string got = Art(*m.bmp, 0, 0, kW, kH);
+    got.erase(std::remove(got.begin(), got.end(), '\n'), got.end());
+    ASSERT_EQ(got, want) << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+  }
+}
+
+TEST(GdiShapes, RectangleFlipsEachPixelOfItsBoxOnceInXorMode) {
+  struct Box {
+    int l, t, r, b;
+  };
+  const Box boxes[] = {{2, 2, 3, 3}, {2, 2, 3, 6}, {2, 2, 7, 3}, {2, 2, 4, 4}, {6, 5, 1, 1}, {-3, -2, 5, 4}, {0, 0, 8, 7}};
+  const int pens[] = {PS_SOLID, PS_DASH, PS_NULL, PS_INSIDEFRAME};
+  for (unsigned bpp : {32u, 1u})
+    for (int style : pens)
+      for (int width : {1, 2})
+        for (const Box& box : boxes) {
+          MemDC m(8, 7, bpp);
+          Noise(*m.bmp, 3);
+          const Bitmap before = *m.bmp;
+          m->SelectObject(CreatePen(style, width, RGB(255, 255, 255)));
+          m->SelectObject(CreateSolidBrush(RGB(255, 255, 255)));
+          m->SetBkColor(RGB(255, 255, 255));
+          m->SetROP2(R2_XORPEN);
+          m->Rectangle(box.l, box.t, box.r, box.b);
+          const int l = std::min(box.l, box.r), r = std::max(box.l, box.r);
+          const int t = std::min(box.t, box.b), b = std::max(box.t, box.b);
+          const int grow = style == PS_SOLID || style == PS_DASH ? width - 1 - (width - 1) / 2 : 0;
+          const int shrink = style == PS_SOLID || style == PS_DASH ? (width - 1) / 2 : 0;
+          for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 8; ++x) {
+              // A wide pen straddles the border (solid and dashed draw solid when wide).
+              const bool inBox = x >= l && x < r && y >= t && y < b;
+              const bool inGrown = x >= l - shrink && x < r + grow && y >= t - shrink && y < b + grow;
+              if (inBox) {
+                ASSERT_NE(m->GetPixel(x, y), before.GetPixel(x, y))
+                    << bpp << " bpp, style " << style << " width " << width << " box " << box.l << "," << box.t
+                    << "," << box.r << "," << box.b << " pixel " << x << "," << y;
+              } else if (!inGrown) {
+                ASSERT_EQ(m->GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
+              }
+            }
+          m->Rectangle(box.l, box.t, box.r, box.b);
+          for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 8; ++x) ASSERT_EQ(m->GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
+        }
+}
