@@ -150,6 +150,54 @@ TEST(Painting, BandUnderACjkRunTakesTheBackground) {
     Destino t(64, 40);
     PintarOpaco(t, Texto(u"\u0400\u0400A"), 2, kIdxBlanco, -1, 0, 0);
     EXPECT_TRUE(Relleno(t, 0, 0, 32, 40, kClave));
+
+    // The Liberation fonts: the band reaches the Latin font's own height (31
+    // and 61 rows, not the nominal cell), and at size 3 the lift moves only
+    // the byte run after the 16-bit run.
+    struct Caso {
+        int size;
+        int latin;
+        int32_t latinY;
+    } const casos[] = {
+        {2, kLiberation16, 10},
+        {3, kLiberation24Han, 6},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.size);
+        const Fuente& f = F(c.latin);
+        const int32_t h = int32_t(f.height);
+        Destino l(32 + int32_t(f.width), 10 + h + 6);
+        PintarOpaco(l, Texto(u"\u0400\u0400A"), c.size, kIdxBlanco, kIdxAzul, 0, 10, 1);
+        EXPECT_TRUE(Relleno(l, 0, 0, 32, 10, kClave));
+        EXPECT_TRUE(Relleno(l, 0, 10, 32, h, kAzul));
+        EXPECT_TRUE(Relleno(l, 0, 10 + h, 32, 6, kClave));
+        EXPECT_TRUE(Celda(l, f, 'A' - 0x21, 32, c.latinY, kBlanco, kAzul));
+    }
+}
+
+TEST(Painting, CodesOutsideALiberationFontLeaveBackgroundCells) {
+    // Liberation8BD ends at 0xFE; the larger ones start at 0x21, so a space
+    // or a control graphic takes an empty cell (lifted at size 3).
+    struct Caso {
+        int size;
+        int code;
+        int font;
+        int32_t y;
+    } const casos[] = {
+        {1, 0xFF, kLiberation8BD, 4},
+        {2, 0x01, kLiberation16, 4},
+        {3, ' ', kLiberation24Han, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.size);
+        const Fuente& f = F(c.font);
+        const int32_t w = int32_t(f.width), h = int32_t(f.height);
+        Destino d(2 * w, h + 4);
+        PintarOpaco(d, Registro({c.code, 'A', 0}), c.size, kIdxBlanco, kIdxAzul, 0, 4, 1);
+        EXPECT_TRUE(Relleno(d, 0, c.y, w, h, kAzul));
+        EXPECT_TRUE(Celda(d, f, 'A' - f.first_code, w, c.y, kBlanco, kAzul));
+        EXPECT_TRUE(Relleno(d, 0, c.y + h, 2 * w, 4 - c.y, kClave));
+    }
 }
 
 TEST(Painting, LiberationSizeThreeLiftsEveryByteRun) {

@@ -2,9 +2,11 @@
 // font sets and the palette.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Fuentes.h"
 #include "Helpers.h"
@@ -14,23 +16,24 @@ namespace {
 
 struct Esperado {
     const char* name;
-    uint32_t width, height, first, count;
+    const char* family;
+    uint32_t width, height, baseline, underline, underlineHeight, first, count;
     std::set<uint32_t> emptyGlyphs;  // glyph indexes that are blank on purpose
 };
 
 // Blank glyphs: control code 0, the space, code 255 (no character), and the
 // element-of sign, which Liberation Mono lacks.
 const Esperado kEsperados[kNumFuentes] = {
-    {"cnc8x16", 8, 16, 0, 256, {0, 32, 255}},
-    {"cnc18x32", 16, 32, 0, 70, {0}},
-    {"cnc24x48", 24, 48, 0, 70, {0}},
-    {"Cirilico_1_8x16", 8, 16, 0x400, 255, {}},
-    {"Cirilico_1_16x3", 16, 32, 0x400, 255, {}},
-    {"Cirilico_1_24x4", 24, 48, 0x400, 255, {}},
-    {"ch15unic", 16, 16, 0x4E00, 20902, {}},
-    {"Liberation8BD", 8, 16, 0, 255, {0, 32, 238}},
-    {"Liberation16", 16, 31, 0x21, 222, {238 - 0x21}},
-    {"Liberation24Han", 24, 61, 0x21, 222, {238 - 0x21}},
+    {"cnc8x16", "cnc", 8, 16, 11, 15, 1, 0, 256, {0, 32, 255}},
+    {"cnc18x32", "cnc", 16, 32, 11, 15, 1, 0, 70, {0}},
+    {"cnc24x48", "cnc", 24, 48, 11, 15, 1, 0, 70, {0}},
+    {"Cirilico_1_8x16", "VGA", 8, 16, 13, 15, 1, 0x400, 255, {}},
+    {"Cirilico_1_16x3", "VGA", 16, 32, 25, 30, 2, 0x400, 255, {}},
+    {"Cirilico_1_24x4", "VGA", 24, 48, 37, 44, 4, 0x400, 255, {}},
+    {"ch15unic", "unicodev1.1", 16, 16, 15, 15, 1, 0x4E00, 20902, {}},
+    {"Liberation8BD", "Liberation", 8, 16, 13, 15, 1, 0, 255, {0, 32, 238}},
+    {"Liberation16", "Liberation", 16, 31, 24, 29, 2, 0x21, 222, {238 - 0x21}},
+    {"Liberation24Han", "Liberation", 24, 61, 46, 56, 5, 0x21, 222, {238 - 0x21}},
 };
 
 TEST(FontTables, GeometryAndSizeOfEveryTable) {
@@ -44,7 +47,14 @@ TEST(FontTables, GeometryAndSizeOfEveryTable) {
         EXPECT_EQ(f.height, e.height);
         EXPECT_EQ(f.first_code, e.first);
         EXPECT_EQ(f.glyph_count, e.count);
+        EXPECT_STREQ(f.family, e.family);
+        EXPECT_EQ(f.baseline, e.baseline);
+        EXPECT_EQ(f.underline_position, e.underline);
+        EXPECT_EQ(f.underline_height, e.underlineHeight);
         EXPECT_EQ(f.proportional, 0);
+        EXPECT_EQ(f.scalable, 0);
+        EXPECT_EQ(f.preloaded, 1);
+        EXPECT_EQ(f.modified, 0);
         EXPECT_EQ(f.bytes_per_glyph, f.height * ((f.width + 7) / 8));
         EXPECT_EQ(BytesTabla(i), f.glyph_count * f.bytes_per_glyph);
         total += BytesTabla(i);
@@ -91,6 +101,88 @@ TEST(FontTables, GlyphMapFoldsLettersAndDropsUnmappedCodes) {
     EXPECT_EQ(*glyphs.rbegin(), 69);
 }
 
+// Every entry of the glyph map, written down glyph by glyph from the control's
+// character assignment; the codes not listed have no glyph.
+TEST(FontTables, GlyphMapHoldsExactlyTheseCodes) {
+    struct Glifo {
+        int glyph;
+        std::vector<int> codes;
+    };
+    std::vector<Glifo> glifos = {
+        {0, {32}},   {1, {42}},   {2, {43}},   {3, {45}},   {4, {46}},   {5, {58}},
+        {16, {131, 133, 134, 143, 160, 182, 198, 199}},
+        {20, {130, 136, 137, 138, 144}},
+        {24, {139, 140, 141, 161, 204}},
+        {30, {147, 149, 162}},
+        {36, {150, 151, 163}},
+        {42, {164, 165}},
+        {43, {35}},  {44, {37}},  {45, {47}},  {46, {59}},  {47, {60}},  {48, {61}},
+        {49, {62}},  {50, {63}},  {51, {132, 142}}, {52, {148, 153}}, {53, {129, 154}},
+        {54, {225}}, {55, {128, 135}}, {56, {39}}, {57, {105}}, {58, {33}}, {59, {34}},
+        {60, {36}},  {61, {38}},  {62, {40}},  {63, {41}},  {64, {44}},  {65, {91}},
+        {66, {93}},  {67, {173}}, {68, {200, 201}}, {69, {202, 203}},
+    };
+    for (int d = 0; d < 10; ++d) glifos.push_back({6 + d, {'0' + d}});
+    for (int l = 0; l < 26; ++l) glifos.push_back({16 + l, l == 'i' - 'a' ? std::vector<int>{'I'} : std::vector<int>{'A' + l, 'a' + l}});
+
+    std::array<int, 256> want{};
+    for (const auto& g : glifos)
+        for (int c : g.codes) {
+            ASSERT_EQ(want[size_t(c)], 0) << "code " << c << " listed twice";
+            want[size_t(c)] = g.glyph + 1;
+        }
+    const auto& m = MapaGlifos();
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(m[size_t(c)], want[size_t(c)]) << "code " << c;
+}
+
+// The seven slots of both sets: font, nominal cell and code width; colours,
+// direction and alignment start at 0.
+TEST(FontTables, EverySlotOfBothSets) {
+    struct Caso {
+        int32_t set;
+        int slot;
+        const char* font;
+        uint32_t cellw, cellh;
+        uint8_t chrtype;
+    } const casos[] = {
+        {0, 0, "cnc8x16", 8, 16, GR_BYTE_TEXT},
+        {0, 1, "cnc18x32", 16, 32, GR_BYTE_TEXT},
+        {0, 2, "cnc24x48", 24, 48, GR_BYTE_TEXT},
+        {0, 3, "Cirilico_1_8x16", 8, 16, GR_WORD_TEXT},
+        {0, 4, "Cirilico_1_16x3", 16, 32, GR_WORD_TEXT},
+        {0, 5, "Cirilico_1_24x4", 24, 48, GR_WORD_TEXT},
+        {0, 6, "ch15unic", 16, 16, GR_WORD_TEXT},
+        {1, 0, "Liberation8BD", 8, 16, GR_BYTE_TEXT},
+        {1, 1, "Liberation16", 16, 31, GR_BYTE_TEXT},
+        {1, 2, "Liberation24Han", 24, 48, GR_BYTE_TEXT},
+        {1, 3, "Cirilico_1_8x16", 8, 16, GR_WORD_TEXT},
+        {1, 4, "Cirilico_1_16x3", 16, 32, GR_WORD_TEXT},
+        {1, 5, "Cirilico_1_24x4", 24, 48, GR_WORD_TEXT},
+        {1, 6, "ch15unic", 16, 16, GR_WORD_TEXT},
+    };
+    for (const auto& c : casos) {
+        const Opciones_Texto& o = JuegoFuentes(c.set)[size_t(c.slot)];
+        SCOPED_TRACE(testing::Message() << "set " << c.set << " slot " << c.slot);
+        ASSERT_NE(o.txo_fnt, nullptr);
+        EXPECT_STREQ(o.txo_fnt->name, c.font);
+        EXPECT_EQ(o.txo_cellw, c.cellw);
+        EXPECT_EQ(o.txo_cellh, c.cellh);
+        EXPECT_EQ(o.txo_chrtype, c.chrtype);
+        EXPECT_EQ(o.txo_fg, 0u);
+        EXPECT_EQ(o.txo_bg, 0u);
+        EXPECT_EQ(o.txo_direct, GR_TEXT_RIGHT);
+        EXPECT_EQ(o.txo_xalign, GR_ALIGN_LEFT);
+        EXPECT_EQ(o.txo_yalign, GR_ALIGN_TOP);
+    }
+    Ranuras r{};
+    CargarFuentes(r, 1);
+    for (int size = 1; size <= 3; ++size) {
+        EXPECT_EQ(&FuenteLatina(r, size), &r[size_t(size - 1)]);
+        EXPECT_EQ(&FuenteCirilica(r, size), &r[size_t(size + 2)]);
+    }
+    EXPECT_EQ(&FuenteChina(r), &r[6]);
+}
+
 TEST(FontTables, FontSetsAndSlots) {
     Ranuras r{};
     EXPECT_TRUE(CargarFuentes(r, 1));
@@ -116,6 +208,16 @@ TEST(FontTables, Palette) {
     EXPECT_EQ(ColorPaleta(12), gdi::RGB(255, 0, 0));
     EXPECT_EQ(ColorPaleta(26), gdi::RGB(232, 182, 2));
     EXPECT_EQ(ColorPaleta(31), gdi::RGB(100, 0, 0));
+    const uint8_t rgb[32][3] = {
+        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
+        {128, 128, 0},   {128, 128, 128}, {192, 192, 192}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}, {100, 128, 44},  {150, 190, 210},
+        {90, 130, 150},  {60, 100, 120},  {110, 95, 80},   {60, 45, 30},    {30, 15, 5},     {0, 0, 0},
+        {120, 0, 0},     {195, 205, 40},  {232, 182, 2},   {120, 110, 100}, {181, 171, 161}, {195, 175, 145},
+        {230, 220, 210}, {100, 0, 0},
+    };
+    for (uint32_t i = 0; i < 32; ++i)
+        EXPECT_EQ(ColorPaleta(i), gdi::RGB(rgb[i][0], rgb[i][1], rgb[i][2])) << "index " << i;
     EXPECT_EQ(ColorPaleta(32), gdi::RGB(0, 0, 0));
     EXPECT_EQ(ColorPaleta(0xFFFFFFFFu), gdi::RGB(0, 0, 0));
 }
