@@ -176,6 +176,32 @@ TEST(CatalogoMensajes, SpanishWordingAndCaptions) {
       {62, u"", u"", u"", u"Una imagen solo puede ser reemplazada por otra con el mismo nombre de archivo.", 48, APP},
       {63, u"LOGO.PNG", u"", u"", u"No se ha encontrado una imagen LOGO.PNG necesario para el reemplazo especificado.", 48,
        u"Reemplazo de imagen no permitido"},
+      {2, u"Radio", u"", u"", u"La propiedad Radio debe tener un valor mayor que 0.", 16, u"Formato propiedades"},
+      {3, u"Nº Símbolo", u"", u"", u"La propiedad Nº Símbolo debe tener un valor entero entre 000 y 255.", 16,
+       u"Formato propiedades"},
+      {24, u"", u"", u"", u"Formato de archivo incorreto en símbolo enlazado", 16, APP},
+      {25, u"PAN", u"", u"",
+       u"La página contiene un enlace a un símbolo que no se encuentra en el directorio de símbolos", 64, APP},
+      {26, u"", u"", u"", u"Imposible completar la operación de Guardar. El archivo es de solo lectura.", 48, APP},
+      {27, u"", u"", u"", u"El nombre del archivo debe ser un número entre 0 y 255.", 64, APP},
+      {29, u"", u"", u"", u"Se ha producido un error en la operación de guardar.", 16, APP},
+      {30, u"", u"", u"", u"No es posible anidar símbolos con el mismo número de símbolo.", 64, APP},
+      {32, u"", u"", u"", u"Error al acceder a la calculadora de Windows", 16, APP},
+      {36, u"", u"", u"", u"Nombre de archivo no válido.", 64, APP},
+      {37, u"", u"", u"", u"Debe proporcionar una extensión válida (*.txt, *.pit, *.pim) para el archivo.", 64, APP},
+      {38, u"005.SIM", u"", u"",
+       u"Error de formato de archivo en símbolo 005.SIM.\r\nEste símbolo no se incluirá en el empaquetado.", 64, APP},
+      {39, u"", u"", u"",
+       u"No se ha encontrado el archivo principal a empaquetar.\r\nOperación de empaquetado cancelada.", 48, APP},
+      {49, u"", u"", u"", u"Debe especificar un nombre para el archivo antes de convertirlo a ese formato.", 64, APP},
+      {60, u"a.sim", u"012", u"1",
+       u"Ha elegido abrir un archivo con formato de nombre incorrecto en Pictaro15.\r\nEl archivo a.sim contiene el símbolo "
+       u"012.\r\nSi continúa, se creará en el directorio actual un archivo de símbolo con ese número y\r\nlos cambios se "
+       u"guardarán en ese archivo.\r\n¿Desea continuar?.", 36, APP},
+      {64, u"", u"", u"",
+       u"El símbolo seleccionado tiene una configuración de colores diferente a la del archivo actual\r\nDebe guardar "
+       u"previamente el símbolo con la configuración de color adecuada.", 48, u"Símbolo no permitido"},
+      {66, u"", u"", u"", u"Nombre de archivo de imágen no válido.", 48, u"Insertar imagen"},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, ES), c);
 }

@@ -95,13 +95,16 @@ TEST(LeeMsgFile, OddAndMalformedLines) {
   EXPECT_EQ(u.texto(1, 30), OT(u"still in the user section"));
   EXPECT_EQ(u.texto(1, 20), OT(u"second replaces first"));
   EXPECT_EQ(u.texto(1, 21), std::nullopt);
+  EXPECT_EQ(u.texto(1, 22), OT(u"kept"));
+  EXPECT_EQ(u.texto(1, 23), std::nullopt);  // a lower-case header closes the section
+  EXPECT_EQ(u.texto(1, 24), std::nullopt);  // so does a line with a digit only after its "$"
   for (int32_t idioma = 0; idioma < kIdiomasMsgFile; ++idioma) {
     EXPECT_EQ(u.texto(idioma, 4), std::nullopt) << idioma;  // out-of-range languages, lower-case header
     EXPECT_EQ(u.texto(idioma, 5), std::nullopt) << idioma;  // before any header
   }
   EXPECT_EQ(t.Mensajes_OEM.texto(2, 0), OT(u"zone 1$ text part with a further dollar"));
   EXPECT_EQ(t.Textos_Ayuda.texto(1, 255), OT(u"help 255"));
-  EXPECT_EQ(Celdas_Con_Texto(t), 8);
+  EXPECT_EQ(Celdas_Con_Texto(t), 9);
 }
 
 TEST(LeeMsgFile, NumericValuesOfNumbersAndLanguages) {
