@@ -80,7 +80,7 @@ struct Escritura {
         if (o.id >= 1 && o.id <= kMaxId) marcas[o.id] = true;
       } else if (o.tipo == T_RADIO) {
         if (o.id == 0) Grupo_Radio(i, vx, vy);
-        else if (o.id <= kMaxId) marcas[o.id] = true;
+        else if (o.id >= 1 && o.id <= kMaxId) marcas[o.id] = true;
       } else {
         w.Escribe_Widget(o, vx, vy);
         it.atributos |= AT_ESCRITO;

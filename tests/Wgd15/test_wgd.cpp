@@ -227,7 +227,7 @@ TEST(WgdBytes, WidgetsThePageCannotHoldAreReported) {
       {"button outside a box", 4, 3, 7}, {"deferred widget without identifier", 3, 0, 7},
       {"identifier above 255", 3, 300, 7}, {"DEF-only kind", 9, 2, 7},
       {"second window", 8, 2, 7},        {"parent that is not written", 2, 0, 99},
-      {"button with identifier 0", 4, 0, 2},
+      {"button with identifier 0", 4, 0, 2},     {"button box with a negative identifier", 5, -3, 7},
   };
   for (const Caso& c : casos) {
     Registros rs;
