@@ -115,8 +115,8 @@ bool prueba_elipse(const Registro_Entidad& r, Registro_Entidad& prueba, Estado_E
   Calcula_Marco(prueba, marco, 0, 0, ed);
   if (!Contorno_Elipse(prueba, marco[2].X, marco[2].Y, marco[4].X, marco[4].Y, 1, 1)) return false;
   for (int k = 1; k <= 100; ++k) {
-    const float dx = static_cast<float>(prueba.Lista_Puntos[k].X - r.Lista_Puntos[k].X);
-    const float dy = static_cast<float>(prueba.Lista_Puntos[k].Y - r.Lista_Puntos[k].Y);
+    const float dx = static_cast<float>(static_cast<double>(prueba.Lista_Puntos[k].X) - r.Lista_Puntos[k].X);
+    const float dy = static_cast<float>(static_cast<double>(prueba.Lista_Puntos[k].Y) - r.Lista_Puntos[k].Y);
     if (std::sqrt(dx * dx + dy * dy) > 3.0f) return false;
   }
   return true;
@@ -140,10 +140,11 @@ bool Reconoce_Forma(Registro_Entidad& r, int32_t indice, int32_t cuenta, Registr
   const int32_t u = r.Ultimo_Punto;
   if (u < 0 || u >= PX15_PUNTOS_LISTA) return false;
   Registro_Entidad prueba;
-  if (u == 100 && prueba_elipse(r, prueba, ed)) {
+  // Only closed outlines (polygons) can be ellipses; an open polyline keeps
+  // the points it was saved with.
+  if (u == 100 && (r.Tipo == 7 || r.Tipo == 8) && prueba_elipse(r, prueba, ed)) {
     std::memcpy(&r, &prueba, sizeof r);
-    if (r.Tipo == 7) r.Tipo = 12;
-    if (r.Tipo == 8) r.Tipo = 13;
+    r.Tipo = r.Tipo == 7 ? 12 : 13;
     return true;
   }
   if (r.Tipo == 2) {

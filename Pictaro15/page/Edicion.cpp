@@ -40,9 +40,9 @@ void Divide_Cilindro(const Registro_Entidad& origen, Registro_Entidad& parte1, R
   if (marca) parte2.Fin_Grupo = -1;
 }
 
-void Agrega_Entidad(Modelo_Pagina& m, Estado_Edicion& ed, Ventana_Principal* ventana) {
+void Agrega_Entidad(Modelo_Pagina& m, Estado_Edicion& ed, Ventana_Principal* ventana, int16_t simbolo) {
   const Entidad& d = ed.Entidad_Dibujo;
-  if (d.Tipo == 4) {
+  if (simbolo != 0 || d.Tipo == 4) {
     const int32_t n = m.Lista_Simbolo.count();
     const int32_t base = m.Lista_Entidades.count();
     m.Lista_Entidades.resize(base + n);

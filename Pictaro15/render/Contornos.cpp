@@ -39,7 +39,8 @@ void Aplica_Matriz(const Matriz2& m, PuntoF* puntos, int n) {
 }
 
 bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky) {
-  PuntoF d{static_cast<float>(x2 - x1) * kx, static_cast<float>(y2 - y1) * ky};
+  PuntoF d{static_cast<float>(static_cast<double>(x2) - x1) * kx,
+           static_cast<float>(static_cast<double>(y2) - y1) * ky};
   Aplica_Matriz(a_forma(r.Angulo), &d, 1);
   const float w = d.x;
   const float h = d.y;
@@ -81,7 +82,8 @@ bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, in
 
 bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t& profundidad,
                        float kx, float ky) {
-  PuntoF d{static_cast<float>(x2 - x1) * kx, static_cast<float>(y2 - y1) * ky};
+  PuntoF d{static_cast<float>(static_cast<double>(x2) - x1) * kx,
+           static_cast<float>(static_cast<double>(y2) - y1) * ky};
   Aplica_Matriz(a_forma(r.Angulo), &d, 1);
   const float w = d.x;
   const float h = d.y;

@@ -240,8 +240,14 @@ void Dibuja_Arco_Puntos(Contexto_Dibujo& ctx, double x0, double y0, double x1, d
     }
     const float f = r < 150 ? 1.98f : 1.995f;
     const float limite = static_cast<float>(static_cast<double>(f) * 3.141592653589);
-    for (float a = 0; a < limite; a = static_cast<float>(a + 15.0 / r))
+    // A radius so large that the single-precision angle stops moving ends the run.
+    int64_t n = 0;
+    for (float a = 0; a < limite && n < kMaxPuntos; ++n) {
       punto(l, x0 + r * std::cos(static_cast<double>(a)), y0 + r * std::sin(static_cast<double>(a)));
+      const float siguiente = static_cast<float>(a + 15.0 / r);
+      if (siguiente == a) break;
+      a = siguiente;
+    }
   } else if (clase == 3) {
     const float a1 = static_cast<float>(x1), a2 = static_cast<float>(y1);
     const float lo = std::min(a1, a2), hi = std::max(a1, a2);
@@ -256,11 +262,14 @@ void Dibuja_Arco_Puntos(Contexto_Dibujo& ctx, double x0, double y0, double x1, d
     const float s = static_cast<float>(15.0 / r);
     const float pi = 3.1415927f;
     const int16_t sentido = ctx.vista.Arco.Sentido_Giro;
+    // As for the circle, an angle that stops moving ends the run.
     auto sube = [&](float desde, float hasta) {
-      for (float t = desde; t < hasta; t = t + s) dot(t);
+      int64_t n = 0;
+      for (float t = desde; t < hasta && n < kMaxPuntos && t + s != t; t = t + s, ++n) dot(t);
     };
     auto baja = [&](float desde, float hasta) {
-      for (float t = desde; t > hasta; t = t - s) dot(t);
+      int64_t n = 0;
+      for (float t = desde; t > hasta && n < kMaxPuntos && t - s != t; t = t - s, ++n) dot(t);
     };
     const float mas = static_cast<float>(lo + kDosPi);
     const float menos = static_cast<float>(hi - kDosPi);

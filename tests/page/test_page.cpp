@@ -123,6 +123,12 @@ TEST(Agrega, SymbolToolAddsMembersWithoutRunsAndDialogKeepsDocumentSaved) {
   EXPECT_EQ(b.modelo.Lista_Entidades.count(), 4);
   EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), 0);
   EXPECT_EQ(b.ventana.guardado, 0);
+  // The symbol flag appends the symbol being inserted whatever the tool.
+  b.edicion.Entidad_Dibujo = linea(0, 0, 50, 50);
+  Agrega_Entidad(b.modelo, b.edicion, &b.ventana, 1);
+  EXPECT_EQ(b.modelo.Lista_Entidades.count(), 8);
+  EXPECT_EQ(b.modelo.Lista_Entidades[8].Puntos[1].Y, 3);
+  EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), 0);
 }
 
 TEST(Actualiza, VertexAddedAndRemovedMovesLaterRuns) {
@@ -184,6 +190,16 @@ TEST(Borra, RemovesMarkedRecordsAndTheirRuns) {
   c.modelo.Lista_Entidades[2].Seleccionada = -1;
   Borra_Entidades(c.modelo, 1, c.edicion);
   EXPECT_EQ(puntos(c.modelo), (std::vector<P>{{1, 1}, {3, 1}, {2, 1}}));
+  // A member of an inserted symbol keeps the run the pass after loading gave it.
+  Banco e;
+  Entidad m = linea(5, 5, 25, 5);
+  m.Grupo = 9;
+  e.modelo.Lista_Entidades.add(m);
+  Prepara_Entidades_Cargadas(e.ctx, &e.pan);
+  e.modelo.Lista_Entidades[1].Seleccionada = -1;
+  Borra_Entidades(e.modelo, 1, e.edicion);
+  EXPECT_EQ(e.modelo.Lista_Entidades.count(), 0);
+  EXPECT_EQ(puntos(e.modelo), (std::vector<P>{{5, 5}, {25, 5}, {15, 5}}));
   // A lone first part at the end of the list is one record.
   Banco d;
   d.modelo.Lista_Entidades.add(cilindro(15, 0, 0, 100, 20));
@@ -239,6 +255,93 @@ TEST(DesplazaSeleccion, FilledCylinderAndMembersAndRefusal) {
   EXPECT_EQ(puntos(b.modelo), runs);
 }
 
+// The arc through (110, 100), (100, 110), (90, 100) as the pass after loading
+// leaves it: radius 10 with sense code 2, centre (100, 100), angles pi and 0,
+// end points, turning sense -1 and sweep class 22.
+Entidad arco_cargado() {
+  Entidad a;
+  a.Tipo = 3;
+  a.Grupo = 300;
+  a.Puntos[0] = {110, 100};
+  a.Puntos[1] = {100, 110};
+  a.Puntos[2] = {90, 100};
+  a.Lista_Puntos[0] = {10, 2};
+  a.Lista_Puntos[1] = {100, 100};
+  a.Lista_Puntos[2] = {3, 0};
+  a.Lista_Puntos[3] = {110, 100};
+  a.Lista_Puntos[4] = {90, 100};
+  a.Lista_Puntos[5] = {-1, 22};
+  a.Angulo = 3.14159265f;
+  a.Angulo_Final = 0;
+  return a;
+}
+
+TEST(DesplazaSeleccion, ArcTextAndLoneVertex) {
+  Banco b;
+  agrega(b, arco_cargado());
+  Entidad t = linea(200, 200, 240, 216);
+  t.Tipo = 11;
+  agrega(b, t);
+  agrega(b, polilinea({{7, 7}}));
+  for (int32_t i = 1; i <= 3; ++i) b.modelo.Seleccion_Entidades.add(i);
+  ASSERT_TRUE(Desplaza_Seleccion(b.modelo, 4, -2, 1, 1, b.edicion));
+  const Entidad& a = b.modelo.Lista_Entidades[1];
+  const Entidad antes = arco_cargado();
+  // Centre, end points and the three defining points move; radius, angles and sense stay.
+  for (int k : {1, 3, 4}) {
+    EXPECT_EQ(a.Lista_Puntos[k].X, antes.Lista_Puntos[k].X + 4) << k;
+    EXPECT_EQ(a.Lista_Puntos[k].Y, antes.Lista_Puntos[k].Y - 2) << k;
+  }
+  for (int k : {0, 2, 5}) {
+    EXPECT_EQ(a.Lista_Puntos[k].X, antes.Lista_Puntos[k].X) << k;
+    EXPECT_EQ(a.Lista_Puntos[k].Y, antes.Lista_Puntos[k].Y) << k;
+  }
+  EXPECT_EQ(a.Puntos[1].X, 104);
+  EXPECT_EQ(a.Puntos[2].Y, 98);
+  EXPECT_EQ(a.Angulo, antes.Angulo);
+  EXPECT_EQ(b.modelo.Lista_Entidades[2].Puntos[1].X, 244);
+  EXPECT_EQ(b.modelo.Lista_Entidades[3].Lista_Puntos[0].Y, 5);
+  EXPECT_EQ(puntos(b.modelo), (std::vector<P>{{104, 98}, {114, 98}, {94, 98}}));
+}
+
+TEST(Carga, PassAfterLoadingArcsTextsAndRuns) {
+  Banco b;
+  auto& l = b.modelo.Lista_Entidades;
+  l.add(linea(0, 0, 10, 0));
+  Entidad r = linea(20, 20, 40, 30);
+  r.Tipo = 5;
+  l.add(r);
+  Entidad t = linea(100, 100, 0, 0);
+  t.Tipo = 11;
+  t.Tamano = 1;
+  t.pon_texto(u"ABCD");
+  l.add(t);
+  l.add(polilinea({{7, 7}}));
+  Entidad a;
+  a.Tipo = 3;
+  a.Grupo = 300;
+  a.Puntos[0] = {110, 100};
+  a.Puntos[1] = {100, 110};
+  a.Puntos[2] = {90, 100};
+  l.add(a);
+  Entidad lleno = cilindro(15, 300, 50, 500, 100), p1, p2;
+  Divide_Cilindro(lleno, p1, p2);
+  l.add(p1);
+  l.add(p2);
+  Prepara_Entidades_Cargadas(b.ctx, &b.pan);
+  // 3 + 8, nothing for the text and the lone vertex, 3 for the arc, 9 for the pair.
+  EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), 3 + 8 + 3 + 9);
+  EXPECT_EQ(l[3].Puntos[1].X, 100 + 4 * 16);
+  EXPECT_EQ(l[3].Puntos[1].Y, 100 + 32);
+  const Entidad esperado = arco_cargado();
+  for (int k = 0; k <= 5; ++k) {
+    EXPECT_EQ(l[5].Lista_Puntos[k].X, esperado.Lista_Puntos[k].X) << k;
+    EXPECT_EQ(l[5].Lista_Puntos[k].Y, esperado.Lista_Puntos[k].Y) << k;
+  }
+  EXPECT_FLOAT_EQ(l[5].Angulo, esperado.Angulo);
+  EXPECT_EQ(l[5].Angulo_Final, 0);
+}
+
 TEST(Simbolo, PlaceAndOffsetModes) {
   Banco b;
   Entidad l = linea(100, 50, 140, 50);
@@ -283,6 +386,40 @@ TEST(Simbolo, PlaceAndOffsetModes) {
   const auto x = b.modelo.Lista_Simbolo[1].Puntos[0].X;
   EXPECT_FALSE(Desplaza_Simbolo(b.modelo, 32767, 0, true, b.edicion));
   EXPECT_EQ(b.modelo.Lista_Simbolo[1].Puntos[0].X, x);
+}
+
+TEST(Simbolo, MembersMoveByType) {
+  Banco b;
+  auto& l = b.modelo.Lista_Simbolo;
+  Entidad p = polilinea({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  p.Lista_Puntos[200] = {1000, 1000};
+  l.add(p);
+  l.add(arco_cargado());
+  Entidad t = linea(200, 200, 240, 216);
+  t.Tipo = 11;
+  l.add(t);
+  for (int16_t tipo : {4, 16}) {
+    Entidad otro = linea(1, 2, 3, 4);
+    otro.Tipo = tipo;
+    otro.Lista_Puntos[0] = {5, 6};
+    l.add(otro);
+  }
+  b.modelo.Copia_Simbolo = l;
+  ASSERT_TRUE(Desplaza_Simbolo(b.modelo, 10, 5, false, b.edicion));
+  // Every entry of a point list moves, not only the vertices.
+  EXPECT_EQ(l[1].Lista_Puntos[3].Y, 15);
+  EXPECT_EQ(l[1].Lista_Puntos[4].X, 10);
+  EXPECT_EQ(l[1].Lista_Puntos[200].Y, 1005);
+  // An arc moves its three points; its table and angles wait for the next drawing.
+  EXPECT_EQ(l[2].Puntos[2].X, 100);
+  EXPECT_EQ(l[2].Lista_Puntos[1].X, 100);
+  EXPECT_EQ(l[2].Lista_Puntos[3].X, 110);
+  EXPECT_EQ(l[3].Puntos[0].X, 210);
+  EXPECT_EQ(l[3].Puntos[1].Y, 221);
+  for (int32_t i : {4, 5}) {
+    EXPECT_EQ(l[i].Puntos[0].X, 1) << i;
+    EXPECT_EQ(l[i].Lista_Puntos[0].X, 5) << i;
+  }
 }
 
 TEST(Marco, FrameFromDefiningPointsWithForcedLengths) {
@@ -393,11 +530,13 @@ TEST(Reconoce, EllipsesAndCylindersComeBackAfterTheTypeMapping) {
   off.Lista_Puntos[40].Y += 1;
   Entidad copia = off;
   EXPECT_FALSE(Reconoce_Forma(copia, 1, 1, nullptr, ed));
-  // An open polyline keeps its type even when it follows an ellipse.
+  // An open polyline of 101 points that follows an ellipse within 3 units
+  // keeps its type and every point it was saved with.
   Entidad abierta = elipse(2, 0, 0, 100, 50);
-  abierta.Tipo = 2;
-  EXPECT_TRUE(Reconoce_Forma(abierta, 1, 1, nullptr, ed));
-  EXPECT_EQ(abierta.Tipo, 2);
+  abierta.Lista_Puntos[40].X += 2;
+  Entidad leida = abierta;
+  EXPECT_FALSE(Reconoce_Forma(leida, 1, 1, nullptr, ed));
+  EXPECT_EQ(0, std::memcmp(&leida, &abierta, sizeof(Registro_Entidad)));
   // A first part that is the last record stays a filled polygon.
   px::List1<Entidad> solo;
   solo.add(p1);

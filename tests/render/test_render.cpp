@@ -2,6 +2,8 @@
 // outlines, primitives and the page drawing, checked on a 641 x 336 canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -380,6 +382,15 @@ TEST(Primitivas, LineEndsModesAndXorRestore) {
   EXPECT_EQ(distintos(b, fondo), 0);
   Dibuja_Rectangulo(b.ctx, 50, 5, 50, 60, 0, false, kPaleta[14], 0, 0, &b.pan);
   EXPECT_GT(distintos(b, fondo), 0);
+
+  // A filled rectangle fills only when the caller set the solid fill style.
+  for (int estilo : {px::gdi::vbFSTransparent, px::gdi::vbFSSolid}) {
+    limpia(b, fondo);
+    b.canvas.SetFillStyle(estilo);
+    Dibuja_Rectangulo(b.ctx, 100, 100, 140, 140, 4, true, kPaleta[14], kPaleta[12], 0, &b.pan);
+    EXPECT_EQ(b.pixel(100, 120), kPaleta[14]);
+    EXPECT_EQ(b.pixel(120, 120), estilo == px::gdi::vbFSSolid ? kPaleta[12] : fondo);
+  }
 }
 
 TEST(Primitivas, DotsEveryFifteenPageUnitsAtAnyZoom) {
@@ -411,6 +422,29 @@ TEST(Primitivas, DotsEveryFifteenPageUnitsAtAnyZoom) {
   b.vista.Arco.Sentido_Giro = 1;
   Dibuja_Linea_Puntos(b.ctx, 3, 200, 200, 0.0, 1.0, &b.pan, 0, kPaleta[14], 0);
   Dibuja_Linea_Puntos(b.ctx, 9, 300, 200, 0.0, 0.0, &b.pan, 0, kPaleta[14], 0);
+  // A radius so large that the angle cannot advance ends the run instead of hanging.
+  Dibuja_Circulo(b.ctx, 320, 168, INT32_MAX, 4, false, kPaleta[14], 0, 0, &b.pan);
+
+  // Dotted circles stop before 1.98 pi below a radius of 150 and before 1.995 pi
+  // from 150 on: the dot k that falls between the two limits is drawn only for
+  // the larger radius; the dot before it is drawn for both.
+  struct Circulo {
+    int32_t radio, k;
+    bool ultimo;
+  };
+  for (const Circulo& c : {Circulo{149, 62, false}, Circulo{151, 63, true}}) {
+    Banco d;
+    limpia(d, kPaleta[1]);
+    d.canvas.SetForeColor(kPaleta[14]);
+    Dibuja_Linea_Puntos(d.ctx, 9, 320, 168, c.radio, c.radio, &d.pan, 0, kPaleta[14], 0);
+    auto punto = [&](int32_t k) {
+      const double a = k * 15.0 / c.radio;
+      return d.pixel(static_cast<int32_t>(std::lround(320 + c.radio * std::cos(a))),
+                     static_cast<int32_t>(std::lround(168 + c.radio * std::sin(a))));
+    };
+    EXPECT_EQ(punto(c.k - 1), kPaleta[14]) << c.radio;
+    EXPECT_EQ(punto(c.k) == kPaleta[14], c.ultimo) << c.radio;
+  }
 }
 
 TEST(Primitivas, FilledPolygonToolForcesSolidLines) {

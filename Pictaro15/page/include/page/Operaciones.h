@@ -21,9 +21,10 @@ void Inicia_Entidad(Registro_Entidad& r, const Registro_Pagina_PAN& pagina);
 // the page canvas.
 void Nueva_Pantalla(Contexto_Dibujo& ctx, Lienzo& activo);
 
-// Appends Entidad_Dibujo (or the symbol being inserted for tool 4, or the two
-// records of a filled cylinder) with its drawing-aid points.
-void Agrega_Entidad(Modelo_Pagina& m, Estado_Edicion& ed, Ventana_Principal* ventana);
+// Appends Entidad_Dibujo (or the symbol being inserted for tool 4 or a
+// nonzero `simbolo`, or the two records of a filled cylinder) with its
+// drawing-aid points; the members of the symbol being inserted get none.
+void Agrega_Entidad(Modelo_Pagina& m, Estado_Edicion& ed, Ventana_Principal* ventana, int16_t simbolo = 0);
 
 // Splits a filled cylinder (full outline 0..151 in `origen`) into its first
 // part (outline 100..151, Tamano 1) and second part (0..100, Tamano 2).
