@@ -89,12 +89,10 @@ void PintarCaracter(gdi::DC& canvas, int64_t x, int64_t y, uint32_t width, uint3
     const int64_t j1 = std::min<int64_t>(width, int64_t(bm.Width()) - x);
     if (i0 >= i1 || j0 >= j1) return;
     if (words) {
-        if (withFg && withBg)
-            PintarFilas<true, true>(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
-        else if (withFg)
-            PintarFilas<true, false>(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
-        else
-            PintarFilas<false, true>(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
+        const auto filas = withFg && withBg ? PintarFilas<true, true>
+                           : withFg         ? PintarFilas<true, false>
+                                            : PintarFilas<false, true>;
+        filas(words, bm.Width(), x, y, i0, i1, j0, j1, glyph, bytesPerRow, bitOffset, fgWord, bgWord);
         return;
     }
     for (int64_t i = i0; i < i1; ++i) {

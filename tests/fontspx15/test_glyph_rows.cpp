@@ -27,8 +27,8 @@ TEST(Painting, GlyphRowsMatchThePixelRuleWhereverTheCellFalls) {
         const uint32_t fg = colours[pick(0, 3)], bg = colours[pick(0, 3)];
 
         Destino d(cw, ch);
-        for (int32_t py = 0; py < ch; ++py)
-            for (int32_t px = 0; px < cw; ++px) d.bitmap->Bits32()[size_t(py) * cw + px] = uint32_t(rng()) | 0xFF000000u;
+        uint32_t* canvas = d.bitmap->Bits32();
+        for (size_t i = 0; i < size_t(cw) * size_t(ch); ++i) canvas[i] = uint32_t(rng()) | 0xFF000000u;
         std::vector<uint32_t> want = d.pixels();
         for (uint32_t i = 0; i < h; ++i)
             for (uint32_t j = 0; j < w; ++j) {

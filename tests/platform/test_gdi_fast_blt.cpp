@@ -159,7 +159,8 @@ TEST(GdiFastBlt, EveryOperationOnEveryDepthPairMatchesTheReference) {
           Call c = RandomCall(rng, dw, dh, sw, sh, k % 2 == 1);
           c.rop = RandomRop(rng, table);
           c.patBlt = k == 0;
-          Check(fast, ref, src.dc.get(), src.dc.get(), c, "depths " + std::to_string(dstBpp) + "<-" + std::to_string(srcBpp));
+          const std::string depths = std::to_string(dstBpp) + "<-" + std::to_string(srcBpp);
+          Check(fast, ref, src.dc.get(), src.dc.get(), c, "depths " + depths);
           if (HasFatalFailure()) return;
         }
   }

@@ -56,7 +56,9 @@ TEST(GdiShapes, RectangleFlipsEachPixelOfItsBoxOnceInXorMode) {
   struct Box {
     int l, t, r, b;
   };
-  const Box boxes[] = {{2, 2, 3, 3}, {2, 2, 3, 6}, {2, 2, 7, 3}, {2, 2, 4, 4}, {6, 5, 1, 1}, {-3, -2, 5, 4}, {0, 0, 8, 7}};
+  // 1 x 1, one pixel wide or high, 2 x 2, corners swapped, cut by the edges, the whole surface.
+  const Box boxes[] = {{2, 2, 3, 3}, {2, 2, 3, 6}, {2, 2, 7, 3}, {2, 2, 4, 4},
+                       {6, 5, 1, 1}, {-3, -2, 5, 4}, {0, 0, 8, 7}};
   const int pens[] = {PS_SOLID, PS_DASH, PS_NULL, PS_INSIDEFRAME};
   for (unsigned bpp : {32u, 1u})
     for (int style : pens)

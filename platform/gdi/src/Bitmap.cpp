@@ -53,7 +53,8 @@ HBITMAP CreateBitmap(int32_t width, int32_t height, unsigned planes, unsigned bi
   if (static_cast<int64_t>(width) * height > Bitmap::kMaxPixels) return nullptr;
   if (!bits) return std::make_shared<Bitmap>(width, height, static_cast<int>(bitsPerPixel));
   // Every pixel comes from the caller's rows: no black fill first.
-  auto bmp = std::shared_ptr<Bitmap>(new Bitmap(width, height, static_cast<int>(bitsPerPixel), Bitmap::Uninitialised{}));
+  auto bmp = std::shared_ptr<Bitmap>(
+      new Bitmap(width, height, static_cast<int>(bitsPerPixel), Bitmap::Uninitialised{}));
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (bitsPerPixel == 32) {
     const auto* src = static_cast<const uint32_t*>(bits);

@@ -1,7 +1,6 @@
 #include "Blit.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -186,7 +185,8 @@ struct Rows {
   std::vector<uint32_t> buf32;  // one source row in destination pixels (colour destination)
   std::vector<uint8_t> buf1;    // the same for a 1-bit destination
 
-  explicit Rows(const Transfer& tr) : t(tr), dst32(tr.dst->BitsPerPixel() == 32), src32(tr.src && tr.src->BitsPerPixel() == 32) {
+  explicit Rows(const Transfer& tr)
+      : t(tr), dst32(tr.dst->BitsPerPixel() == 32), src32(tr.src && tr.src->BitsPerPixel() == 32) {
     if (dst32)
       op32 = MakeOp32(RopTable(t.rop), t.pat);
     else
