@@ -68,6 +68,11 @@ struct Escritura_DEF {
     if (t.find_first_of(",)\r\n") != std::string::npos) desborde = true;
     return t;
   }
+  // An image name must fit the field the reader keeps it in.
+  const std::string& Imagen(const std::string& t, size_t capacidad) {
+    if (t.size() >= capacidad) desborde = true;
+    return Token(t);
+  }
   const std::string& Nombre_Define(const std::string& t) {
     if (t.find_first_of(" \t,)\r\n") != std::string::npos || t.size() >= kTamDefine) desborde = true;
     return t;
@@ -148,7 +153,7 @@ struct Escritura_DEF {
         break;
       case T_BOTON_IMAGEN:
         // The image names take the place of the texts.
-        arg(Token(o.imagen_on)), arg(Token(o.imagen_off));
+        arg(Imagen(o.imagen_on, TAM_IMAGEN_CORTA)), arg(Imagen(o.imagen_off, TAM_IMAGEN_CORTA));
         arg(o.estado == 1 ? "WGBT_ON" : "WGBT_OFF");
         arg("WGBT_BMP");
         arg(Color(o.color_on)), arg(Color(o.color_off));
@@ -168,7 +173,7 @@ struct Escritura_DEF {
         num(o.fuente), arg(Color(o.color_texto)), cont(o.contenido), alin(o.alineacion), arg(Token(o.texto));
         break;
       case T_ESTATICO_IMAGEN:
-        num(o.fuente), arg(Color(o.color_texto)), arg("WGST_BMP"), alin(o.alineacion), arg(Token(o.imagen));
+        num(o.fuente), arg(Color(o.color_texto)), arg("WGST_BMP"), alin(o.alineacion), arg(Imagen(o.imagen, TAM_IMAGEN));
         break;
       case T_LISTA:
         arg(Color(o.color_texto)), arg(Color(o.color_cursor)), arg(Color(o.color_texto_act));

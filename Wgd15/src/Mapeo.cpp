@@ -314,7 +314,8 @@ bool Registro_A_Objeto(const Registro_Widget& r, Objeto_Widget& o, int32_t numer
       o.color_texto = Color_CNC(r.FColor);
       o.fuente = r.Font;
       o.contenido = tipo == T_ESTATICO_IMAGEN ? 5 : Grafico_A_Contenido(r.Grafico);
-      if (tipo == T_ESTATICO_IMAGEN) o.imagen = Corta_Texto(Texto_ANSI(r.NImagen), TAM_IMAGEN);
+      // Image names keep their length here, so that a writer refuses one its field cannot hold.
+      if (tipo == T_ESTATICO_IMAGEN) o.imagen = Corta_Texto(Texto_ANSI(r.NImagen), TAM_TEXTO);
       o.num_texto = ntexto;
       o.texto = Corta_Texto(Texto_ANSI(r.Texto), TAM_TEXTO);
       break;
@@ -341,8 +342,8 @@ bool Registro_A_Objeto(const Registro_Widget& r, Objeto_Widget& o, int32_t numer
       o.texto_off = Corta_Texto(Texto_ANSI(r.Texto), TAM_TEXTO);
       o.texto_on = Corta_Texto(Texto_ANSI(r.TxtOn), TAM_TEXTO);
       if (tipo == T_BOTON_IMAGEN) {
-        o.imagen_off = Corta_Texto(Texto_ANSI(r.NImagen), TAM_IMAGEN_CORTA);
-        o.imagen_on = Corta_Texto(Texto_ANSI(r.NImagenOn), TAM_IMAGEN_CORTA);
+        o.imagen_off = Corta_Texto(Texto_ANSI(r.NImagen), TAM_TEXTO);
+        o.imagen_on = Corta_Texto(Texto_ANSI(r.NImagenOn), TAM_TEXTO);
       }
       break;
     case 5:
@@ -374,7 +375,7 @@ bool Registro_A_Objeto(const Registro_Widget& r, Objeto_Widget& o, int32_t numer
         for (size_t i = 0; i < partes.size(); ++i) o.num_textos[i] = Numero_Inicial(partes[i]);
       } else {
         const auto partes = Separa(Texto_ANSI(r.NImagen), 10);
-        for (size_t i = 0; i < partes.size(); ++i) o.imagenes[i] = Corta_Texto(partes[i], TAM_IMAGEN_CORTA);
+        for (size_t i = 0; i < partes.size(); ++i) o.imagenes[i] = Corta_Texto(partes[i], TAM_TEXTO);
       }
       break;
     case 7:

@@ -217,6 +217,27 @@ TEST(DefTexto, WritingRules) {
   const std::string linea = t.substr(h, t.find('\n', h) - h);
   EXPECT_EQ(std::count(linea.begin(), linea.end(), ','), 52);
 
+  // Image names longer than the field the reader keeps them in are refused,
+  // never cut: 16 characters for a button, 19 for a static.
+  struct Imagen {
+    int tipo;
+    const char16_t* nombre;
+    int32_t resultado;
+  };
+  for (const Imagen& c : {Imagen{4, u"ABCDEFGHIJKL.PNG", WGD15_ESCRITO}, Imagen{4, u"ABCDEFGHIJKLM.PNG", WGD15_VALOR_NO_CABE},
+                          Imagen{2, u"ABCDEFGHIJKLMNO.PNG", WGD15_ESCRITO},
+                          Imagen{2, u"ABCDEFGHIJKLMNOP.PNG", WGD15_VALOR_NO_CABE}}) {
+    Registros uno;
+    uno.r.push_back(Widget(c.tipo, true, 1, 0, 0, 5, 5));
+    uno[0].Grafico = 2;
+    pic::Asigna_Texto(uno[0].NImagen, c.nombre);
+    t = Codifica(uno, r);
+    EXPECT_EQ(r, c.resultado) << px::utf16_to_utf8(c.nombre);
+    if (r != WGD15_ESCRITO) continue;
+    ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+    EXPECT_EQ(Txt(leidos[0].NImagen), c.nombre);
+  }
+
   // Tokens that would break their line are refused.
   for (const char16_t* malo : {u"a,b", u"a)b", u"a b", u"x\ny"}) {
     Registros uno;

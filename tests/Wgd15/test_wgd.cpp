@@ -423,26 +423,42 @@ TEST(WgdLectura, HelpTablesAndLongMultiStaticLists) {
 
 TEST(WgdLectura, ImageNamesAndDisabledWidgets) {
   struct Caso {
+    int tipo;  // a static, a button in a box, or a multi-static (one-name list)
     const char16_t* nombre;
     const char16_t* leido;
     int32_t resultado;
   };
-  for (const Caso& c : {Caso{u"A.PNG", u"A.PNG", WGD15_ESCRITO}, Caso{u"ABCDEFGHIJKL.PNG", u"ABCDEFGHIJKL.PNG", WGD15_ESCRITO},
-                        Caso{u"B.PNG   ", u"B.PNG", WGD15_ESCRITO}, Caso{u"ABCDEFGHIJKLM.PNG", u"", WGD15_VALOR_NO_CABE}}) {
+  const Caso casos[] = {
+      {2, u"A.PNG", u"A.PNG", WGD15_ESCRITO},
+      {2, u"ABCDEFGHIJKL.PNG", u"ABCDEFGHIJKL.PNG", WGD15_ESCRITO},
+      {2, u"B.PNG   ", u"B.PNG", WGD15_ESCRITO},
+      {2, u"ABCDEFGHIJKLM.PNG", u"", WGD15_VALOR_NO_CABE},
+      {4, u"ABCDEFGHIJKL.PNG", u"ABCDEFGHIJKL.PNG", WGD15_ESCRITO},
+      {4, u"ABCDEFGHIJKLM.PNG", u"", WGD15_VALOR_NO_CABE},
+      {6, u"ABCDEFGHIJKL.PNG", u"ABCDEFGHIJKL.PNG;;;;;;;;;", WGD15_ESCRITO},
+      {6, u"ABCDEFGHIJKLM.PNG", u"", WGD15_VALOR_NO_CABE},
+  };
+  for (const Caso& c : casos) {
     Registros rs;
-    rs.r.push_back(Widget(2, false, 0, 0, 0, 10, 10));
-    rs[0].Padre = 7, rs[0].Grafico = 2, rs[0].Disabled = -1;
-    pic::Asigna_Texto(rs[0].NImagen, c.nombre);
+    if (c.tipo == 4) {
+      rs.r.push_back(Widget(5, false, 2, 0, 0, 50, 50));
+      rs[0].Padre = 7;
+    }
+    rs.r.push_back(Widget(c.tipo, false, 1, 0, 0, 10, 10));
+    Registro_Widget& w = rs.r.back();
+    w.Padre = c.tipo == 4 ? 2 : 7, w.Grafico = 2, w.Disabled = -1;
+    pic::Asigna_Texto(w.NImagen, c.nombre);
     int32_t r = 0;
     const std::string t = Codifica(rs, 0, r);
-    EXPECT_EQ(r, c.resultado);
+    EXPECT_EQ(r, c.resultado) << px::utf16_to_utf8(c.nombre);
     if (r != WGD15_ESCRITO) continue;
     Registros leidos(501);
     int32_t n = 0;
     Registro_Widget pag{};
     ASSERT_EQ(Lee(t, leidos, n, pag), WGD15_LEIDO);
-    ASSERT_EQ(n, 1);
-    EXPECT_EQ(Txt(leidos[0].NImagen), c.leido);
-    EXPECT_EQ(leidos[0].Disabled, -1);
+    ASSERT_EQ(n, rs.cuenta());
+    const Registro_Widget& d = leidos[n - 1];
+    EXPECT_EQ(Txt(d.NImagen), c.leido);
+    EXPECT_EQ(d.Disabled, -1);
   }
 }
