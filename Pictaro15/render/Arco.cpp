@@ -97,7 +97,10 @@ void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
       m2 = static_cast<float>(*n / *d);
       hay_m2 = true;
     }
-    if (op.Definitivo) {
+    // Points on one line (or nearly, for steep bisectors) define no arc. When
+    // only one bisector is vertical the two always meet, whatever the slope of
+    // the other, so the slopes are compared only when both exist or neither does.
+    if (op.Definitivo && hay_m1 == hay_m2) {
       if ((m1 > 1 && std::fabs(m1 - m2) < 0.008f) || m1 == m2) {
         arco.Arco_Invalido = -1;
         return;

@@ -169,12 +169,19 @@ TEST(Arco, BothSensesAndCollinearPoints) {
       {{0, 0, 20, -10, 401, -200}, true},   // nearly one line, bisector slope 2
       {{0, 0, 10, -20, 201, -400}, false},  // nearly one line, slope 0.5: only equality is invalid
       {{0, 0, 10, 0, 5, 5}, false},
+      // One vertical bisector and one horizontal: they meet, the arc is valid.
+      {{0, 0, 20, 0, 0, 10}, false},
+      {{0, 0, 0, 20, 10, 0}, false},
   };
   for (const Caso& c : casos) {
     b.vista.Arco.Arco_Invalido = 0;
     Dibuja_arco(b.ctx, &b.pan, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], fin);
     EXPECT_EQ(b.vista.Arco.Arco_Invalido != 0, c.invalido) << c.p[2] << "," << c.p[3];
   }
+  // The last of them: centre (5, 10), radius round(sqrt(125)) = 11.
+  EXPECT_EQ(E[1], 5);
+  EXPECT_EQ(E[2], 10);
+  EXPECT_EQ(E[0], 11);
 
   // Compute only: nothing drawn; straight above the centre is pi/2, below 3pi/2.
   limpia(b, 0xFFFFFF);
