@@ -162,8 +162,10 @@ void Escritor_WGD::Escribe_Widget(const Objeto_Widget& o, int32_t ox, int32_t oy
       int32_t cuenta = 0;
       if (t == T_MESTATICO3) {
         while (cuenta < 10 && o.num_textos[cuenta] != 0) ++cuenta;
+        // A number a byte cannot hold is refused: the layout would otherwise
+        // write the list as empty and every entry would be lost.
         for (int32_t i = 0; i < cuenta; ++i)
-          if (o.num_textos[i] < 1 || o.num_textos[i] > 255) cuenta = 0;
+          if (o.num_textos[i] < 1 || o.num_textos[i] > 255) desborde = true;
       } else {
         while (cuenta < 10 && !o.imagenes[cuenta].empty()) ++cuenta;
       }

@@ -261,6 +261,8 @@ TEST(WgdBytes, ValuesThatDoNotFitAreRefused) {
       {"frame 16", 1, [](Registro_Widget& r) { r.Marco = 16; }},
       {"shadow offset 16", 1, [](Registro_Widget& r) { r.OffsetX = 16; }},
       {"text number 300", 0, [](Registro_Widget& r) { pic::Asigna_Texto(r.NTexto, u"300"); }},
+      {"multi-static text number 300", 1,
+       [](Registro_Widget& r) { r.Tipo = 6, r.ID = 4; pic::Asigna_Texto(r.NTexto, u"5;300;7"); }},
       {"font 16 in a nibble", 1, [](Registro_Widget& r) { r.Font = 16; }},
       {"position beyond a word", 1, [](Registro_Widget& r) { r.X = 40000; }},
   };
