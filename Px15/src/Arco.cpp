@@ -112,7 +112,12 @@ int Geometria_Arco(Fig_Arco& d) {
 }
 
 int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
+  // The pen never leaves the 16-bit plane: a point or centre beyond it would
+  // be written, but could not be read back.
+  auto en_plano = [](Punto p) { return Cabe16(p.x) && Cabe16(p.y); };
+  if (!en_plano(d.primero) || !en_plano(d.ultimo)) return Res_Valor_Fuera_De_Rango;
   if (d.radio < 0) return Escribe_Linea(Fig_Linea{d.primero, d.ultimo}, pluma, s);
+  if (!en_plano(d.centro)) return Res_Valor_Fuera_De_Rango;
 
   int32_t barrido = d.final_ - d.inicio;
   if (barrido < 0) barrido += 360;

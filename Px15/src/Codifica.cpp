@@ -97,14 +97,17 @@ int entidad_de_registro(const Registro_Entidad& r, const Atributos_Entidad& par,
       auto& d = std::get<Fig_Polilinea>(e.Fig);
       const int u = r.Ultimo_Punto;
       int hasta = u;
+      const bool repite = r.Lista_Puntos[0].X == r.Lista_Puntos[u].X && r.Lista_Puntos[0].Y == r.Lista_Puntos[u].Y;
       if (r.Tipo == px15::Tipo_Entidad::Polilinea) {
         e.Atributos.Relleno = false;
-        const bool cerrada = r.Lista_Puntos[0].X == r.Lista_Puntos[u].X && r.Lista_Puntos[0].Y == r.Lista_Puntos[u].Y;
-        d.cerrada = cerrada ? 1 : 0;
-        if (cerrada) hasta = u - 1;
+        d.cerrada = repite ? 1 : 0;
+        if (repite) hasta = u - 1;
       } else {
+        // A polygon's last entry is normally a copy of its first vertex and
+        // is not written; one of 256 vertices fills the table and has no room
+        // for the copy, so a last entry that differs is a vertex of its own.
         d.cerrada = 1;
-        hasta = u - 1;
+        if (repite) hasta = u - 1;
         e.Atributos.Relleno = r.Tipo == px15::Tipo_Entidad::Poligono_Relleno;
       }
       for (int i = 0; i <= hasta; ++i) d.puntos.push_back(punto(r.Lista_Puntos[i]));

@@ -85,6 +85,13 @@ TEST(Archivo, HeaderBackgroundsAndTitle) {
   EXPECT_EQ(Lee(c / "013.pan").substr(0, 83), "%a b" + std::string(76, 'x') + ",\r\n");
   ASSERT_EQ(d.Decodifica(st, c / "013.pan"), Res_Leido);
   EXPECT_EQ(px::sysstr_text(d.pagina.Comentario), u"a\nb" + std::u16string(76, u'x'));
+
+  // A longer title in a file keeps 79 bytes; the rest up to its 0 is passed
+  // over and reading goes on after it.
+  Escribe(c / "014.pan", Archivo("", Cabecera_Pagina(14, 1, 0).b(106).s(std::string(100, 'T')).bs({0, 33, 1, 1, 0})));
+  ASSERT_EQ(d.Decodifica(st, c / "014.pan"), Res_Leido);
+  EXPECT_EQ(px::sysstr_text(d.pagina.Comentario), std::u16string(79, u'T'));
+  EXPECT_EQ(d.cuenta, 1);
 }
 
 struct Caso_Entidad {
@@ -192,6 +199,39 @@ TEST(Archivo, EveryEntityTypeWrittenAndReadBack) {
     sysstr_free(r[0].Texto);
     r[0].Texto = 0;
   }
+}
+
+TEST(Archivo, PolylinesThatFillThePointTable) {
+  // Zigzag steps of one unit: a closed polyline of 255 points (254 steps), one
+  // of 256 points (255 steps) and an open one of 255 points.
+  auto zigzag = [](int opcode, int pasos) {
+    Bytes b = Bytes().bs({opcode, pasos});
+    for (int i = 0; i < pasos; ++i) b.bs({1, i % 2 ? 0xFF : 1});
+    return b;
+  };
+  Bytes cuerpo = Cabecera_Pagina(1, 1, 0).add(Atributos_Iniciales(0));
+  cuerpo.add(zigzag(45, 254)).add(zigzag(47, 255)).add(zigzag(46, 254)).bs({31, 0x81, 0, 31, 0x81, 0, 0});
+  const std::string archivo = Archivo("", cuerpo);
+  Carpeta dir;
+  Estado_Px15 st;
+  Escribe(dir / "001.pan", archivo);
+  Registros d;
+  ASSERT_EQ(d.Decodifica(st, dir / "001.pan"), Res_Leido);
+  ASSERT_EQ(d.cuenta, 3);
+  auto igual = [](const Punto_Lista& a, const Punto_Lista& b) { return a.X == b.X && a.Y == b.Y; };
+  // 255 points and the first one again; 256 points fill the table and the
+  // first one is not repeated; the open one as read.
+  EXPECT_EQ(d[0].Tipo, 7);
+  EXPECT_EQ(d[0].Ultimo_Punto, 255);
+  EXPECT_TRUE(igual(d[0].Lista_Puntos[255], d[0].Lista_Puntos[0]));
+  EXPECT_EQ(d[1].Tipo, 8);
+  EXPECT_EQ(d[1].Ultimo_Punto, 255);
+  EXPECT_EQ(d[1].Lista_Puntos[255].X, 255);
+  EXPECT_EQ(d[2].Tipo, 2);
+  EXPECT_EQ(d[2].Ultimo_Punto, 254);
+  // Saved again, every vertex is kept: the same file.
+  ASSERT_EQ(d.Codifica(st, dir / "001.pan"), Res_Escrito);
+  EXPECT_EQ(Lee(dir / "001.pan"), archivo);
 }
 
 TEST(Archivo, OlderPageHeaders) {

@@ -73,8 +73,12 @@ TEST(Codec, NestedSymbolsSurviveSaveAndReopen) {
   Simbolo_En(c, "004.SIM", 4, Linea(0, 0, 1, 1));
   // The nested symbol comes first in 005.
   Simbolo_En(c, "005.SIM", 5, Instancia(5, 5, 4).add(Bytes().bs({31, 0xFB, 0xFB})).add(Linea(0, 0, 10, 0)));
+  // And in the middle of 006, between two lines.
+  Simbolo_En(c, "006.SIM", 6,
+             Linea(0, 0, 10, 0).add(Bytes().bs({31, 0xF6, 0})).add(Instancia(5, 5, 4)).add(Linea(0xFB, 5, 10, 0)));
   Pagina_En(c, "001.pan",
-            Instancia(100, 0, 3).add(Linea(0, 0, 1, 1)).add(Bytes().bs({31, 99, 0xFF})).add(Instancia(0, 0, 5)));
+            Instancia(100, 0, 3).add(Linea(0, 0, 1, 1)).add(Bytes().bs({31, 99, 0xFF})).add(Instancia(0, 0, 5))
+                .add(Instancia(100, 100, 6)));
 
   Registros r;
   ASSERT_EQ(r.Decodifica(st, c / "001.pan"), Res_Leido);
@@ -83,12 +87,14 @@ TEST(Codec, NestedSymbolsSurviveSaveAndReopen) {
   const std::vector<Esperado> esperado = {
       {1, 100, 0, 110, 0, 3, 3, 100, 0, 0},    {1, 105, 5, 106, 6, 4, 3, 100, 0, 1},
       {1, 100, 0, 101, 1, 300, 0, 0, 0, 0},    {1, 205, 5, 206, 6, 4, 5, 200, 0, 0},
-      {1, 200, 0, 210, 0, 5, 5, 200, 0, 1},
+      {1, 200, 0, 210, 0, 5, 5, 200, 0, 1},    {1, 300, 100, 310, 100, 6, 6, 300, 100, 0},
+      {1, 305, 105, 306, 106, 4, 6, 300, 100, 0}, {1, 300, 110, 310, 110, 6, 6, 300, 100, 1},
   };
   Comprueba(r, esperado);
 
   ASSERT_EQ(r.Codifica(st, c / "001.pan"), Res_Escrito);
-  Bytes cuerpo = Instancia(100, 0, 3).add(Bytes().bs({33, 1, 1, 31, 99, 0xFF, 103, 5, 31, 0x81, 0, 31, 0xB7, 0}));
+  Bytes cuerpo = Instancia(100, 0, 3).add(
+      Bytes().bs({33, 1, 1, 31, 99, 0xFF, 103, 5, 31, 100, 100, 103, 6, 31, 0x81, 0, 31, 0x81, 0, 31, 0xD2, 0x9C}));
   EXPECT_EQ(Lee(c / "001.pan"), Archivo("", Cabecera_Pagina(1, 15, 0).bs({21, 255, 22, 0}).add(cuerpo).b(0)));
   Registros otra;
   ASSERT_EQ(otra.Decodifica(st, c / "001.pan"), Res_Leido);
@@ -272,6 +278,14 @@ TEST(Codec, EncodingFailuresLeaveTheTargetUntouched) {
     r.Fin_Grupo = 1;
     return r;
   };
+  // The editor keeps an arc's end points in its 32-bit point table.
+  auto arco = [](Punto_Lista p1, Punto_Entidad p2, Punto_Lista p3) {
+    auto r = Reg(3, {{0, 0}, {0, 0}});
+    r.Puntos[1] = p2;
+    r.Lista_Puntos[3] = p1;
+    r.Lista_Puntos[4] = p3;
+    return r;
+  };
   Registro_Entidad largo = Reg(7, {});
   for (int i = 0; i < 255; ++i) largo.Lista_Puntos[i] = {(i % 2) * 300, i};
   largo.Ultimo_Punto = 255;
@@ -289,6 +303,10 @@ TEST(Codec, EncodingFailuresLeaveTheTargetUntouched) {
       {"16-bit delta", "001.pan", [] { auto r = Reg(1, {{-20000, 0}, {20000, 0}}); return r; }(), 0, Res_Valor_Fuera_De_Rango},
       {"radius", "001.pan", Reg(9, {{-30000, -30000}, {30000, 30000}}), 0, Res_Valor_Fuera_De_Rango},
       {"point table index", "001.pan", malo, 0, Res_Valor_Fuera_De_Rango},
+      {"arc radius", "001.pan", arco({0, 0}, {10000, 300}, {20000, 0}), 0, Res_Valor_Fuera_De_Rango},
+      {"arc off the 16-bit plane", "001.pan", arco({100000, 0}, {0, 0}, {100000, 0}), 0, Res_Valor_Fuera_De_Rango},
+      {"arc centre off the plane", "001.pan", arco({33000, -300}, {32700, 0}, {33000, 300}), 0,
+       Res_Valor_Fuera_De_Rango},
       {"long polygon", "001.pan", largo, 0, Res_Poligono_Largo},
       {"symbol 300", "001.pan", simbolo(300), 0, Res_Simbolo_Sin_Forma},
       {"Tx 5632", "001.pan", ref(1, 5632), 0, Res_Referencia_Invalida},
@@ -327,6 +345,61 @@ TEST(Codec, EncodingFailuresLeaveTheTargetUntouched) {
   // A name that reads as no number is page 0.
   ASSERT_EQ(r.Codifica(st, c / "ABC.pan"), Res_Escrito);
   EXPECT_EQ(Lee(c / "ABC.pan").substr(4, 4), Nibbles({100, 0}));
+}
+
+TEST(Codec, RecordsAsEntities) {
+  auto poli = [](int16_t tipo, std::initializer_list<Punto_Lista> puntos) {
+    auto r = Reg(tipo, {});
+    int16_t i = 0;
+    for (auto p : puntos) r.Lista_Puntos[i++] = p;
+    r.Ultimo_Punto = static_cast<int16_t>(i - 1);
+    return r;
+  };
+  std::vector<uint8_t> abierta256 = {46, 255};
+  Registro_Entidad larga = Reg(2, {});
+  for (int i = 0; i < 256; ++i) {
+    larga.Lista_Puntos[i] = {i, i % 2};
+    if (i > 0) abierta256.insert(abierta256.end(), {1, static_cast<uint8_t>(i % 2 ? 1 : 0xFF)});
+  }
+  larga.Ultimo_Punto = 255;
+  abierta256.insert(abierta256.end(), {31, 0x81, 0, 31, 0x81, 0, 31, 0xFF, 0xFF});  // back from (255, 1)
+  struct {
+    const char* nombre;
+    Registro_Entidad reg;
+    std::vector<uint8_t> bytes;  // between the initial attributes and the end byte
+  } casos[] = {
+      {"radius 5", Reg(9, {{0, 0}, {3, 4}}), {36, 0, 5}},
+      {"radius truncated to 1", Reg(9, {{1, 1}, {2, 2}}), {31, 1, 1, 36, 0, 1, 31, 0xFF, 0xFF}},
+      {"radius 3.6 truncated to 3", Reg(10, {{0, 0}, {2, 3}}), {48, 0, 3}},
+      {"polyline back at its start is closed", poli(2, {{0, 0}, {10, 0}, {10, 10}, {0, 0}}), {45, 2, 10, 0, 0, 10}},
+      {"open polyline of 256 vertices", larga, abierta256},
+      {"ellipse type", Reg(12, {{0, 0}, {5, 5}}), {}},
+      {"symbol tool type", Reg(4, {{0, 0}, {5, 5}}), {}},
+  };
+  for (auto& k : casos) {
+    Carpeta c;
+    Estado_Px15 st;
+    Registros r;
+    r.pagina.Color_Fondo = Azul_Oscuro;
+    r.pagina.Color = r.pagina.Color_Relleno = Blanco;
+    r[0] = k.reg;
+    r.cuenta = 1;
+    ASSERT_EQ(r.Codifica(st, c / "001.pan"), Res_Escrito) << k.nombre;
+    Bytes b = Cabecera_Pagina(1, 1, 0).bs({21, 255, 22, 0});
+    for (uint8_t x : k.bytes) b.b(x);
+    EXPECT_EQ(Lee(c / "001.pan"), Archivo("", b.b(0))) << k.nombre;
+  }
+}
+
+TEST(Codec, FarRectanglesAreDroppedOnlyFromThePage) {
+  Carpeta c;
+  Estado_Px15 st;
+  const Bytes lejos = Bytes().b(30).ws({15001, 0}).bs({38, 1, 1});
+  Simbolo_En(c, "002.SIM", 2, lejos);
+  Pagina_En(c, "001.pan", Instancia(0, 0, 2).add(lejos));
+  Registros r;
+  ASSERT_EQ(r.Decodifica(st, c / "001.pan"), Res_Leido);
+  Comprueba(r, {{5, 15001, 0, 15002, 1, 2, 2, 0, 0, 1}});
 }
 
 TEST(Codec, SymbolRunsBecomeInstances) {
