@@ -68,6 +68,17 @@ struct Escritura_DEF {
     if (t.find_first_of(",)\r\n") != std::string::npos) desborde = true;
     return t;
   }
+  // The reader takes an identifier that starts with a digit for a number and
+  // anything else for a name: a name may not start with a digit, nor a number
+  // be negative.
+  std::string Identificador(const Objeto_Widget& o) {
+    if (o.nombre.empty()) {
+      if (o.id < 0) desborde = true;
+      return std::to_string(o.id);
+    }
+    if (o.nombre[0] >= '0' && o.nombre[0] <= '9') desborde = true;
+    return Token(o.nombre);
+  }
   // An image name must fit the field the reader keeps it in.
   const std::string& Imagen(const std::string& t, size_t capacidad) {
     if (t.size() >= capacidad) desborde = true;
@@ -91,6 +102,14 @@ struct Escritura_DEF {
     out += "#define\t\t" + nombre + "\t\t" + std::to_string(numero) + "\n";
   }
   void Customtxt(const std::string& nombre, int32_t numero) {
+    // A text travels by the name of its define. Without a name the define
+    // line would read back with its value taken for the name and the number
+    // lost: text 0 needs no line (an unknown name reads as 0), any other
+    // number cannot be written.
+    if (nombre.empty()) {
+      if (numero != 0) desborde = true;
+      return;
+    }
     Nombre_Define(nombre);
     const std::string valor = "CUSTOMTXT(" + std::to_string(numero) + ")";
     defines.Registra(nombre, valor);
@@ -127,7 +146,7 @@ struct Escritura_DEF {
     std::string s(Palabras_DEF[I_LINEAS + tipo_linea]);
     s += "(";
     if (o.tipo == T_VENTANA) s += "wgen,";
-    s += o.nombre.empty() ? std::to_string(o.id) : Token(o.nombre);
+    s += Identificador(o);
     std::string flags;
     const std::pair<int32_t, const char*> nombres[] = {{FL_NOTIFY, "WGFL_NOTIFY"},   {FL_TABSTOP, "WGFL_TABSTOP"},
                                                        {FL_TRANSP, "WGFL_TRANSP"},   {FL_DISABLED, "WGFL_DISABLED"},

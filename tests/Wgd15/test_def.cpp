@@ -238,6 +238,16 @@ TEST(DefTexto, WritingRules) {
     EXPECT_EQ(Txt(leidos[0].NImagen), c.nombre);
   }
 
+  // Identifiers the reader would take for another number are refused.
+  for (void (*cambia)(Registro_Widget&) : {+[](Registro_Widget& w) { pic::Asigna_Texto(w.Tag, u"1ST"); },
+                                           +[](Registro_Widget& w) { w.ID = -2; }}) {
+    Registros uno;
+    uno.r.push_back(Widget(3, true, 7, 0, 0, 5, 5));
+    cambia(uno[0]);
+    Codifica(uno, r);
+    EXPECT_EQ(r, WGD15_VALOR_NO_CABE);
+  }
+
   // Tokens that would break their line are refused.
   for (const char16_t* malo : {u"a,b", u"a)b", u"a b", u"x\ny"}) {
     Registros uno;
