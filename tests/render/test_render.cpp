@@ -312,6 +312,22 @@ TEST(Vista, CrossAndGridPixels) {
   EXPECT_EQ(b.pixel(50, 0), kPaleta[15]);
   EXPECT_EQ(distintos(b, kPaleta[15]), 7 * 4);
   guarda_png(b, "rejilla");
+
+  // On a dark page the dots are white; at zoom 2 they stand at page unit / factor.
+  Cambia_Zoom(b.ctx, true);
+  limpia(b, kPaleta[4]);
+  Dibuja_Rejilla(b.ctx, b.pan);
+  for (auto [x, y] : {std::pair{0, 0}, {200, 0}, {401, 200}, {601, 200}})
+    EXPECT_EQ(b.pixel(x, y), kPaleta[15]) << x << "," << y;
+  EXPECT_EQ(distintos(b, kPaleta[4]), 4 * 2);
+
+  // On the two greys the cross is drawn with 128, 0, 128.
+  b.ajustes.doble = false;
+  for (int gris : {7, 8}) {
+    limpia(b, kPaleta[static_cast<size_t>(gris)]);
+    Dibuja_Cursor(b.ctx, 100, 100, b.pan);
+    EXPECT_EQ(b.pixel(90, 100), kPaleta[static_cast<size_t>(gris)] ^ 0x800080u) << gris;
+  }
 }
 
 TEST(Contornos, EllipseAndCylinderPoints) {
@@ -401,17 +417,19 @@ TEST(Primitivas, LineEndsModesAndXorRestore) {
 }
 
 TEST(Primitivas, DotsEveryFifteenPageUnitsAtAnyZoom) {
-  for (float f : {1.0f, 0.5f}) {
-    Banco b;
-    b.vista.Factor_Zoom = {f, f};
-    limpia(b, kPaleta[1]);
-    b.canvas.SetForeColor(kPaleta[14]);
-    const int32_t x0 = 100, largo = static_cast<int32_t>(40 / f);
-    Dibuja_Linea(b.ctx, x0, 50, x0 + largo, 50, 4, kPaleta[14], 0, &b.pan);
-    for (int u : {0, 15, 30}) EXPECT_EQ(b.pixel(x0 + static_cast<int32_t>(u / f), 50), kPaleta[14]) << u;
-    EXPECT_EQ(b.pixel(x0 + largo, 50), kPaleta[1]);
-    EXPECT_EQ(b.pixel(x0 + static_cast<int32_t>(7 / f), 50), kPaleta[1]);
-  }
+  // The end gets a dot only when it lies on a multiple of 15 page units.
+  for (float f : {1.0f, 0.5f})
+    for (int32_t unidades : {40, 45}) {
+      Banco b;
+      b.vista.Factor_Zoom = {f, f};
+      limpia(b, kPaleta[1]);
+      b.canvas.SetForeColor(kPaleta[14]);
+      const int32_t x0 = 100, largo = static_cast<int32_t>(unidades / f);
+      Dibuja_Linea(b.ctx, x0, 50, x0 + largo, 50, 4, kPaleta[14], 0, &b.pan);
+      for (int u : {0, 15, 30}) EXPECT_EQ(b.pixel(x0 + static_cast<int32_t>(u / f), 50), kPaleta[14]) << u;
+      EXPECT_EQ(b.pixel(x0 + largo, 50), unidades == 45 ? kPaleta[14] : kPaleta[1]) << unidades;
+      EXPECT_EQ(b.pixel(x0 + static_cast<int32_t>(7 / f), 50), kPaleta[1]);
+    }
   // A run whose ends coincide draws its start dot and the drawing goes on.
   Banco b;
   limpia(b, kPaleta[1]);
