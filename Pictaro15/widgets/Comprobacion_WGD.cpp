@@ -5,7 +5,7 @@
 
 namespace pic {
 
-bool Comprueba_IDs_WGD(const Pagina_Widgets& p, MensajesWidget& mensajes) {
+bool Comprueba_IDs_WGD(const Pagina_Widgets& p, const ContextoMensajes& mensajes) {
   std::vector<bool> vistos(1, false);
   bool busca_repetidos = true;
   std::string cajas_usadas = "|";
@@ -14,7 +14,7 @@ bool Comprueba_IDs_WGD(const Pagina_Widgets& p, MensajesWidget& mensajes) {
     if (busca_repetidos && r.ID >= 1) {
       const auto id = static_cast<size_t>(r.ID);
       if (id < vistos.size() && vistos[id]) {
-        if (mensajes.Muestra_Mensaje_Dialogo(10, u"") == kRespuestaNo) return false;
+        if (Muestra_Mensaje_Dialogo(mensajes, 10) == px::kResultNo) return false;
         busca_repetidos = false;
       } else {
         if (id >= vistos.size()) vistos.resize(id + 1, false);
@@ -35,11 +35,11 @@ bool Comprueba_IDs_WGD(const Pagina_Widgets& p, MensajesWidget& mensajes) {
       cajas_usadas.erase(pos + 1, clave.size() - 1);
     } else if (!vacia_avisada) {
       vacia_avisada = true;
-      if (mensajes.Muestra_Mensaje_Dialogo(12, u"") == kRespuestaNo) return false;
+      if (Muestra_Mensaje_Dialogo(mensajes, 12) == px::kResultNo) return false;
     }
   }
   if (cajas_usadas.size() > 1) {
-    if (mensajes.Muestra_Mensaje_Dialogo(11, u"") == kRespuestaNo) return false;
+    if (Muestra_Mensaje_Dialogo(mensajes, 11) == px::kResultNo) return false;
   }
   return true;
 }

@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-
+#include "MessageBoxHost.h"
+#include "TextosRecurso.h"
 #include "widgets/Comprobacion_WGD.h"
 
 using namespace pic;
 
 namespace {
 
-struct Mensajes_Guionados : MensajesWidget {
-  std::vector<int32_t> mostrados;
-  std::deque<int32_t> respuestas;
-  int32_t Muestra_Mensaje_Dialogo(int32_t codigo, const std::u16string&) override {
-    mostrados.push_back(codigo);
-    if (respuestas.empty()) return kRespuestaSi;
-    const int32_t r = respuestas.front();
-    respuestas.pop_front();
-    return r;
-  }
-};
+// The code of the dialog-catalogue question a box showed (0 for none of them).
+int32_t Codigo(const px::MessageBoxRequest& m, int16_t base) {
+  for (int16_t c : {10, 11, 12})
+    if (m.prompt == Compone_Mensaje_Dialogo(c, {}, base).prompt) return c;
+  return 0;
+}
 
 struct W {
   int32_t tipo;
@@ -51,23 +46,33 @@ TEST(ComprobacionWGD, QuestionsAndAnswers) {
       {"clean page", {{W_VALOR, 1, 0}, {W_CAJA_BOTONES, 2, 0}, {W_BOTON, 3, 2}}, {}, {}, true},
       {"repeated id reported once, Yes goes on",
        {{W_VALOR, 4, 0}, {W_VALOR, 4, 0}, {W_CAJA_BOTONES, 4, 0}, {W_BOTON, 5, 4}}, {}, {10}, true},
-      {"repeated id, No stops", {{W_VALOR, 4, 0}, {W_VALOR, 4, 0}}, {kRespuestaNo}, {10}, false},
+      {"repeated id, No stops", {{W_VALOR, 4, 0}, {W_VALOR, 4, 0}}, {px::kResultNo}, {10}, false},
       {"ids 0 and below are not checked", {{W_TITULO, 0, 0}, {W_TITULO, 0, 0}, {W_ESTATICO, -1, 0}, {W_ESTATICO, -1, 0}},
        {}, {}, true},
       {"empty box then orphan button", {{W_CAJA_BOTONES, 5, 0}, {W_BOTON, 1, 9}}, {}, {12, 11}, true},
-      {"No at the empty box stops", {{W_CAJA_BOTONES, 5, 0}, {W_BOTON, 1, 9}}, {kRespuestaNo}, {12}, false},
-      {"No at the orphan stops", {{W_CAJA_BOTONES, 5, 0}, {W_BOTON, 1, 9}}, {kRespuestaSi, kRespuestaNo}, {12, 11}, false},
+      {"No at the empty box stops", {{W_CAJA_BOTONES, 5, 0}, {W_BOTON, 1, 9}}, {px::kResultNo}, {12}, false},
+      {"No at the orphan stops", {{W_CAJA_BOTONES, 5, 0}, {W_BOTON, 1, 9}}, {px::kResultYes, px::kResultNo}, {12, 11}, false},
       {"second box with the same id is empty", {{W_CAJA_BOTONES, 5, 0}, {W_CAJA_BOTONES, 5, 0}, {W_BOTON, 1, 5}}, {},
        {10, 12}, true},
       {"button with parent 0 is not checked", {{W_BOTON, 1, 0}}, {}, {}, true},
       {"order 10, 12, 11", {{W_BOTON, 7, 3}, {W_CAJA_BOTONES, 6, 0}, {W_VALOR, 7, 0}}, {}, {10, 12, 11}, true},
   };
   for (const Caso& c : casos) {
-    Pagina_Widgets p = Pagina(c.widgets);
-    Mensajes_Guionados m;
-    m.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
-    EXPECT_EQ(Comprueba_IDs_WGD(p, m), c.sigue) << c.nombre;
-    EXPECT_EQ(m.mostrados, c.mostrados) << c.nombre;
+    for (int16_t base : {int16_t{0}, int16_t{10000}}) {
+      Pagina_Widgets p = Pagina(c.widgets);
+      px::ScriptedMessageBox caja;
+      caja.answers.assign(c.respuestas.begin(), c.respuestas.end());
+      EXPECT_EQ(Comprueba_IDs_WGD(p, ContextoMensajes{caja, base}), c.sigue) << c.nombre;
+      std::vector<int32_t> mostrados;
+      for (const auto& m : caja.shown) {
+        mostrados.push_back(Codigo(m, base));
+        // Questions with Yes and No, under the application's title, in the page's language.
+        EXPECT_EQ(m.style, 36) << c.nombre;
+        EXPECT_FALSE(m.prompt.empty()) << c.nombre;
+        EXPECT_EQ(m.title, Texto_Recurso(1000, base)) << c.nombre;
+      }
+      EXPECT_EQ(mostrados, c.mostrados) << c.nombre << " base " << base;
+    }
   }
 }
 
