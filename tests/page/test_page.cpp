@@ -566,6 +566,19 @@ TEST(Reconoce, CylinderWithSplitLongSidesFindsItsCorner) {
   EXPECT_EQ(f.Ultimo_Punto, 151);
   EXPECT_EQ(f.Lista_Puntos[150].X, a.X);
   EXPECT_EQ(f.Lista_Puntos[151].X, b.X);
+
+  // A far face of long steps (a circle of radius 1100, steps of 69) with one
+  // step of 63 at points 23 and 24, each moved 3 units (within the ellipse
+  // tolerance), after long sides: the backward walk stops at point 24, too low
+  // for a near corner. Refused, without reading before the point table.
+  Entidad g = elipse(2, 0, 0, 2200, 2200);
+  g.Lista_Puntos[23].X -= 3;
+  g.Lista_Puntos[24].X += 3;
+  for (int k = 101; k <= 160; ++k) g.Lista_Puntos[k] = {g.Lista_Puntos[100].X + 100 * (k - 100), g.Lista_Puntos[100].Y};
+  g.Ultimo_Punto = 160;
+  const Entidad antes = g;
+  EXPECT_FALSE(Reconoce_Forma(g, 1, 1, nullptr, ed));
+  EXPECT_EQ(0, std::memcmp(&g, &antes, sizeof(Registro_Entidad)));
 }
 
 }  // namespace
