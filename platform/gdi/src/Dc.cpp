@@ -199,30 +199,42 @@ struct DC::Impl {
     }
   }
 
+  // Applies the binary operation with the colour to the pixels x0 .. x1 - 1 of row y, each once per call.
   void ApplySpan(int64_t y, int64_t x0, int64_t x1, COLORREF color) {
     if (y < 0 || y >= bounds.b) return;
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, bounds.r);
     if (x1 <= x0) return;
-    if (!once) {
-      for (int64_t x = x0; x < x1; ++x) Apply(x, y, color);
-      return;
-    }
-    // No marks to keep: the whole run at once.
-    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(bounds.r);
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x0);
     const size_t n = static_cast<size_t>(x1 - x0);
+    uint32_t* mark = once ? nullptr : marks + at;
     if (uint32_t* px = bmp.Bits32()) {
-      uint32_t* d = px + row + static_cast<size_t>(x0);
+      uint32_t* d = px + at;
       const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
-      if (rop2 == R2_COPYPEN) {
+      if (once && rop2 == R2_COPYPEN) {
         std::fill_n(d, n, 0xFF000000u | p);
-      } else {
-        for (size_t i = 0; i < n; ++i) d[i] = 0xFF000000u | (ApplyRop2(rop2, p, d[i] & 0xFFFFFFu) & 0xFFFFFFu);
+        return;
+      }
+      // With the pen fixed the operation is d -> (d & one) | (~d & zero), bit by bit.
+      const uint32_t one = ApplyRop2(rop2, p, ~0u), zero = ApplyRop2(rop2, p, 0u);
+      for (size_t i = 0; i < n; ++i) {
+        if (mark) {
+          if (mark[i] == gen) continue;
+          mark[i] = gen;
+        }
+        d[i] = 0xFF000000u | (((d[i] & one) | (~d[i] & zero)) & 0xFFFFFFu);
       }
     } else {
-      uint8_t* d = bmp.Bits1() + row + static_cast<size_t>(x0);
+      uint8_t* d = bmp.Bits1() + at;
       const uint32_t p = ColorToMonoBit(color) ? 1u : 0u;
-      for (size_t i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(ApplyRop2(rop2, p, d[i]) & 1u);
+      const uint32_t one = ApplyRop2(rop2, p, ~0u), zero = ApplyRop2(rop2, p, 0u);
+      for (size_t i = 0; i < n; ++i) {
+        if (mark) {
+          if (mark[i] == gen) continue;
+          mark[i] = gen;
+        }
+        d[i] = static_cast<uint8_t>(((d[i] & one) | (~d[i] & zero)) & 1u);
+      }
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Shapes.h"
 
@@ -33,6 +34,13 @@ namespace {
 // Largest m >= 0 with m * m <= q.
 __int128 ISqrt(__int128 q) {
   if (q <= 0) return 0;
+  if (q < (static_cast<__int128>(1) << 62)) {  // the usual sizes: plain 64-bit arithmetic
+    const uint64_t v = static_cast<uint64_t>(q);
+    uint64_t m = static_cast<uint64_t>(std::sqrt(static_cast<double>(v)));
+    while (m > 0 && m * m > v) --m;
+    while ((m + 1) * (m + 1) <= v) ++m;
+    return m;
+  }
   __int128 m = static_cast<__int128>(std::sqrt(static_cast<long double>(q)));
   while (m > 0 && m * m > q) --m;
   while ((m + 1) * (m + 1) <= q) ++m;
@@ -49,7 +57,10 @@ bool EllipseRowSpan(const EllipseBox& box, int64_t y, int64_t& x0, int64_t& x1) 
   const __int128 y2 = 2 * static_cast<__int128>(y) + 1 - (box.t + box.b);
   const __int128 q = w * w * (h * h - y2 * y2);
   if (q < 0) return false;
-  const int64_t m = static_cast<int64_t>(ISqrt(q) / h);  // largest |X2| allowed
+  const __int128 root = ISqrt(q);
+  // Largest |X2| allowed (both are at most 2^63 - 1 for all but the widest boxes).
+  const int64_t m = root <= INT64_MAX && h <= INT64_MAX ? static_cast<int64_t>(root) / static_cast<int64_t>(h)
+                                                        : static_cast<int64_t>(root / h);
   const int64_t sum = box.l + box.r;
   x0 = CeilDiv(-m - 1 + sum, 2);
   x1 = FloorDiv(m - 1 + sum, 2) + 1;
