@@ -238,6 +238,15 @@ TEST(DefTexto, WritingRules) {
     EXPECT_EQ(Txt(leidos[0].NImagen), c.nombre);
   }
 
+  // Frame 12 carries the name of frame 5 and reads back as 5.
+  Registros marco;
+  marco.r.push_back(Widget(10, true, 3, 0, 0, 5, 5));
+  marco[0].Marco = 12;
+  t = Codifica(marco, r);
+  EXPECT_NE(t.find(",WGFR_2OFF);\n"), std::string::npos) << t;
+  ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+  EXPECT_EQ(leidos[0].Marco, 5);
+
   // Identifiers the reader would take for another number are refused.
   for (void (*cambia)(Registro_Widget&) : {+[](Registro_Widget& w) { pic::Asigna_Texto(w.Tag, u"1ST"); },
                                            +[](Registro_Widget& w) { w.ID = -2; }}) {

@@ -107,6 +107,25 @@ TEST(ObjetoWidget, LedBarGeometry) {
   Calcula_Barra_Leds(o);
 }
 
+TEST(ObjetoWidget, TheDocument) {
+  // Help goes to the first widget with that identifier that takes help.
+  Documento_WGD d(false);
+  Objeto_Widget e, v;
+  Widget_Defecto(e, T_ESTATICO, 7, false);
+  Widget_Defecto(v, T_VALOR, 7, false);
+  e.id = v.id = 4;
+  EXPECT_EQ(d.Anade_Objeto_Widget(e, false), 1);
+  EXPECT_EQ(d.Anade_Objeto_Widget(v, false), 2);
+  d.Asigna_Ayuda_Widget(4, 9);
+  EXPECT_EQ(d.Lista_Objetos[0].objeto.ayuda, 0);
+  EXPECT_EQ(d.Lista_Objetos[1].objeto.ayuda, 9);
+  // Emptied: no page number, serial numbers start again.
+  d.numero_pagina = 7;
+  d.Vacia();
+  EXPECT_EQ(d.numero_pagina, -1);
+  EXPECT_EQ(d.Anade_Objeto_Widget(e, false), 1);
+}
+
 TEST(Formatos, WordsWrittenFromFormatTexts) {
   const std::pair<const char*, uint32_t> casos[] = {
       {"DEF_FMT_COTA_PADBLANKS(5,4)", 0x4560},  {"DEF_FMT_INT_NOPAD(3)", 0x0380},

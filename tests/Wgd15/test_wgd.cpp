@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "Archivos.h"
 #include "Codec.h"
+#include "Mapeo.h"
 #include "Viaje.h"
 #include "wgd15/Wgd15.h"
 
@@ -217,6 +219,88 @@ TEST(WgdBytes, DeferredWidgetsComeOutByIdentifier) {
   EXPECT_NE(std::search(b.begin(), b.end(), boton2.begin(), boton2.end()), b.end());
 }
 
+TEST(WgdBytes, WidgetsWrittenAtTheirPlace) {
+  // A radio group without identifier and a button with images that sits on the
+  // page are written in list order with the other widgets written at once,
+  // before the deferred ones.
+  Registros rs;
+  rs.r.push_back(Widget(3, false, 3, 0, 0, 10, 10));
+  rs.r.push_back(Widget(5, false, 0, 40, 40, 10, 10));
+  rs.r.push_back(Widget(2, false, 0, 0, 0, 10, 10));
+  rs.r.push_back(Widget(4, false, 9, 20, 30, 10, 10));
+  rs[3].Grafico = 2;
+  pic::Asigna_Texto(rs[3].NImagen, u"A.PNG");
+  rs.r.push_back(Widget(3, false, 1, 0, 0, 10, 10));
+  for (auto& x : rs.r) x.Padre = 7;
+  int32_t r = 0;
+  const std::string t = Codifica(rs, 1, r);
+  EXPECT_EQ(r, WGD15_ESCRITO);
+  Registros leidos(501);
+  int32_t n = 0;
+  int16_t modelo = 0;
+  Registro_Widget pag{};
+  ASSERT_EQ(wgd::Decodifica_Datos(t, false, 7, leidos.r.data(), &n, &pag, &modelo), WGD15_LEIDO);
+  ASSERT_EQ(n, 5);
+  const int32_t tipos[] = {5, 2, 4, 3, 3};
+  const int16_t ids[] = {0, 0, 9, 1, 3};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(leidos[i].Tipo, tipos[i]) << i;
+    EXPECT_EQ(leidos[i].ID, ids[i]) << i;
+    EXPECT_EQ(leidos[i].Padre, 7) << i;
+  }
+  EXPECT_EQ(leidos[2].X, 20);
+  EXPECT_EQ(leidos[2].Y, 30);
+  EXPECT_EQ(Txt(leidos[2].NImagen), u"A.PNG");
+}
+
+TEST(WgdBytes, TheWindowTakesThePageNumber) {
+  // A window numbered 12 written as page 5: the window record and the end
+  // record carry 5, and so does its child's parent in the list.
+  wgd::Documento_WGD doc(false);
+  doc.numero_pagina = 5;
+  wgd::Objeto_Widget v;
+  wgd::Inicia_Ventana_Pagina(v, 12);
+  doc.Anade_Objeto_Widget(v, false);
+  wgd::Objeto_Widget e;
+  e.caja = {10, 10, 19, 19};
+  wgd::Widget_Defecto(e, wgd::T_ESTATICO, 12, false);
+  doc.Anade_Objeto_Widget(e, false);
+  const wgd::Resultado_Escritura r = wgd::Escribe_WGD_Binario(doc, 0);
+  ASSERT_TRUE(r.escrito);
+  EXPECT_EQ(r.omitidos, 0);
+  const std::vector<int> b = Bytes(r.texto);
+  ASSERT_EQ(b.size(), 12u + 16 + 20 + 7 + 4);
+  EXPECT_EQ(b[13], 5);
+  EXPECT_EQ(std::vector<int>(b.end() - 4, b.end()), (std::vector<int>{0, 5, 0, 0}));
+  EXPECT_EQ(doc.Lista_Objetos[0].objeto.id, 5);
+  EXPECT_EQ(doc.Lista_Objetos[1].objeto.padre, 5);
+}
+
+TEST(WgdBytes, TransparencyByKind) {
+  // On WGD pages a transparent widget gets 0x80 besides TRANSP, except
+  // buttons, button boxes and windows; DEF pages carry TRANSP alone.
+  struct Caso {
+    int tipo;
+    int wgd, def;  // flags byte of the record; TRANSP bits of the DEF object
+  };
+  const Caso casos[] = {
+      {1, 0x88, 0x08}, {2, 0x88, 0x08}, {3, 0xCA, 0x08}, {4, 0x08, 0x08},
+      {5, 0x4A, 0x08}, {6, 0xCA, 0x08}, {7, 0x88, 0x08}, {8, 0x08, 0x08},
+  };
+  for (const Caso& c : casos) {
+    Registros rs;
+    rs.r.push_back(Widget(c.tipo, false, 3, 0, 0, 10, 10));
+    rs[0].Transp = -1;
+    wgd::Objeto_Widget o;
+    ASSERT_TRUE(wgd::Registro_A_Objeto(rs[0], o, 7, false));
+    wgd::Escritor_WGD w(1);
+    w.Escribe_Widget(o, 0, 0);
+    EXPECT_EQ(Bytes(w.flujo.salida)[2], c.wgd) << c.tipo;
+    ASSERT_TRUE(wgd::Registro_A_Objeto(rs[0], o, 7, true));
+    EXPECT_EQ(o.flags & 0x88, c.def) << c.tipo;
+  }
+}
+
 TEST(WgdBytes, WidgetsThePageCannotHoldAreReported) {
   struct Caso {
     const char* nombre;
@@ -370,6 +454,25 @@ TEST(WgdLectura, FileWithoutWindowRecord) {
   EXPECT_EQ(pag.ID, 5);
   EXPECT_EQ(leidos[0].Padre, 5);
   EXPECT_EQ(leidos[1].Padre, 5);
+}
+
+TEST(WgdLectura, FirstEntryNotAWindow) {
+  // No page record is filled, and the window becomes a widget of kind 8.
+  const std::vector<int> ventana = {0x01, 5, 0, 0x07, 0, 0, 0, 0, 0x02, 0x80, 0x01, 0xB0, 0xF0, 0, 0, 0};
+  const std::vector<int> datos =
+      Cabecera(1, 5, 0) + Estatico(1, 10, 10) + ventana + Estatico(2, 20, 20) + std::vector<int>{0, 5, 0, 0};
+  Registros leidos(501);
+  int32_t n = 0;
+  Registro_Widget pag{};
+  pag.ID = -9, pag.BColor = 0x123456;
+  ASSERT_EQ(Lee(Texto(datos), leidos, n, pag, 5), WGD15_LEIDO);
+  EXPECT_EQ(pag.ID, -9);
+  EXPECT_EQ(pag.BColor, 0x123456);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(leidos[0].Padre, 0);
+  EXPECT_EQ(leidos[1].Tipo, 8);
+  EXPECT_EQ(leidos[1].ID, 5);
+  EXPECT_EQ(leidos[2].Padre, 5);
 }
 
 TEST(WgdLectura, UnknownOpcodeKeepsWhatWasReadAndThePageNumber) {
