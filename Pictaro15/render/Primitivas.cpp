@@ -134,7 +134,7 @@ void Dibuja_Circulo(Contexto_Dibujo& ctx, int32_t x, int32_t y, int32_t radio, i
   if (puntos) {
     Dibuja_Linea_Puntos(ctx, 9, x, y, radio, radio, l, 0, color, modo);
   } else {
-    l->c.Circle(x, y, std::abs(radio));
+    l->c.Circle(x, y, std::fabs(static_cast<double>(radio)));
   }
   termina(ctx, *l);
   l->c.SetFillStyle(px::gdi::vbFSTransparent);
