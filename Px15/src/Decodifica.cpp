@@ -327,12 +327,17 @@ int32_t Decodifica_Entidades(Estado_Px15& st, const char* path, const char* kind
     Estado_Px15& st;
     ~Sigue() { st.Sigue_Color = false; }
   } sigue{st};
-  st.Sigue_Color = mode == 1;
+  // Only the document being edited follows the colour state: a page (the
+  // editor reads pages only to open them, with reason flag 0) or a symbol
+  // opened in mode 1; symbols read for placing, previews, packing or their
+  // properties leave it alone.
+  const bool documento = pan || mode == 1;
+  st.Sigue_Color = documento;
 
   int resultado = Lee_Pantalla(doc, st);
   if (model) *model = st.Modelo_Actual;
   if (resultado != 0) return resultado;
-  st.Sigue_Color = mode == 1;
+  st.Sigue_Color = documento;
   Decodificador dec(st, records, page, mode, tabla);
   return dec.Ejecuta(doc, count);
 }

@@ -454,6 +454,18 @@ TEST(Codec, ColourlessPagesStayColourless) {
   r.Limpia();
   ASSERT_EQ(r.Decodifica(st, c / "002.pan"), Res_Leido);
   EXPECT_NE(guarda("012.pan").find(con_color), std::string::npos);
+  // A page is always read as the document being edited, whatever the reason
+  // flag (the editor opens pages with 0); a symbol read with 0 (packing, its
+  // properties) is not the document.
+  r.Limpia();
+  ASSERT_EQ(r.Decodifica(st, c / "001.pan", "PAN", 0), Res_Leido);
+  EXPECT_EQ(guarda("013.pan").find(con_color), std::string::npos);
+  r.Limpia();
+  ASSERT_EQ(r.Decodifica(st, c / "005.SIM", "SIM", 0), Res_Leido);
+  EXPECT_EQ(guarda("014.pan").find(con_color), std::string::npos);
+  r.Limpia();
+  ASSERT_EQ(r.Decodifica(st, c / "002.pan", "PAN", 0), Res_Leido);
+  EXPECT_NE(guarda("015.pan").find(con_color), std::string::npos);
 }
 
 TEST(Codec, ReportedAndWrittenVariants) {

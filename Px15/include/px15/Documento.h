@@ -17,8 +17,8 @@ struct Estado_Px15 {
   int32_t Fondo_Actual = 1;   // background index of the last header / new document
   bool Fuente_C = false;      // C source being written
   bool Anidado = false;       // a symbol is being expanded inside another
-  // Set for the duration of a decode of the document being edited: only then
-  // does reading set or clear Sin_Color.
+  // Set for the duration of a decode of the document being edited (a page,
+  // or a symbol in mode 1): only then does reading set or clear Sin_Color.
   bool Sigue_Color = false;
 };
 
