@@ -41,7 +41,7 @@ struct Pagina {
 
 bool Sin_Temporales(const fs::path& carpeta) {
   for (const auto& e : fs::directory_iterator(carpeta))
-    if (e.path().filename().string().rfind("tmp", 0) == 0) return false;
+    if (e.path().filename().string().find("tmp") != std::string::npos) return false;
   return true;
 }
 
