@@ -218,6 +218,15 @@ TEST(DesplazaSeleccion, MovesRecordsAndRunsInPlaceHalvesToEven) {
   EXPECT_EQ(b.modelo.Lista_Entidades[2].Puntos[1].Y, 7);
   EXPECT_EQ(puntos(b.modelo), (std::vector<P>{{0, 0}, {0, 30}, {0, 15}, {15, 7}, {25, 7}, {20, 7}}));
 
+  // Two own lines with the same run, both moved: both runs move.
+  Banco g;
+  agrega(g, linea(1, 1, 3, 1));
+  agrega(g, linea(1, 1, 3, 1));
+  g.modelo.Seleccion_Entidades.add(1);
+  g.modelo.Seleccion_Entidades.add(2);
+  ASSERT_TRUE(Desplaza_Seleccion(g.modelo, 2, 2, 1, 1, g.edicion));
+  EXPECT_EQ(puntos(g.modelo), (std::vector<P>{{3, 3}, {5, 3}, {4, 3}, {3, 3}, {5, 3}, {4, 3}}));
+
   Banco h;
   agrega(h, linea(10, 0, 11, 0));
   h.modelo.Seleccion_Entidades.add(1);
