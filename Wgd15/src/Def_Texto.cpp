@@ -268,6 +268,8 @@ struct Escritura_DEF {
     for (const Item& it : doc.Lista_Objetos) {
       if (pares >= kMaxParesAyuda) break;
       if (Habilitado(it) && Escrito(it) && it.objeto.ayuda != 0) {
+        // The reader ends the table at identifier 0 or at a number outside 1 to 255.
+        if (it.objeto.id < 1 || it.objeto.ayuda < 1 || it.objeto.ayuda > 255) desborde = true;
         s += "," + std::to_string(it.objeto.id) + "," + std::to_string(it.objeto.ayuda);
         ++pares;
       }

@@ -49,6 +49,13 @@ struct Escritura {
     w.Byte(18), w.Byte(0), w.Palabra(0), w.Palabra(0);
     for (const Item& it : doc.Lista_Objetos) {
       if (Habilitado(it) && Escrito(it) && it.objeto.ayuda != 0) {
+        // Identifier 0 ends the table on reading: the help number of a widget
+        // in the file without an identifier cannot be stored. Types without a
+        // record are not in the file (and already reported).
+        if (it.objeto.id == 0) {
+          if (Opcode_De_Tipo(it.objeto.tipo) >= 0) w.desborde = true;
+          continue;
+        }
         w.Byte(it.objeto.id), w.Byte(60), w.Byte(it.objeto.ayuda);
       }
     }

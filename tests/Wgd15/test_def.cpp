@@ -238,6 +238,16 @@ TEST(DefTexto, WritingRules) {
     EXPECT_EQ(Txt(leidos[0].NImagen), c.nombre);
   }
 
+  // Help pairs the reader would stop at are refused: identifier 0, numbers above 255.
+  for (const auto& [id, ayuda] : {std::pair<int16_t, int16_t>{0, 9}, {5, 300}}) {
+    Registros ayudas;
+    ayudas.r.push_back(Widget(8, true, 1, 0, 0, 640, 432));
+    ayudas.r.push_back(Widget(3, true, id, 0, 0, 5, 5));
+    ayudas[1].Padre = 1, ayudas[1].Helptxt = ayuda;
+    Codifica(ayudas, r);
+    EXPECT_EQ(r, WGD15_VALOR_NO_CABE) << id << " " << ayuda;
+  }
+
   // Frame 12 carries the name of frame 5 and reads back as 5.
   Registros marco;
   marco.r.push_back(Widget(10, true, 3, 0, 0, 5, 5));

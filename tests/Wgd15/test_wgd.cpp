@@ -349,6 +349,7 @@ TEST(WgdBytes, ValuesThatDoNotFitAreRefused) {
        [](Registro_Widget& r) { r.Tipo = 6, r.ID = 4; pic::Asigna_Texto(r.NTexto, u"5;300;7"); }},
       {"font 16 in a nibble", 1, [](Registro_Widget& r) { r.Font = 16; }},
       {"position beyond a word", 1, [](Registro_Widget& r) { r.X = 40000; }},
+      {"help of a box without identifier", 0, [](Registro_Widget& r) { r.Tipo = 5, r.ID = 0, r.Helptxt = 9; }},
   };
   for (const Caso& c : casos) {
     Registros rs;
