@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "gdi/Dc.h"
@@ -285,13 +286,10 @@ void RunStretched(Rows& r) {
   std::vector<int64_t> rowMap(static_cast<size_t>(t.y1 - t.y0));
   MapRun(t.y0 - t.dy, t.y1 - t.y0, t.dh, t.sh, t.mirrorY, t.sy, rowMap.data());
 
-  Bitmap snapshot(1, 1, 1);
+  std::optional<Bitmap> snapshot;
   if (src == t.dst) {
     const bool overlap = t.sx < t.x1 && t.sx + t.sw > t.x0 && t.sy < t.y1 && t.sy + t.sh > t.y0;
-    if (overlap) {
-      snapshot = *src;
-      src = &snapshot;
-    }
+    if (overlap) src = &snapshot.emplace(*src);
   }
   const size_t n = c1 - c0;
   const int64_t* cols = colMap.data() + c0;
