@@ -108,7 +108,8 @@ void Escritor_WGD::Escribe_Widget(const Objeto_Widget& o, int32_t ox, int32_t oy
       if (m15) Byte(0), Color_Palabra(o.color_texto);
       else Color_Byte(o.color_texto);
       Byte(o.alineacion);
-      flujo.Escribe_Byte(static_cast<uint32_t>(o.sin_valor) & 0xFF);  // a Boolean: any non-zero byte
+      // A Boolean: any non-zero byte, and never 0 for a value that is set.
+      flujo.Escribe_Byte(o.sin_valor == 0 ? 0 : (o.sin_valor & 0xFF) != 0 ? (o.sin_valor & 0xFF) : 1);
       if (m15) Byte(0), Byte(0);
       flujo.Escribe_Doble_Palabra(Palabra_Formato(o.formato_def));
       Byte(o.marco_act);

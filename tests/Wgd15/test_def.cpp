@@ -267,8 +267,9 @@ TEST(DefTexto, WritingRules) {
     EXPECT_EQ(r, WGD15_VALOR_NO_CABE);
   }
 
-  // Tokens that would break their line are refused.
-  for (const char16_t* malo : {u"a,b", u"a)b", u"a b", u"x\ny"}) {
+  // Tokens that would break their line, and texts that cannot name a text
+  // constant (an empty one), are refused.
+  for (const char16_t* malo : {u"a,b", u"a)b", u"a b", u"x\ny", u""}) {
     Registros uno;
     uno.r.push_back(Widget(1, true, 0, 0, 0, 5, 5));
     pic::Asigna_Texto(uno[0].Texto, malo);

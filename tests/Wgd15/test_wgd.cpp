@@ -382,6 +382,25 @@ TEST(WgdBytes, ColoursSevenAndEightAreExchanged) {
   EXPECT_EQ(b[12 + 16 + 12 + 1], 8);
 }
 
+TEST(WgdBytes, ValueWidgetWithoutValueStaysSo) {
+  // The flag is one byte: whatever non-zero value the record holds reads back non-zero.
+  for (int16_t estado : {0, 1, -1, 256, 512}) {
+    Registros rs;
+    rs.r.push_back(Widget(3, false, 1, 0, 0, 10, 10));
+    rs[0].Padre = 7, rs[0].Estado = estado;
+    int32_t r = 0;
+    const std::string t = Codifica(rs, 0, r);
+    ASSERT_EQ(r, WGD15_ESCRITO);
+    Registros leidos(501);
+    int32_t n = 0;
+    int16_t modelo = 0;
+    Registro_Widget pag{};
+    ASSERT_EQ(wgd::Decodifica_Datos(t, false, 7, leidos.r.data(), &n, &pag, &modelo), WGD15_LEIDO);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(leidos[0].Estado != 0, estado != 0) << estado;
+  }
+}
+
 TEST(WgdBytes, NumberFormatsSurviveASaveAndReopen) {
   struct Caso {
     int32_t formato, entero, decimales;
