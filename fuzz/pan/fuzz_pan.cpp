@@ -1,16 +1,21 @@
-// Fuzz target of the page codec's readers. The input is written as a page,
-// and beside it as the symbol files 007.SIM and 008.SIM (so instances of 7
-// and 8 expand from the same bytes, nested and cyclic ones included); it is
-// then decoded as a page and as a symbol in both modes, and a page that
-// decodes is encoded again.
+// Fuzz target of the page codec's readers. The input is a page, optionally
+// followed by symbol files, each after the separator "@SIM@": the first part
+// is written as 001.pan, the second as 007.SIM and the third as 008.sim
+// (lower case, found by the case-insensitive lookup). Without a separator
+// the page's own bytes stand for both symbols, so instances of 7 and 8 expand
+// from the same bytes, nested and cyclic ones included. The page is decoded
+// in both modes and 007.SIM as a symbol in both modes; a page or symbol that
+// decodes is encoded again, and what was written must decode again.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "px15/Codec.h"
@@ -36,43 +41,68 @@ const std::string& carpeta() {
   return c.dir;
 }
 
-void escribe(const std::string& path, const uint8_t* data, size_t size) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
-
 void libera(std::vector<Registro_Entidad>& regs, Registro_Pagina_PAN& pagina) {
   for (auto& r : regs) sysstr_free(r.Texto);
   sysstr_free(pagina.Comentario);
+}
+
+// Splits the input at every "@SIM@".
+std::vector<std::string_view> partes(const uint8_t* data, size_t size) {
+  std::vector<std::string_view> r;
+  std::string_view resto(reinterpret_cast<const char*>(data), size);
+  for (;;) {
+    const size_t p = resto.find("@SIM@");
+    r.push_back(resto.substr(0, p));
+    if (p == std::string_view::npos) return r;
+    resto.remove_prefix(p + 5);
+  }
+}
+
+void escribe(const std::string& path, std::string_view datos) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(datos.data(), static_cast<std::streamsize>(datos.size()));
+}
+
+bool leido(int32_t r) { return r == px15::Res_Leido || r == px15::Res_Demasiados_Registros; }
+
+// Decodes a file; when `salida` is given and the file decodes in mode 1, the
+// records are encoded into `salida`, which must decode again. The record
+// buffers (1.7 MB each) are kept between inputs and cleared, one per depth.
+int32_t decodifica(const std::string& dir, const char* nombre, const char* kind, int16_t modo, const char* salida) {
+  static std::vector<Registro_Entidad> buffers[2] = {std::vector<Registro_Entidad>(800),
+                                                     std::vector<Registro_Entidad>(800)};
+  std::vector<Registro_Entidad>& regs = buffers[salida ? 0 : 1];
+  std::memset(static_cast<void*>(regs.data()), 0, regs.size() * sizeof(Registro_Entidad));
+  px15::Estado_Px15 st;
+  Registro_Pagina_PAN pagina{};
+  int16_t cuenta = 0, modelo = 0;
+  const std::string path = dir + nombre;
+  const int32_t r = px15::Decodifica_Entidades(st, path.c_str(), kind, regs.data(), &cuenta, &pagina, modo, &modelo);
+  if (cuenta < 0 || cuenta > 800) std::abort();
+  if (salida && leido(r)) {
+    const std::string destino = dir + salida;
+    if (px15::Codifica_Entidades(st, destino.c_str(), kind, regs.data(), &cuenta, &pagina, 0, &modelo) ==
+        px15::Res_Escrito) {
+      // What the encoder wrote is a well-formed file of the same kind.
+      if (!leido(decodifica(dir, salida, kind, 1, nullptr))) std::abort();
+    }
+  }
+  libera(regs, pagina);
+  return r;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& dir = carpeta();
-  escribe(dir + "001.pan", data, size);
-  escribe(dir + "007.SIM", data, size);
-  escribe(dir + "008.sim", data, size);
+  const auto p = partes(data, size);
+  escribe(dir + "001.pan", p[0]);
+  escribe(dir + "007.SIM", p.size() > 1 ? p[1] : p[0]);
+  escribe(dir + "008.sim", p.size() > 2 ? p[2] : p[0]);
 
-  struct Llamada {
-    const char* path;
-    const char* kind;
-    int16_t modo;
-  } llamadas[] = {{"001.pan", "PAN", 1}, {"007.SIM", "SIM", 0}, {"007.SIM", "SIM", 1}};
-  for (const auto& l : llamadas) {
-    px15::Estado_Px15 st;
-    std::vector<Registro_Entidad> regs(800);
-    Registro_Pagina_PAN pagina{};
-    int16_t cuenta = 0, modelo = 0;
-    const std::string path = dir + l.path;
-    int32_t r = px15::Decodifica_Entidades(st, path.c_str(), l.kind, regs.data(), &cuenta, &pagina, l.modo, &modelo);
-    if (cuenta < 0 || cuenta > 800) std::abort();
-    // Encoding (which syncs its file) once per input keeps the fuzzer fast.
-    if ((r == px15::Res_Leido || r == px15::Res_Demasiados_Registros) && l.modo == 1 && l.kind[0] == 'P') {
-      const std::string salida = dir + "100.pan";
-      px15::Codifica_Entidades(st, salida.c_str(), l.kind, regs.data(), &cuenta, &pagina, 0, &modelo);
-    }
-    libera(regs, pagina);
-  }
+  decodifica(dir, "001.pan", "PAN", 1, "100.pan");
+  decodifica(dir, "001.pan", "PAN", 0, nullptr);
+  decodifica(dir, "007.SIM", "SIM", 0, nullptr);
+  decodifica(dir, "007.SIM", "SIM", 1, "200.sim");
   return 0;
 }

@@ -1,5 +1,6 @@
 // WGD reader: arbitrary bytes as a widget page file of any page number; what
-// decodes is written again in both layouts.
+// decodes is written again in both layouts. A written file must read back
+// without error and write again to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "Codec.h"
 #include "widgets/Pagina_Widgets.h"
+#include "Comprueba_Escritura.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int32_t pagina = size > 0 ? data[0] : 0;
@@ -18,11 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int16_t modelo = 0;
   const int32_t r = wgd::Decodifica_Datos(datos, false, pagina, registros.data(), &cuenta, &pag, &modelo);
   if (r == 0 || r == 101 || r == 102) {
-    for (int16_t m = 0; m < 2; ++m) {
-      std::string salida;
-      bool hay = false;
-      wgd::Codifica_Datos(false, pagina, registros.data(), cuenta, pag, m, salida, hay);
-    }
+    for (int16_t m = 0; m < 2; ++m) Comprueba_Escritura(false, pagina, registros, cuenta, pag, m);
   }
   for (auto& x : registros) pic::Libera_Textos(x);
   pic::Libera_Textos(pag);
