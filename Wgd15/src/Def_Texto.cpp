@@ -85,7 +85,7 @@ struct Escritura_DEF {
     return Token(t);
   }
   const std::string& Nombre_Define(const std::string& t) {
-    if (t.empty() || t.find_first_of(" \t,)\r\n") != std::string::npos || t.size() >= kTamDefine) desborde = true;
+    if (t.find_first_of(" \t,)\r\n") != std::string::npos || t.size() >= kTamDefine) desborde = true;
     return t;
   }
   // A value without a name in its group is written as its decimal number.
