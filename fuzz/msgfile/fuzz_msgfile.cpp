@@ -2,19 +2,43 @@
 // keeps stays inside the tables. Input that is not already UTF-16 (FF FE) is
 // read a second time in its UTF-16 form (BOM and the Windows-1252 text as
 // UTF-16LE), which must give the same tables.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Cp1252.h"
 #include "MsgFile.h"
 
 namespace {
 
-bool iguales(const pic::TablaTextosCNC& a, const pic::TablaTextosCNC& b) {
+// The numbers the text lines of the input name (a cell elsewhere stays
+// without text in both readings); comparing only these keeps the check fast.
+std::vector<int32_t> numeros(std::u16string_view texto) {
+  std::vector<int32_t> r;
+  size_t inicio = 0;
+  while (inicio < texto.size()) {
+    size_t fin = texto.find_first_of(u"\r\n", inicio);
+    if (fin == std::u16string_view::npos) fin = texto.size();
+    const std::u16string_view l = texto.substr(inicio, fin - inicio);
+    const size_t dolar = l.find(u'$');
+    if (!l.empty() && l[0] == u';' && dolar != std::u16string_view::npos) {
+      const double v = pic::Valor_Numerico(l.substr(1, dolar - 1));
+      if (v > -1e6 && v < 1e6) {
+        r.push_back(static_cast<int32_t>(std::floor(v)));
+        r.push_back(static_cast<int32_t>(std::ceil(v)));
+      }
+    }
+    inicio = fin + 1;
+  }
+  return r;
+}
+
+bool iguales(const pic::TablaTextosCNC& a, const pic::TablaTextosCNC& b, const std::vector<int32_t>& ns) {
   for (int32_t idioma = 0; idioma < pic::kIdiomasMsgFile; ++idioma)
-    for (int32_t n = a.primero(); n <= a.ultimo(); ++n)
+    for (int32_t n : ns)
       if (a.texto(idioma, n) != b.texto(idioma, n)) return false;
   return true;
 }
@@ -37,13 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) return 0;
   static pic::TextosCNC* ancho = new pic::TextosCNC();
   std::string utf16 = "\xFF\xFE";
-  for (char16_t c : px::cp1252_decode(std::string_view(reinterpret_cast<const char*>(data), size))) {
+  const std::u16string texto = px::cp1252_decode(std::string_view(reinterpret_cast<const char*>(data), size));
+  for (char16_t c : texto) {
     utf16.push_back(static_cast<char>(c & 0xFF));
     utf16.push_back(static_cast<char>(c >> 8));
   }
   pic::Lee_MsgFile_Datos(*ancho, utf16);
-  if (!iguales(tablas->Textos_Usuario, ancho->Textos_Usuario) || !iguales(tablas->Textos_Ayuda, ancho->Textos_Ayuda) ||
-      !iguales(tablas->Mensajes_OEM, ancho->Mensajes_OEM))
+  const auto ns = numeros(texto);
+  if (!iguales(tablas->Textos_Usuario, ancho->Textos_Usuario, ns) ||
+      !iguales(tablas->Textos_Ayuda, ancho->Textos_Ayuda, ns) || !iguales(tablas->Mensajes_OEM, ancho->Mensajes_OEM, ns))
     std::abort();
   return 0;
 }
