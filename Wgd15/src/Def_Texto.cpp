@@ -579,6 +579,14 @@ Resultado_Escritura Escribe_DEF(Documento_WGD& doc) {
       e.Defines_Grupo(it.objeto);
       e.Grupo(i, 0, 0);
     } else {
+      // A button listed before its button box is written with the box, so
+      // that it reads back inside it.
+      if (Es_Boton(it.objeto.tipo) &&
+          std::any_of(doc.Lista_Objetos.begin() + static_cast<std::ptrdiff_t>(i) + 1, doc.Lista_Objetos.end(),
+                      [&](const Item& c) {
+                        return Habilitado(c) && !Escrito(c) && c.objeto.tipo == T_RADIO && c.objeto.id == it.objeto.padre;
+                      }))
+        continue;
       e.Defines_Widget(it.objeto);
       e.Linea(it.objeto, 0, 0);
       it.atributos |= AT_ESCRITO;

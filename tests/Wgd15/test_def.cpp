@@ -248,6 +248,20 @@ TEST(DefTexto, WritingRules) {
     EXPECT_EQ(r, WGD15_VALOR_NO_CABE) << id << " " << ayuda;
   }
 
+  // A button listed before its button box is written inside the box.
+  Registros grupo;
+  grupo.r.push_back(Widget(4, true, 1, 110, 60, 10, 10));
+  grupo[0].Padre = 2;
+  grupo.r.push_back(Widget(5, true, 2, 100, 50, 50, 50));
+  t = Codifica(grupo, r);
+  EXPECT_NE(t.find("WG_RADIOBT(2,"), std::string::npos);
+  EXPECT_LT(t.find("WG_RADIOBT(2,"), t.find("WG_BUTTON(1,0,10,10,"));
+  ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(leidos[1].Tipo, 4);
+  EXPECT_EQ(leidos[1].Padre, 2);
+  EXPECT_EQ(leidos[1].X, 110);
+
   // Frame 12 carries the name of frame 5 and reads back as 5.
   Registros marco;
   marco.r.push_back(Widget(10, true, 3, 0, 0, 5, 5));
