@@ -117,7 +117,10 @@ int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
   auto en_plano = [](Punto p) { return Cabe16(p.x) && Cabe16(p.y); };
   if (!en_plano(d.primero) || !en_plano(d.ultimo)) return Res_Valor_Fuera_De_Rango;
   if (d.radio < 0) return Escribe_Linea(Fig_Linea{d.primero, d.ultimo}, pluma, s);
-  if (!en_plano(d.centro)) return Res_Valor_Fuera_De_Rango;
+  // Read back, the three points are found on the circle: all of it must lie
+  // in the plane.
+  const int64_t cx = d.centro.x, cy = d.centro.y, r = d.radio;
+  if (!Cabe16(cx - r) || !Cabe16(cx + r) || !Cabe16(cy - r) || !Cabe16(cy + r)) return Res_Valor_Fuera_De_Rango;
 
   int32_t barrido = d.final_ - d.inicio;
   if (barrido < 0) barrido += 360;

@@ -56,7 +56,8 @@ int Escribe_Rectangulo(const Fig_Rectangulo& d, bool relleno, Punto& pluma, Fluj
 }
 
 int Escribe_Circulo(const Fig_Circulo& d, bool relleno, Punto& pluma, Flujo_Pantalla& s) {
-  if (!Cabe16(d.radio)) return Res_Valor_Fuera_De_Rango;
+  // Read back, the circle's point is the centre plus the radius on X.
+  if (!Cabe16(d.radio) || !Cabe16(static_cast<int64_t>(d.centro.x) + d.radio)) return Res_Valor_Fuera_De_Rango;
   Escribe_Desplazamiento(d.centro, pluma, s);
   s.Escribe_Byte(relleno ? 48 : 36);
   s.Escribe_Palabra(d.radio);

@@ -302,10 +302,15 @@ TEST(Codec, EncodingFailuresLeaveTheTargetUntouched) {
       {"number -1", "-1.pan", linea(1), 0, Res_Numero_Invalido},
       {"16-bit delta", "001.pan", [] { auto r = Reg(1, {{-20000, 0}, {20000, 0}}); return r; }(), 0, Res_Valor_Fuera_De_Rango},
       {"radius", "001.pan", Reg(9, {{-30000, -30000}, {30000, 30000}}), 0, Res_Valor_Fuera_De_Rango},
+      // Read back, the circle's point is the centre plus the radius on X.
+      {"circle reaching past the plane", "001.pan", Reg(9, {{20000, 0}, {5000, 0}}), 0, Res_Valor_Fuera_De_Rango},
       {"point table index", "001.pan", malo, 0, Res_Valor_Fuera_De_Rango},
       {"arc radius", "001.pan", arco({0, 0}, {10000, 300}, {20000, 0}), 0, Res_Valor_Fuera_De_Rango},
       {"arc off the 16-bit plane", "001.pan", arco({100000, 0}, {0, 0}, {100000, 0}), 0, Res_Valor_Fuera_De_Rango},
       {"arc centre off the plane", "001.pan", arco({33000, -300}, {32700, 0}, {33000, 300}), 0,
+       Res_Valor_Fuera_De_Rango},
+      // Read back, its middle point would be (33000, 0).
+      {"arc bulging past the plane", "001.pan", arco({31000, -2000}, {32732, -1000}, {31000, 2000}), 0,
        Res_Valor_Fuera_De_Rango},
       {"long polygon", "001.pan", largo, 0, Res_Poligono_Largo},
       {"symbol 300", "001.pan", simbolo(300), 0, Res_Simbolo_Sin_Forma},
