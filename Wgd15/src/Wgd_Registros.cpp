@@ -365,6 +365,9 @@ int32_t Lee_Widget(Objeto_Widget& o, Lector_Flujo& f, int16_t modelo, int32_t ox
       f.Lee_Byte();
       if (m15) f.Lee_Byte();
       const int32_t cuenta = static_cast<uint16_t>(f.Lee_Palabra());
+      // The list is what the record holds: without entries it is empty, not
+      // the one text of a new widget (which would be written back as a list).
+      if (t == T_MESTATICO3) o.num_textos.fill(0);
       // At most 10 entries are kept; the rest are read and dropped.
       for (int32_t i = 0; i < cuenta && !f.truncado(); ++i) {
         if (t == T_MESTATICO3) {

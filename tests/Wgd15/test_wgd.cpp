@@ -546,6 +546,27 @@ TEST(WgdLectura, HelpTablesAndLongMultiStaticLists) {
   EXPECT_EQ(leidos[1].Helptxt, 0);
 }
 
+TEST(WgdLectura, MultiStaticWithoutEntries) {
+  // A list that starts with 0 is written without entries and reads back empty,
+  // so the page stays the same through further saves.
+  Registros rs;
+  rs.r.push_back(Widget(6, false, 4, 0, 0, 10, 10));
+  rs[0].Padre = 7;
+  pic::Asigna_Texto(rs[0].NTexto, u"0;5");
+  int32_t r = 0;
+  const std::string t = Codifica(rs, 0, r);
+  ASSERT_EQ(r, WGD15_ESCRITO);
+  EXPECT_EQ(Bytes(t)[12 + 16 + 33], 0);  // the count
+  Registros leidos(501);
+  int32_t n = 0;
+  Registro_Widget pag{};
+  ASSERT_EQ(Lee(t, leidos, n, pag), WGD15_LEIDO);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(Txt(leidos[0].NTexto), u"0;0;0;0;0;0;0;0;0;0");
+  int32_t r2 = 0;
+  EXPECT_EQ(Codifica(leidos, 0, r2), t);
+}
+
 TEST(WgdLectura, ImageNamesAndDisabledWidgets) {
   struct Caso {
     int tipo;  // a static, a button in a box, or a multi-static (one-name list)
