@@ -13,6 +13,10 @@ constexpr int32_t kMaxId = 255;
 bool Habilitado(const Item& it) { return (it.atributos & AT_HABILITADO) != 0; }
 bool Escrito(const Item& it) { return (it.atributos & AT_ESCRITO) != 0; }
 bool Es_Boton(int32_t t) { return t == T_BOTON || t == T_BOTON_IMAGEN; }
+// Kinds written after the others, in identifier order.
+bool Diferido(int32_t t) {
+  return t == T_VALOR || t == T_BARRA || t == T_MESTATICO3 || t == T_MESTATICO_IMAGEN || t == T_RADIO;
+}
 
 struct Escritura {
   Documento_WGD& doc;
@@ -83,7 +87,7 @@ struct Escritura {
       Objeto_Widget& o = it.objeto;
       if (!Habilitado(it) || Escrito(it) || o.tipo == T_VENTANA || o.tipo == T_BOTON || o.padre != id_antiguo) continue;
       if (renumera) o.padre = pagina;
-      if (o.tipo == T_VALOR || o.tipo == T_BARRA || o.tipo == T_MESTATICO3 || o.tipo == T_MESTATICO_IMAGEN) {
+      if (Diferido(o.tipo) && o.tipo != T_RADIO) {
         if (o.id >= 1 && o.id <= kMaxId) marcas[o.id] = true;
       } else if (o.tipo == T_RADIO) {
         if (o.id == 0) Grupo_Radio(i, vx, vy);
@@ -96,16 +100,19 @@ struct Escritura {
     const int32_t id_ventana = doc.Lista_Objetos[indice].objeto.id;
     for (int32_t id = 1; id <= kMaxId; ++id) {
       if (!marcas[id]) continue;
+      // The first widget of this window still to be written that was deferred
+      // with this identifier; a widget of another kind or window, or one
+      // written already, that carries the same identifier does not hide it.
       for (size_t i = 0; i < doc.Lista_Objetos.size(); ++i) {
         Item& it = doc.Lista_Objetos[i];
-        if (it.objeto.id != id || it.objeto.tipo == T_VENTANA || it.objeto.tipo == T_BOTON) continue;
-        if (Habilitado(it) && !Escrito(it) && it.objeto.padre == id_ventana) {
-          if (it.objeto.tipo == T_RADIO) {
-            Grupo_Radio(i, vx, vy);
-          } else {
-            w.Escribe_Widget(it.objeto, vx, vy);
-            it.atributos |= AT_ESCRITO;
-          }
+        if (it.objeto.id != id || !Diferido(it.objeto.tipo) || !Habilitado(it) || Escrito(it) ||
+            it.objeto.padre != id_ventana)
+          continue;
+        if (it.objeto.tipo == T_RADIO) {
+          Grupo_Radio(i, vx, vy);
+        } else {
+          w.Escribe_Widget(it.objeto, vx, vy);
+          it.atributos |= AT_ESCRITO;
         }
         break;
       }

@@ -301,6 +301,30 @@ TEST(WgdBytes, TransparencyByKind) {
   }
 }
 
+TEST(WgdBytes, AWidgetWrittenAtOnceDoesNotHideADeferredOne) {
+  // A title and a LED bar both numbered 255: both are written, and the page
+  // read back is written again to the same bytes.
+  Registros rs;
+  rs.r.push_back(Widget(7, false, 255, 0, 0, 40, 10));
+  rs.r.push_back(Widget(1, false, 255, 0, 20, 40, 10));
+  for (auto& x : rs.r) x.Padre = 7;
+  int32_t r = 0;
+  const std::string t = Codifica(rs, 0, r);
+  EXPECT_EQ(r, WGD15_ESCRITO);
+  Registros leidos(501);
+  int32_t n = 0;
+  int16_t modelo = 0;
+  Registro_Widget pag{};
+  ASSERT_EQ(wgd::Decodifica_Datos(t, false, 7, leidos.r.data(), &n, &pag, &modelo), WGD15_LEIDO);
+  ASSERT_EQ(n, 2);
+  EXPECT_EQ(leidos[0].Tipo, 1);
+  EXPECT_EQ(leidos[1].Tipo, 7);
+  leidos.r.resize(2);
+  int32_t r2 = 0;
+  EXPECT_EQ(Codifica(leidos, 0, r2), t);
+  EXPECT_EQ(r2, WGD15_ESCRITO);
+}
+
 TEST(WgdBytes, WidgetsThePageCannotHoldAreReported) {
   struct Caso {
     const char* nombre;
