@@ -234,6 +234,43 @@ TEST(Archivo, PolylinesThatFillThePointTable) {
   EXPECT_EQ(Lee(dir / "001.pan"), archivo);
 }
 
+TEST(Archivo, GreysAreExchangedInBothColourOpcodes) {
+  // Light grey (7) drawing and dark grey (8) fill on a dashed circle, whose
+  // second colour is then the background index 1; and as a filled circle.
+  auto circulo = [](int16_t tipo, int16_t linea) {
+    auto r = Reg(tipo, {{0, 0}, {5, 0}}, Gris_Claro, Gris_Oscuro);
+    r.Tipo_Linea = linea;
+    return r;
+  };
+  struct {
+    Registro_Entidad reg;
+    int16_t modelo;
+    std::vector<uint8_t> bytes;
+  } casos[] = {
+      {circulo(10, 0), 0, {21, 0x77, 48, 0, 5, 1, 21, 0x87, 36, 0, 5}},
+      {circulo(10, 0), 1, {115, 7, 7, 48, 0, 5, 1, 115, 8, 7, 36, 0, 5}},
+      {circulo(9, 2), 0, {21, 0x81, 22, 2, 36, 0, 5}},
+      {circulo(9, 2), 1, {115, 8, 1, 22, 2, 36, 0, 5}},
+  };
+  for (auto& k : casos) {
+    Carpeta dir;
+    Estado_Px15 st;
+    Registros r;
+    Pagina_Blanca_Sobre_Azul(r);
+    r[0] = k.reg;
+    r.cuenta = 1;
+    ASSERT_EQ(r.Codifica(st, dir / "001.pan", "PAN", k.modelo), Res_Escrito);
+    Bytes b = Cabecera_Pagina(1, 1, k.modelo).add(Atributos_Iniciales(k.modelo));
+    for (uint8_t x : k.bytes) b.b(x);
+    EXPECT_EQ(Lee(dir / "001.pan"), Archivo("", b.b(0))) << k.reg.Tipo << " model " << k.modelo;
+    Registros d;
+    ASSERT_EQ(d.Decodifica(st, dir / "001.pan"), Res_Leido);
+    ASSERT_EQ(d.cuenta, 1);
+    EXPECT_EQ(d[0].Color, Gris_Claro);
+    if (k.reg.Tipo == 10) EXPECT_EQ(d[0].Color_Relleno, Gris_Oscuro);
+  }
+}
+
 TEST(Archivo, OlderPageHeaders) {
   struct {
     const char* nombre;
