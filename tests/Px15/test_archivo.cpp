@@ -267,7 +267,9 @@ TEST(Archivo, GreysAreExchangedInBothColourOpcodes) {
     ASSERT_EQ(d.Decodifica(st, dir / "001.pan"), Res_Leido);
     ASSERT_EQ(d.cuenta, 1);
     EXPECT_EQ(d[0].Color, Gris_Claro);
-    if (k.reg.Tipo == 10) EXPECT_EQ(d[0].Color_Relleno, Gris_Oscuro);
+    if (k.reg.Tipo == 10) {
+      EXPECT_EQ(d[0].Color_Relleno, Gris_Oscuro);
+    }
   }
 }
 
