@@ -1,7 +1,11 @@
 // Shared by the WGD and DEF harnesses: records that were read are written,
-// the written text is read again and written once more. The second reading
-// must succeed and the second writing must give the same bytes, so nothing
-// changes between saving a page and saving it again after reopening it.
+// the written text is read again and written once more, and that is read and
+// written a third time. What the writer wrote must read back without error
+// and, when nothing was left out, with every widget. The first writing may
+// still differ from the second: values the reader makes up for garbage are
+// normalised on the way (a number format it does not know), and the WGD help
+// table follows the order of the list, which reading puts in file order.
+// From the second writing on, reopening and saving changes nothing.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -25,10 +29,21 @@ inline void Comprueba_Escritura(bool def, int32_t pagina, const std::vector<Regi
   const int32_t r = wgd::Decodifica_Datos(primera, def, pagina, leidos.data(), &cuenta2, &pag2, &modelo2);
   if (r != 0) std::abort();
   if (!def && modelo2 != modelo) std::abort();
+  if (e == 1 && cuenta2 != cuenta) std::abort();
   std::string segunda;
   bool hay2 = false;
-  wgd::Codifica_Datos(def, pagina, leidos.data(), cuenta2, pag2, modelo, segunda, hay2);
-  if (!hay2 || segunda != primera) std::abort();
-  for (auto& x : leidos) pic::Libera_Textos(x);
+  const int32_t e2 = wgd::Codifica_Datos(def, pagina, leidos.data(), cuenta2, pag2, modelo, segunda, hay2);
+  if (!hay2 || e2 != 1) std::abort();
+  std::vector<Registro_Widget> otra(wgd::kMaxRegistros);
+  Registro_Widget pag3{};
+  int32_t cuenta3 = 0;
+  if (wgd::Decodifica_Datos(segunda, def, pagina, otra.data(), &cuenta3, &pag3, &modelo2) != 0) std::abort();
+  std::string tercera;
+  bool hay3 = false;
+  wgd::Codifica_Datos(def, pagina, otra.data(), cuenta3, pag3, modelo, tercera, hay3);
+  if (!hay3 || tercera != segunda) std::abort();
+  for (auto* v : {&leidos, &otra})
+    for (auto& x : *v) pic::Libera_Textos(x);
   pic::Libera_Textos(pag2);
+  pic::Libera_Textos(pag3);
 }
