@@ -193,15 +193,25 @@ int Lee_Arco(Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
         cambio = true;
       }
   }
+  // The part outside the box lies between two neighbouring crossings (the
+  // last and the first, going round, included) and is the gap whose middle
+  // point is outside. Near a corner of the box the crossings of two edges
+  // may be the same point or a unit apart, and the rounded middle point of
+  // that tiny gap can fall just outside too: of the gaps whose middle point
+  // is outside, the widest is taken.
   int k = -1;
-  int32_t m = 0;
+  int32_t m = 0, ancho_k = -1;
   Punto q;
-  for (int i = 0; i + 1 < n; ++i) {
-    m = Angulo_Medio(ang[i], ang[i + 1]);
-    q = Punto_Circunferencia(c, r, m);
-    if (Punto_En_Caja(caja, q) == 0) {
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const int32_t mi = Angulo_Medio(ang[i], ang[j]);
+    const Punto qi = Punto_Circunferencia(c, r, mi);
+    const int32_t ancho = j > i ? ang[j] - ang[i] : ang[j] + 360 - ang[i];
+    if (Punto_En_Caja(caja, qi) == 0 && ancho > ancho_k) {
       k = i;
-      break;
+      m = mi;
+      q = qi;
+      ancho_k = ancho;
     }
   }
   if (k < 0) {

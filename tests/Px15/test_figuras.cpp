@@ -272,6 +272,14 @@ TEST(Figuras, ArcOpcodes) {
       {{150, 100}, {130, 60}, {100, 50}, {31, 100, 100, 35, 0, 0, 0xFF, 0xCE, 0, 50, 0, 0, 0, 50}, {135, 65}},
       {{150, 100}, {70, 140}, {100, 50}, {31, 100, 100, 34, 0, 0, 0xFF, 0xCE, 0, 50, 0, 0, 0, 50}, {65, 135}},
       {{150, 100}, {100, 150}, {50, 100}, {31, 100, 100, 34, 0xFF, 0xCE, 0xFF, 0xCE, 0, 50, 0, 0, 0, 50}, {100, 150}},
+      // An end point in a corner of the box, off the rounded circle: two
+      // edges meet it, and the rounded middle of that zero gap lies just
+      // outside the box too; the arc's own gap is the wide one.
+      {{463, 210},
+       {450, 81},
+       {536, 223},
+       {31, 127, 127, 31, 127, 0, 31, 127, 0, 31, 127, 0, 31, 5, 13, 34, 0xFF, 0xCE, 0, 70, 0, 23, 0, 86, 0, 86},
+       {529, 56}},
   };
   for (auto& c : casos) {
     Fig_Arco a;
