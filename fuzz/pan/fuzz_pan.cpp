@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -65,13 +66,33 @@ void escribe(const std::string& path, std::string_view datos) {
 
 bool leido(int32_t r) { return r == px15::Res_Leido || r == px15::Res_Demasiados_Registros; }
 
-// Decodes a file; when `salida` is given and the file decodes in mode 1, the
-// records are encoded into `salida`, which must decode again. The record
-// buffers (1.7 MB each) are kept between inputs and cleared, one per depth.
-int32_t decodifica(const std::string& dir, const char* nombre, const char* kind, int16_t modo, const char* salida) {
+// The name for writing the records again: a page as 100.pan; a symbol under
+// a number none of its records refers to (else reading it back would find
+// itself where the first reading found no file), or none when all are taken.
+std::string nombre_salida(const char* kind, const Registro_Entidad* regs, int16_t cuenta) {
+  if (kind[0] == 'P') return "100.pan";
+  bool usado[256] = {};
+  usado[7] = usado[8] = true;
+  for (int i = 0; i < cuenta; ++i)
+    for (int v : {int{regs[i].Grupo}, int{regs[i].Numero_Simbolo}, regs[i].Numero_Simbolo - 500})
+      if (v >= 0 && v < 256) usado[v] = true;
+  for (int n = 200; n < 256; ++n) {
+    if (usado[n]) continue;
+    char nombre[16];
+    std::snprintf(nombre, sizeof nombre, "%03d.sim", n);
+    return nombre;
+  }
+  return {};
+}
+
+// Decodes a file; with `reescribe`, when the file decodes in mode 1, the
+// records are encoded into a new file, which must decode again; the file is
+// removed afterwards. The record buffers (1.7 MB each) are kept between
+// inputs and cleared, one per depth.
+int32_t decodifica(const std::string& dir, const std::string& nombre, const char* kind, int16_t modo, bool reescribe) {
   static std::vector<Registro_Entidad> buffers[2] = {std::vector<Registro_Entidad>(800),
                                                      std::vector<Registro_Entidad>(800)};
-  std::vector<Registro_Entidad>& regs = buffers[salida ? 0 : 1];
+  std::vector<Registro_Entidad>& regs = buffers[reescribe ? 0 : 1];
   std::memset(static_cast<void*>(regs.data()), 0, regs.size() * sizeof(Registro_Entidad));
   px15::Estado_Px15 st;
   Registro_Pagina_PAN pagina{};
@@ -79,13 +100,15 @@ int32_t decodifica(const std::string& dir, const char* nombre, const char* kind,
   const std::string path = dir + nombre;
   const int32_t r = px15::Decodifica_Entidades(st, path.c_str(), kind, regs.data(), &cuenta, &pagina, modo, &modelo);
   if (cuenta < 0 || cuenta > 800) std::abort();
-  if (salida && leido(r)) {
+  const std::string salida = reescribe && leido(r) ? nombre_salida(kind, regs.data(), cuenta) : std::string();
+  if (!salida.empty()) {
     const std::string destino = dir + salida;
     if (px15::Codifica_Entidades(st, destino.c_str(), kind, regs.data(), &cuenta, &pagina, 0, &modelo) ==
         px15::Res_Escrito) {
       // What the encoder wrote is a well-formed file of the same kind.
-      if (!leido(decodifica(dir, salida, kind, 1, nullptr))) std::abort();
+      if (!leido(decodifica(dir, salida, kind, 1, false))) std::abort();
     }
+    std::remove(destino.c_str());
   }
   libera(regs, pagina);
   return r;
@@ -100,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   escribe(dir + "007.SIM", p.size() > 1 ? p[1] : p[0]);
   escribe(dir + "008.sim", p.size() > 2 ? p[2] : p[0]);
 
-  decodifica(dir, "001.pan", "PAN", 1, "100.pan");
-  decodifica(dir, "001.pan", "PAN", 0, nullptr);
-  decodifica(dir, "007.SIM", "SIM", 0, nullptr);
-  decodifica(dir, "007.SIM", "SIM", 1, "200.sim");
+  decodifica(dir, "001.pan", "PAN", 1, true);
+  decodifica(dir, "001.pan", "PAN", 0, false);
+  decodifica(dir, "007.SIM", "SIM", 0, false);
+  decodifica(dir, "007.SIM", "SIM", 1, true);
   return 0;
 }
