@@ -290,8 +290,10 @@ bool Contenedores_Lectura::Sigue(int32_t tipo, Objeto_Widget& o) {
       oy = vy;
       return false;
     case T_FIN_VENTANA:
+      // The closed window's origin goes too: a radio group outside any window
+      // ends back at the page origin.
       ventana = contenedor = 0;
-      ox = oy = 0;
+      vx = vy = ox = oy = 0;
       return false;
     default:
       return true;

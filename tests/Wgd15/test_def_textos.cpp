@@ -45,3 +45,34 @@ TEST(DefTextos, TextNumberWithoutNameIsRefusedOrLeftOut) {
     pic::Libera_Textos(pag2);
   }
 }
+
+// A radio group after a closed window ends at the page origin: the widgets
+// after it keep their positions however often the page is read and written.
+TEST(DefTextos, PositionsAfterAWindowAndARadioGroupStay) {
+  const std::string texto =
+      "WG_WINDOW(wgen,1,0,50,40,600,400,GRIS_CL,WGFR_NADA);\n"
+      "WG_HLPTBL2(0);\n"
+      "WG_ENDWINDOW(1);\n"
+      "WG_RADIOBT(6,0,100,100,30,20,BLANCO,WGFR_NADA,WGFR_NADA,NEGRO);\n"
+      "WG_ENDRADIOBT(6);\n"
+      "WG_TEXT(10,0,90,80,30,20,NEGRO,WGFR_NADA,1,NEGRO,WGTX_LEFT);\n";
+  std::string datos = texto;
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    SCOPED_TRACE(vuelta);
+    Registros leidos(501);
+    int32_t n = 0;
+    int16_t m = 0;
+    Registro_Widget pag{};
+    ASSERT_EQ(wgd::Decodifica_Datos(datos, true, 7, leidos.r.data(), &n, &pag, &m), WGD15_LEIDO);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(leidos[2].Tipo, 9);
+    EXPECT_EQ(leidos[2].X, 90);
+    EXPECT_EQ(leidos[2].Y, 80);
+    EXPECT_EQ(leidos[2].Padre, 0);
+    bool hay = false;
+    std::string salida;
+    EXPECT_EQ(wgd::Codifica_Datos(true, 7, leidos.r.data(), n, pag, 0, salida, hay), WGD15_ESCRITO);
+    datos = salida;
+    pic::Libera_Textos(pag);
+  }
+}
