@@ -1,8 +1,6 @@
-// Storage of bitmap pixels. Large pixel blocks are expensive to get from the
-// system (every fresh page is faulted in and cleared), and transfers make and
-// drop bitmaps of the same sizes over and over, so released blocks are kept
-// by the releasing thread for its next bitmaps (see PixelAllocator.cpp for the
-// bounds). Elements are left uninitialised by resize(); Bitmap fills them.
+// Storage of bitmap pixels: 64-byte aligned blocks whose elements are left
+// uninitialised by resize(), because Bitmap fills them itself and clearing a
+// large block first would touch every page twice.
 #pragma once
 #include <cstddef>
 #include <new>
