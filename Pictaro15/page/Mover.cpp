@@ -183,7 +183,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
   for (int32_t i = 1; i <= ns && ok; ++i) {
     const int32_t idx = sel[i];
     if (!lista.valid(idx)) continue;
-    Paso paso{idx, Entidad(lista[idx])};
+    Paso paso{idx, Entidad(lista[idx]), 0, Entidad()};
     Entidad& e = paso.nuevo;
     switch (e.Tipo) {
       case 1:
