@@ -11,7 +11,9 @@ enum Px15_Resultado : int32_t {
   Res_Corrupto = 2,           // not a page/symbol header, or a corrupt entity stream
   Res_Simbolo_No_Cargado = 15,
   Res_Simbolo_Corrupto = 16,
-  Res_Demasiados_Registros = 17,  // read, but more than 800 records: the rest was dropped
+  // Read, but more than 800 records: the rest was dropped. (17 is the
+  // editor's own result for a symbol whose colour mode it refuses.)
+  Res_Demasiados_Registros = 18,
 
   // Encoding
   Res_Escrito = 1,
