@@ -138,6 +138,37 @@ TEST(GdiPen, DashPhaseRunsOnAcrossVertices) {
   }
 }
 
+TEST(GdiPen, ClippingKeepsTheDashesOfEveryShape) {
+  // Each shape on a large surface and, shifted, on a small one that shows a window of it:
+  // the dashes inside the window are the same, whatever part of the outline is cut away.
+  using Draw = std::function<void(DC&, int dx, int dy)>;
+  const std::vector<std::pair<const char*, Draw>> draws = {
+      {"polyline",
+       [](DC& dc, int dx, int dy) {
+         const Point pts[] = {{dx + 5, dy + 60}, {dx + 70, dy + 3}, {dx + 90, dy + 80}};
+         dc.Polyline(pts, 3);
+       }},
+      {"rectangle", [](DC& dc, int dx, int dy) { dc.Rectangle(dx + 3, dy + 4, dx + 83, dy + 71); }},
+      {"ellipse", [](DC& dc, int dx, int dy) { dc.Ellipse(dx + 2, dy + 5, dx + 88, dy + 64); }},
+      {"arc", [](DC& dc, int dx, int dy) { dc.Arc(dx + 2, dy + 2, dx + 80, dy + 80, dx, dy + 60, dx + 80, dy + 50); }},
+  };
+  for (int style : {PS_DASH, PS_DASHDOT}) {
+    for (const auto& [name, draw] : draws) {
+      MemDC big(100, 100), small(30, 25);
+      for (MemDC* m : {&big, &small}) {
+        (*m)->SetBkMode(TRANSPARENT);
+        (*m)->SelectObject(CreatePen(style, 1, RGB(0, 0, 0)));
+        (*m)->SelectObject(GetStockBrush(NULL_BRUSH));
+      }
+      draw(*big, 0, 0);
+      draw(*small, -55, -40);  // the window (55, 40) .. (84, 64) of the large surface
+      const std::string window = Art(*small.bmp, 0, 0, 30, 25);
+      EXPECT_EQ(window, Art(*big.bmp, 55, 40, 30, 25)) << name << " style " << style;
+      EXPECT_NE(window.find('#'), std::string::npos) << name;
+    }
+  }
+}
+
 TEST(GdiRop, AllSixteenBinaryOperations) {
   // With pen 0xCC and destination 0xAA in every channel, the result byte is the
   // operation's truth table (code - 1) in both nibbles.

@@ -14,6 +14,9 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Wider pens draw at this width, which keeps the cost of a stroke bounded.
 constexpr int64_t kMaxPenWidth = 256;
+// Styled ellipses and arcs whose box is at most this wide plus high place their dashes
+// by the whole outline, also where it leaves the surface (every circle of a 16-bit radius).
+constexpr int64_t kMaxDashedOutline = int64_t{1} << 18;
 
 // Dash patterns of the styled pens: alternating on and off runs, in pixels.
 struct Pattern {
@@ -324,20 +327,27 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
     return x1 > x0;
   };
   const bool ordered = pattern != nullptr || arc;
+  // A dash pattern counts every outline pixel from its first angle on, also those off the
+  // surface, so that clipping does not shift the dashes. Outlines too large for that count
+  // only the pixels on the surface.
+  const bool walkAll = pattern != nullptr && (outer.r - outer.l) + (outer.b - outer.t) <= kMaxDashedOutline;
   struct Px {
     int64_t x, y;
     double rel;
   };
   std::vector<Px> outline;
-  const int64_t yEnd = std::min<int64_t>(outer.b, bounds.b + (ordered ? 0 : 0));
-  for (int64_t y = std::max<int64_t>(outer.t, 0); y < yEnd; ++y) {
+  const int64_t yBegin = walkAll ? outer.t : std::max<int64_t>(outer.t, 0);
+  const int64_t yEnd = walkAll ? outer.b : std::min<int64_t>(outer.b, bounds.b);
+  for (int64_t y = yBegin; y < yEnd; ++y) {
     int64_t ox0, ox1;
     if (!shapes::EllipseRowSpan(outer, y, ox0, ox1)) continue;
     int64_t ix0 = 0, ix1 = 0;
     const bool hasInterior = interior(y, ix0, ix1);
     auto outlineRun = [&](int64_t xa, int64_t xb) {
-      xa = std::max<int64_t>(xa, 0);
-      xb = std::min<int64_t>(xb, bounds.r);
+      if (!walkAll) {
+        xa = std::max<int64_t>(xa, 0);
+        xb = std::min<int64_t>(xb, bounds.r);
+      }
       for (int64_t x = xa; x < xb; ++x) {
         if (!ordered) {
           Apply(x, y, penColor);
