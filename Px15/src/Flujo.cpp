@@ -1,5 +1,6 @@
 #include "px15/Flujo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,20 @@ void Flujo_Pantalla::Escribe_Palabra(int valor) {
   Escribe_Byte(w & 0xFF);
 }
 
+void Flujo_Pantalla::Escribe_Doble_Palabra(uint32_t valor) {
+  Escribe_Palabra(static_cast<int>(valor >> 16));
+  Escribe_Palabra(static_cast<int>(valor & 0xFFFF));
+}
+
+void Flujo_Pantalla::Escribe_Cadena_Hex(std::string_view datos) {
+  for (char c : datos) Escribe_Byte(static_cast<uint8_t>(c));
+  if (fuente_c_) return;
+  // The line ends after the text even when its last byte ended a line.
+  texto_ += "\r\n";
+  wpos_ = texto_.size();
+  Columna = 0;
+}
+
 void Flujo_Pantalla::Escribe_Cadena(std::string_view texto) {
   if (fuente_c_) {
     for (char c : texto) Escribe_Byte(static_cast<uint8_t>(c));
@@ -168,11 +183,19 @@ void Flujo_Pantalla::Escribe_Texto_C(std::string_view texto) {
 void Flujo_Pantalla::Vacia_Bloque_C() { vuelca_bloques(true); }
 
 Marca_Flujo_Pos Flujo_Pantalla::Marca_Flujo() const {
+  if (!escritura_) return {lpos_, Columna, corrupto_};
   if (fuente_c_) return {cpos_, Columna};
   return {wpos_, Columna};
 }
 
 void Flujo_Pantalla::Vuelve_A_Marca(const Marca_Flujo_Pos& marca) {
+  if (!escritura_) {
+    lpos_ = std::min(marca.pos, entrada_.size());
+    Columna = marca.columna;
+    fin_ = false;
+    corrupto_ = marca.corrupto;
+    return;
+  }
   if (fuente_c_) {
     cpos_ = std::min(marca.pos, bytes_c_.size());
     return;
@@ -235,6 +258,38 @@ int Flujo_Pantalla::Lee_Palabra() {
   // A nibble character outside '0'..'?' still gives 4 bits here.
   fin_ = false;
   return v >= 32768 ? v - 65536 : v;
+}
+
+uint32_t Flujo_Pantalla::Lee_Doble_Palabra() {
+  if (corrupto_) return 0;
+  bool fin = false;
+  uint32_t v = 0;
+  for (int i = 0; i < 8; ++i) {
+    v = (v << 4) | static_cast<uint32_t>(lee_nibble(fin) & 0x0F);
+    if (fin) {
+      fin_ = true;
+      corrupto_ = true;
+      return 0;
+    }
+  }
+  fin_ = false;
+  return v;
+}
+
+std::string Flujo_Pantalla::Lee_Cadena_Hex(size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; ++i) {
+    const int b = Lee_Byte();
+    if (b < 0) {
+      corrupto_ = true;
+      break;
+    }
+    s.push_back(static_cast<char>(b));
+  }
+  const size_t nul = s.find('\0');
+  if (nul != std::string::npos) s.resize(nul);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
 }
 
 int Flujo_Pantalla::Salta_Saltos() {

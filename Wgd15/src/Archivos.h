@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "Flujo_WGD.h"
 #include "Objeto_Widget.h"
+#include "px15/Flujo.h"
 
 namespace wgd {
 
@@ -32,8 +32,10 @@ int32_t Tipo_De_Opcode(int32_t opcode);
 
 class Escritor_WGD {
  public:
-  explicit Escritor_WGD(int16_t modelo) : modelo_(modelo) {}
-  Escritor_Flujo flujo;
+  // The stream is only ever taken from memory (Contenido) and discarded: it
+  // never puts a file in place.
+  explicit Escritor_WGD(int16_t modelo) : modelo_(modelo) { flujo.Abre_Flujo({}, true); }
+  px15::Flujo_Pantalla flujo;
   bool desborde = false;
   int32_t sin_registro = 0;  // widgets whose type has no WGD record
 
@@ -54,7 +56,8 @@ class Escritor_WGD {
 
 // Reads one record into `o`: its type, 0 after a help table, -1 at the end of
 // the data, -2 for an unknown opcode, -3 when the data end inside the record.
-int32_t Lee_Widget(Objeto_Widget& o, Lector_Flujo& f, int16_t modelo, int32_t ox, int32_t oy, Documento_WGD& doc);
+int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, int32_t ox, int32_t oy,
+                   Documento_WGD& doc);
 
 Resultado_Escritura Escribe_WGD_Binario(Documento_WGD& doc, int16_t modelo);
 Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos);

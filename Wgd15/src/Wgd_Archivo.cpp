@@ -69,10 +69,10 @@ struct Escritura {
   void Ventana(size_t indice) {
     std::array<bool, kMaxId + 1> marcas{};
     const int32_t pagina = doc.numero_pagina;
-    Escritor_Flujo& f = w.flujo;
+    px15::Flujo_Pantalla& f = w.flujo;
     w.Byte(110), w.Palabra(0), w.Palabra(w_modelo == 1 ? 2 : 1), w.Byte(pagina & 0xFF), w.Palabra(0), w.Byte(61),
         w.Byte(pagina & 0xFF);
-    const size_t posicion_largo = f.salida.size();
+    const px15::Marca_Flujo_Pos marca_largo = f.Marca_Flujo();
     w.Palabra(0);
 
     Item& v = doc.Lista_Objetos[indice];
@@ -119,10 +119,13 @@ struct Escritura {
     }
     Tabla_Ayuda();
     w.Byte(0), w.Byte(id_ventana), w.Palabra(0);
-    f.corte_lineas = false;
-    const int64_t largo = (int64_t{f.caracteres} - 24) / 2;
+    // The length word is filled in where it was left as 0; the rewrite
+    // neither counts nor breaks lines.
+    f.Cortar_Lineas = false;
+    const int64_t largo = (int64_t{f.Caracteres} - 24) / 2;
     if (largo > 0xFFFF) w.desborde = true;
-    f.Reescribe_Palabra(posicion_largo, static_cast<uint32_t>(largo));
+    f.Vuelve_A_Marca(marca_largo);
+    f.Escribe_Palabra(static_cast<int>(largo & 0xFFFF));
     doc.Lista_Objetos[indice].atributos |= AT_ESCRITO;
   }
 
@@ -147,8 +150,9 @@ Resultado_Escritura Escribe_WGD_Binario(Documento_WGD& doc, int16_t modelo) {
   if (ventana < doc.Lista_Objetos.size()) {
     e.Ventana(ventana);
     r.escrito = true;
-    r.texto = std::move(e.w.flujo.salida);
+    r.texto = e.w.flujo.Contenido();
   }
+  e.w.flujo.Descarta();
   r.desborde = e.w.desborde;
   // Every enabled widget left without its record is reported, as are the
   // types that have no record (they are marked but write no bytes).
@@ -160,7 +164,8 @@ Resultado_Escritura Escribe_WGD_Binario(Documento_WGD& doc, int16_t modelo) {
 
 Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos) {
   Resultado_Lectura r;
-  Lector_Flujo f(datos);
+  px15::Flujo_Pantalla f;
+  f.Abre_Memoria(std::string(datos));
   f.Lee_Byte();
   f.Lee_Palabra();
   const int16_t modelo_archivo = f.Lee_Palabra();
@@ -169,12 +174,12 @@ Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos) {
   f.Lee_Byte();
   f.Lee_Byte();
   f.Lee_Palabra();
-  if (f.truncado() || (modelo_archivo != 1 && modelo_archivo != 2)) {
+  if (f.Corrupto() || (modelo_archivo != 1 && modelo_archivo != 2)) {
     r.codigo = 100;
     return r;
   }
   r.modelo = modelo_archivo == 2 ? 1 : 0;
-  const size_t inicio = f.posicion();
+  const px15::Marca_Flujo_Pos inicio = f.Marca_Flujo();
 
   Contenedores_Lectura c;
   {
@@ -193,7 +198,7 @@ Resultado_Lectura Lee_WGD_Binario(Documento_WGD& doc, std::string_view datos) {
       c.ventana = c.contenedor = doc.numero_pagina;
     }
   }
-  f.posiciona(inicio);
+  f.Vuelve_A_Marca(inicio);
   Objeto_Widget o;
   for (;;) {
     const int32_t t = Lee_Widget(o, f, r.modelo, c.ox, c.oy, doc);

@@ -28,17 +28,17 @@ int32_t Tipo_De_Opcode(int32_t opcode) {
 
 void Escritor_WGD::Byte(int64_t v) {
   if (v < 0 || v > 255) desborde = true;
-  flujo.Escribe_Byte(static_cast<uint32_t>(v & 0xFF));
+  flujo.Escribe_Byte(static_cast<int>(v & 0xFF));
 }
 
 void Escritor_WGD::Palabra(int64_t v) {
   if (v < -32768 || v > 32767) desborde = true;
-  flujo.Escribe_Palabra(static_cast<uint32_t>(v & 0xFFFF));
+  flujo.Escribe_Palabra(static_cast<int>(v & 0xFFFF));
 }
 
 void Escritor_WGD::Nibbles(int64_t alto, int64_t bajo) {
   if (alto < 0 || alto > 15 || bajo < 0 || bajo > 15) desborde = true;
-  flujo.Escribe_Byte(static_cast<uint32_t>(((alto & 0xF) << 4) | (bajo & 0xF)));
+  flujo.Escribe_Byte(static_cast<int>(((alto & 0xF) << 4) | (bajo & 0xF)));
 }
 
 int64_t Escritor_WGD::Color(int64_t c) {
@@ -116,7 +116,7 @@ void Escritor_WGD::Escribe_Widget(const Objeto_Widget& o, int32_t ox, int32_t oy
       if (m15) {
         Byte(0);
         const int64_t cta = Color(o.color_texto_act), ca = Color(o.color_act);
-        flujo.Escribe_Palabra(static_cast<uint32_t>((cta << 8) | ca));
+        flujo.Escribe_Palabra(static_cast<int>((cta << 8) | ca));
       } else {
         Nibbles(Color(o.color_texto_act), Color(o.color_act));
         Palabra(0);
@@ -198,11 +198,11 @@ namespace {
 int32_t Color_Leido(int32_t c) { return Cambia_Color_7_8(c); }
 
 // The byte of a colour stored in a byte or a word of the 3715 layout.
-int32_t Color_Palabra_Leida(Lector_Flujo& f) { return Color_Leido(static_cast<uint16_t>(f.Lee_Palabra())); }
+int32_t Color_Palabra_Leida(px15::Flujo_Pantalla& f) { return Color_Leido(static_cast<uint16_t>(f.Lee_Palabra())); }
 
-int32_t Byte_Leido(Lector_Flujo& f) { return std::max<int32_t>(f.Lee_Byte(), 0); }
+int32_t Byte_Leido(px15::Flujo_Pantalla& f) { return std::max<int32_t>(f.Lee_Byte(), 0); }
 
-void Lee_Tabla_Ayuda(Lector_Flujo& f, Documento_WGD& doc) {
+void Lee_Tabla_Ayuda(px15::Flujo_Pantalla& f, Documento_WGD& doc) {
   f.Lee_Byte();
   f.Lee_Palabra();
   f.Lee_Palabra();
@@ -211,28 +211,30 @@ void Lee_Tabla_Ayuda(Lector_Flujo& f, Documento_WGD& doc) {
     if (id <= 0) return;
     f.Lee_Byte();
     const int32_t numero = f.Lee_Byte();
-    if (numero <= 0 || f.truncado()) return;
+    if (numero <= 0 || f.Corrupto()) return;
     doc.Asigna_Ayuda_Widget(id, numero);
   }
 }
 
 }  // namespace
 
-int32_t Lee_Widget(Objeto_Widget& o, Lector_Flujo& f, int16_t modelo, int32_t ox, int32_t oy, Documento_WGD& doc) {
+int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, int32_t ox, int32_t oy,
+                   Documento_WGD& doc) {
   const bool m15 = modelo == 1;
   const int32_t opcode = f.Lee_Byte();
-  if (opcode < 0) return -1;
+  // The data ending after the first character of the opcode cut a record.
+  if (opcode < 0) return f.Corrupto() ? -3 : -1;
   const int32_t t = Tipo_De_Opcode(opcode);
   if (t < 0) return -2;
   if (t == T_TABLA_AYUDA) {
     Lee_Tabla_Ayuda(f, doc);
-    return f.truncado() ? -3 : 0;
+    return f.Corrupto() ? -3 : 0;
   }
   Widget_Defecto(o, t, doc.numero_pagina, false);
   o.id = Byte_Leido(f);
   if (t == T_FIN_RADIO || t == T_FIN_VENTANA) {
     f.Lee_Palabra();
-    return f.truncado() ? -3 : t;
+    return f.Corrupto() ? -3 : t;
   }
   o.flags = Byte_Leido(f);
   const int32_t mc = Byte_Leido(f);
@@ -369,7 +371,7 @@ int32_t Lee_Widget(Objeto_Widget& o, Lector_Flujo& f, int16_t modelo, int32_t ox
       // the one text of a new widget (which would be written back as a list).
       if (t == T_MESTATICO3) o.num_textos.fill(0);
       // At most 10 entries are kept; the rest are read and dropped.
-      for (int32_t i = 0; i < cuenta && !f.truncado(); ++i) {
+      for (int32_t i = 0; i < cuenta && !f.Corrupto(); ++i) {
         if (t == T_MESTATICO3) {
           f.Lee_Byte();
           const int32_t n = Byte_Leido(f);
@@ -384,7 +386,7 @@ int32_t Lee_Widget(Objeto_Widget& o, Lector_Flujo& f, int16_t modelo, int32_t ox
     default:
       break;
   }
-  if (f.truncado()) return -3;
+  if (f.Corrupto()) return -3;
   Completa_Objeto_Widget(o);
   return t;
 }

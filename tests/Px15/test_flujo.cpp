@@ -159,6 +159,97 @@ TEST(Flujo, ClosingReplacesTheTargetOnlyWhenComplete) {
   EXPECT_EQ(ficheros, 1);
 }
 
+TEST(Flujo, WordsOf32BitsAndByteTextsCountAndBreakLines) {
+  Flujo_Pantalla s;
+  s.Abre_Flujo("/nonexistent/x.wgd", true);
+  s.Escribe_Byte(110);
+  s.Escribe_Palabra(0);
+  EXPECT_EQ(s.Contenido(), "6>0000");
+  EXPECT_EQ(s.Caracteres, 6);
+  s.Escribe_Doble_Palabra(0x89ABCDEFu);
+  EXPECT_EQ(s.Contenido(), "6>000089:;<=>?");
+  EXPECT_EQ(s.Caracteres, 14);
+  // A 16-byte text: 32 counted characters, then a line end that is not.
+  s.Escribe_Cadena_Hex("AB" + std::string(14, ' '));
+  std::string blancos;
+  for (int i = 0; i < 14; ++i) blancos += "20";
+  EXPECT_EQ(s.Contenido().substr(14), "4142" + blancos + "\r\n");
+  EXPECT_EQ(s.Caracteres, 46);
+  EXPECT_EQ(s.Columna, 0);
+  // 100 bytes fill a line exactly; the text's line end still follows, so a
+  // text ending a full line leaves an empty line.
+  for (int i = 0; i < 99; ++i) s.Escribe_Byte(0);
+  s.Escribe_Cadena_Hex(std::string(1, '\x7F'));
+  EXPECT_EQ(s.Contenido().substr(s.Contenido().size() - 8), "007?\r\n\r\n");
+  EXPECT_EQ(s.Caracteres, 246);
+  // Line wrap off: characters are neither counted nor broken.
+  s.Cortar_Lineas = false;
+  const std::string antes = s.Contenido();
+  s.Escribe_Doble_Palabra(0x12345678u);
+  s.Escribe_Palabra(0x1234);
+  EXPECT_EQ(s.Contenido(), antes + "123456781234");
+  EXPECT_EQ(s.Caracteres, 246);
+  EXPECT_EQ(s.Columna, 0);
+
+  // A 32-bit word across a line break.
+  std::string t = escrito([](auto& f) {
+    for (int i = 0; i < 98; ++i) f.Escribe_Byte(0);
+    f.Escribe_Doble_Palabra(0x01020304u);
+  });
+  EXPECT_EQ(t.substr(192), "00000102\r\n0304");
+}
+
+TEST(Flujo, ReadingWordsOf32BitsAndByteTexts) {
+  Flujo_Pantalla r;
+  r.Abre_Memoria("0000\r\n0100" "????????" "41420\n000" "2020202020202020" "2020202020202020"
+                 "41" "20" "00" "42" "7");
+  EXPECT_EQ(r.Lee_Doble_Palabra(), 256u);
+  EXPECT_EQ(r.Lee_Doble_Palabra(), 0xFFFFFFFFu);
+  EXPECT_EQ(r.Lee_Cadena_Hex(4), "AB");     // trailing blanks and NULs go
+  EXPECT_EQ(r.Lee_Cadena_Hex(16), "");      // 16 blanks
+  EXPECT_EQ(r.Lee_Cadena_Hex(4), "A");      // cut at the NUL, then trimmed
+  EXPECT_FALSE(r.Corrupto());
+  // The file ends inside the text: what was read is kept, the stream is corrupt.
+  EXPECT_EQ(r.Lee_Cadena_Hex(16), "");
+  EXPECT_TRUE(r.Corrupto());
+
+  // The end of the file inside a 32-bit word, or before the n-th byte of a
+  // text even at a byte boundary, marks the stream corrupt.
+  struct Caso {
+    const char* texto;
+    bool doble;
+    const char* leido;
+  } casos[] = {{"0000000", true, ""}, {"", true, ""}, {"4142", false, "AB"}, {"414", false, "A"}};
+  for (const auto& c : casos) {
+    Flujo_Pantalla s;
+    s.Abre_Memoria(c.texto);
+    if (c.doble)
+      EXPECT_EQ(s.Lee_Doble_Palabra(), 0u) << c.texto;
+    else
+      EXPECT_EQ(s.Lee_Cadena_Hex(3), c.leido) << c.texto;
+    EXPECT_TRUE(s.Corrupto()) << c.texto;
+    EXPECT_EQ(s.Lee_Byte(), -1) << c.texto;
+  }
+}
+
+TEST(Flujo, ReadingAgainFromAMark) {
+  Flujo_Pantalla r;
+  r.Abre_Memoria("01\r\n0203");
+  EXPECT_EQ(r.Lee_Byte(), 1);
+  const Marca_Flujo_Pos m = r.Marca_Flujo();
+  EXPECT_EQ(r.Lee_Palabra(), 0x0203);
+  EXPECT_EQ(r.Lee_Palabra(), 0);  // cut: corrupt
+  EXPECT_TRUE(r.Corrupto());
+  r.Vuelve_A_Marca(m);
+  EXPECT_FALSE(r.Corrupto());
+  EXPECT_EQ(r.Lee_Palabra(), 0x0203);
+  // A mark taken on a corrupt stream brings the corrupt mark back with it.
+  r.Marca_Corrupto();
+  const Marca_Flujo_Pos n = r.Marca_Flujo();
+  r.Vuelve_A_Marca(n);
+  EXPECT_TRUE(r.Corrupto());
+}
+
 TEST(Flujo, PathParts) {
   EXPECT_EQ(Carpeta_Archivo("/a/b/007.pan"), "/a/b/");
   EXPECT_EQ(Carpeta_Archivo("c:\\x\\007.pan"), "c:\\x\\");

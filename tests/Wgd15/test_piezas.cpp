@@ -1,43 +1,10 @@
-// The codec's pieces: stream, widget objects, LED-bar geometry, number formats.
+// The codec's pieces: widget objects, LED-bar geometry, number formats.
 #include <gtest/gtest.h>
 
-#include "Flujo_WGD.h"
 #include "Mapeo.h"
 #include "Objeto_Widget.h"
 
 using namespace wgd;
-
-TEST(FlujoWGD, WritingCountsAndBreaksLines) {
-  Escritor_Flujo f;
-  f.Escribe_Byte(110);
-  f.Escribe_Palabra(0);
-  EXPECT_EQ(f.salida, "6>0000");
-  EXPECT_EQ(f.caracteres, 6);
-  f.Escribe_Cadena_Hex("ABCDEFGHIJKLMNOP");
-  EXPECT_EQ(f.caracteres, 38);
-  EXPECT_EQ(f.columna, 0);
-  EXPECT_EQ(f.salida.substr(f.salida.size() - 2), "\r\n");
-  for (int i = 0; i < 100; ++i) f.Escribe_Byte(0);
-  EXPECT_EQ(f.salida.substr(f.salida.size() - 2), "\r\n");  // the 200th character of the line
-  f.corte_lineas = false;
-  const std::string antes = f.salida;
-  f.Escribe_Palabra(0x1234);
-  EXPECT_EQ(f.salida, antes + "1234");
-  EXPECT_EQ(f.caracteres, 238);
-}
-
-TEST(FlujoWGD, Reading) {
-  Lector_Flujo f("0000\r\n0100" "41420\n000" "2020202020202020" "2020202020202020" "7");
-  EXPECT_EQ(f.Lee_Doble_Palabra(), 256u);
-  EXPECT_EQ(f.Lee_Cadena_Hex(4), "AB");
-  EXPECT_EQ(f.Lee_Cadena_Hex(16), "");
-  EXPECT_FALSE(f.truncado());
-  EXPECT_EQ(f.Lee_Byte(), 0x70);  // ends inside the byte
-  EXPECT_TRUE(f.truncado());
-  EXPECT_EQ(f.Lee_Byte(), -1);
-  Lector_Flujo g("????");
-  EXPECT_EQ(g.Lee_Palabra(), -1);
-}
 
 TEST(ObjetoWidget, DefaultsDependOnThePageKind) {
   Objeto_Widget o;

@@ -295,7 +295,7 @@ TEST(WgdBytes, TransparencyByKind) {
     ASSERT_TRUE(wgd::Registro_A_Objeto(rs[0], o, 7, false));
     wgd::Escritor_WGD w(1);
     w.Escribe_Widget(o, 0, 0);
-    EXPECT_EQ(Bytes(w.flujo.salida)[2], c.wgd) << c.tipo;
+    EXPECT_EQ(Bytes(w.flujo.Contenido())[2], c.wgd) << c.tipo;
     ASSERT_TRUE(wgd::Registro_A_Objeto(rs[0], o, 7, true));
     EXPECT_EQ(o.flags & 0x88, c.def) << c.tipo;
   }

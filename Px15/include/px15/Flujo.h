@@ -1,6 +1,7 @@
-// The page byte stream: bytes and 16-bit words written as printable nibble
-// text (two characters per byte, '0' + nibble, high nibble first, lines of 200
-// characters ended by CR LF), or as page C source (blocks of 16 bytes written
+// The page byte stream: bytes, 16- and 32-bit words and fixed-size byte texts
+// written as printable nibble text (two characters per byte, '0' + nibble,
+// high nibble first, lines of 200 characters ended by CR LF), or as page C
+// source (blocks of 16 bytes written
 // as 32-bit hexadecimal numbers). Reading keeps the file in memory; writing
 // builds the content in memory and puts it in place only at close, through a
 // temporary file in the target's folder that is renamed over the target.
@@ -17,6 +18,7 @@ namespace px15 {
 struct Marca_Flujo_Pos {
   size_t pos = 0;
   int32_t columna = 0;
+  bool corrupto = false;  // reading: whether bad data had been met before the mark
 };
 
 class Flujo_Pantalla {
@@ -43,7 +45,8 @@ class Flujo_Pantalla {
   // content could not be written or put in place (the target is then left as
   // it was). Reading streams just close (0).
   int Cierra_Flujo();
-  // Closes without putting anything in place.
+  // Closes without putting anything in place: a written stream leaves its
+  // target as it was.
   void Descarta();
 
   bool Abierto() const { return abierto_; }
@@ -53,6 +56,11 @@ class Flujo_Pantalla {
   // --- writing ---
   void Escribe_Byte(int valor);
   void Escribe_Palabra(int valor);
+  // The 32-bit value, most significant byte first.
+  void Escribe_Doble_Palabra(uint32_t valor);
+  // The bytes of `datos` like Escribe_Byte, then (nibble form) CR LF, which
+  // does not count; the next line starts at column 0. Appends at the end.
+  void Escribe_Cadena_Hex(std::string_view datos);
   // Nibble form: the characters as they are, then CR LF; Columna := 0.
   // C-source form: the bytes go into the blocks.
   void Escribe_Cadena(std::string_view texto);
@@ -71,6 +79,13 @@ class Flujo_Pantalla {
   // Next word as a signed 16-bit value; the end of the file inside it marks
   // the stream corrupt (the value is then 0).
   int Lee_Palabra();
+  // Next 32-bit word, most significant nibble first; the end of the file
+  // inside it marks the stream corrupt (the value is then 0).
+  uint32_t Lee_Doble_Palabra();
+  // n bytes as a text: cut at the first NUL byte, trailing blanks removed.
+  // The end of the file before the n-th byte marks the stream corrupt; the
+  // text then holds what was read.
+  std::string Lee_Cadena_Hex(size_t n);
   // Skips CR and LF; returns the first other character, or -1 at the end.
   int Salta_Saltos();
   // Reads up to and including the next LF, keeping at most `max` characters
@@ -87,7 +102,9 @@ class Flujo_Pantalla {
   // Characters of nibble text not yet read.
   size_t Restantes() const { return entrada_.size() - lpos_; }
 
-  // --- positions (writing) ---
+  // --- positions ---
+  // Reading: going back to a mark reads again from there, with the corrupt
+  // mark as it was when the mark was taken.
   Marca_Flujo_Pos Marca_Flujo() const;
   void Vuelve_A_Marca(const Marca_Flujo_Pos& marca);
 
@@ -96,7 +113,8 @@ class Flujo_Pantalla {
   int32_t Columna = 0;
   // While set, characters written count and break lines.
   bool Cortar_Lineas = true;
-  // Characters written while Cortar_Lineas was set (line breaks not counted).
+  // Characters written while Cortar_Lineas was set (line breaks and rewrites
+  // at a mark not counted).
   int32_t Caracteres = 0;
 
  private:
