@@ -205,6 +205,23 @@ TEST(GdiCanvas, ScaleBoxesAndDeviceContext) {
   EXPECT_EQ(c.Point(2, 2), RGB(0, 0, 0));
   EXPECT_EQ(c.Point(9, 0), RGB(0, 0, 255));
   EXPECT_EQ(c.Point(2, 5), CLR_INVALID);
+
+  // System colour values stand for their colour; other high bytes are dropped.
+  Canvas h(7, 7);
+  const std::pair<COLORREF, COLORREF> colours[] = {{0x8000000Du, RGB(0, 120, 215)},
+                                                   {0x80000005u, RGB(255, 255, 255)},
+                                                   {0x80000012u, RGB(0, 0, 0)},
+                                                   {0x800000FFu, RGB(255, 0, 0)},
+                                                   {0x12345678u, 0x345678u}};
+  for (const auto& [value, colour] : colours) {
+    h.SetFillColor(value);
+    EXPECT_EQ(h.FillColor(), colour) << std::hex << value;
+  }
+  h.SetFillStyle(vbFSSolid);
+  h.SetFillColor(0x8000000Du);  // a selection handle: white outline around the highlight colour
+  h.Line(1, 1, 5, 5, RGB(255, 255, 255), LineForm::Box);
+  EXPECT_EQ(h.Point(3, 3), RGB(0, 120, 215));
+  EXPECT_EQ(h.Point(1, 5), RGB(255, 255, 255));
 }
 
 TEST(GdiPng, RoundTripAndBadFiles) {

@@ -2,11 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace px::gdi {
 
 namespace {
+
+// The system colours a colour value can name, by index: what the canvas draws for them.
+constexpr COLORREF kSystemColors[] = {
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
+    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
+    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
+    RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(0, 120, 215),
+    RGB(240, 240, 240)};
+
+// A colour value as the canvas draws it: 0x80000000 plus an index names a system colour
+// (0x8000000D the highlight colour, 0x80000005 the window background); any other value
+// loses its high byte.
+COLORREF CanvasColor(COLORREF c) {
+  if ((c & 0xFF000000u) == 0x80000000u && (c & 0x00FFFFFFu) < std::size(kSystemColors))
+    return kSystemColors[c & 0x00FFFFFFu];
+  return c & 0x00FFFFFFu;
+}
+
 int32_t ClampPixel(double v) {
   if (!std::isfinite(v)) return 0;
   constexpr double kMax = 2147483647.0;
@@ -41,9 +62,9 @@ void Canvas::Resize(int32_t width, int32_t height) {
   scaleHeight_ = height;
 }
 
-void Canvas::SetForeColor(COLORREF c) { foreColor_ = c & 0x00FFFFFFu; syncDc(); }
-void Canvas::SetBackColor(COLORREF c) { backColor_ = c & 0x00FFFFFFu; syncDc(); }
-void Canvas::SetFillColor(COLORREF c) { fillColor_ = c & 0x00FFFFFFu; syncDc(); }
+void Canvas::SetForeColor(COLORREF c) { foreColor_ = CanvasColor(c); syncDc(); }
+void Canvas::SetBackColor(COLORREF c) { backColor_ = CanvasColor(c); syncDc(); }
+void Canvas::SetFillColor(COLORREF c) { fillColor_ = CanvasColor(c); syncDc(); }
 void Canvas::SetFillStyle(int style) { fillStyle_ = style; syncDc(); }
 void Canvas::SetDrawStyle(int style) {
   if (style < vbSolid || style > vbInsideSolid) return;
@@ -63,7 +84,7 @@ int32_t Canvas::PixelX(double x) const { return ClampPixel((x - scaleLeft_) * Wi
 int32_t Canvas::PixelY(double y) const { return ClampPixel((y - scaleTop_) * Height() / scaleHeight_); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<COLORREF> color, LineForm form) {
-  const COLORREF c = color.value_or(foreColor_) & 0x00FFFFFFu;
+  const COLORREF c = CanvasColor(color.value_or(foreColor_));
   const int32_t px1 = PixelX(x1), py1 = PixelY(y1), px2 = PixelX(x2), py2 = PixelY(y2);
   DC& dc = *dc_;
   switch (form) {
@@ -97,7 +118,7 @@ void Canvas::Circle(double x, double y, double radius, std::optional<COLORREF> c
                     std::optional<double> end, std::optional<double> aspect) {
   currentX_ = x;
   currentY_ = y;
-  const COLORREF c = color.value_or(foreColor_) & 0x00FFFFFFu;
+  const COLORREF c = CanvasColor(color.value_or(foreColor_));
   const int32_t cx = PixelX(x), cy = PixelY(y);
   const double r = std::fabs(radius * Width() / scaleWidth_);
   if (!std::isfinite(r) || r > 1e9) return;
@@ -138,7 +159,7 @@ void Canvas::Circle(double x, double y, double radius, std::optional<COLORREF> c
 void Canvas::PSet(double x, double y, std::optional<COLORREF> color) {
   currentX_ = x;
   currentY_ = y;
-  const COLORREF c = color.value_or(foreColor_) & 0x00FFFFFFu;
+  const COLORREF c = CanvasColor(color.value_or(foreColor_));
   const int64_t px = PixelX(x), py = PixelY(y);
   const int64_t o = (drawWidth_ - 1) / 2;
   DC& dc = *dc_;

@@ -45,7 +45,9 @@ class Canvas {
   // colour, new ones take the back colour. ScaleWidth and ScaleHeight become the new size.
   void Resize(int32_t width, int32_t height);
 
-  // Properties. Defaults: ForeColor black, BackColor white, FillColor black,
+  // Properties. Colour values of 0x80000000 plus an index name a system colour (0x8000000D the
+  // highlight colour); the colour properties and the colour arguments of the methods take the
+  // colour they stand for. Defaults: ForeColor black, BackColor white, FillColor black,
   // FillStyle transparent, DrawStyle solid, DrawWidth 1, DrawMode 13 (copy pen),
   // ScaleLeft/ScaleTop 0, ScaleWidth/ScaleHeight the size in pixels, current point (0, 0).
   COLORREF ForeColor() const { return foreColor_; }
