@@ -248,6 +248,9 @@ TEST(GdiPng, RoundTripAndBadFiles) {
     bytes.assign(std::istreambuf_iterator<char>(in), {});
   }
   const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  ASSERT_GT(bytes.size(), 26u);
+  EXPECT_EQ(data[24], 8);  // 8 bits a channel,
+  EXPECT_EQ(data[25], 2);  // RGB without alpha
   EXPECT_EQ(ReadPngMemory(data, bytes.size() / 2, back), PngResult::NotPng);  // truncated
   EXPECT_EQ(ReadPngMemory(data + 1, bytes.size() - 1, back), PngResult::NotPng);
   EXPECT_EQ(WritePng(*colour, dir / "no such folder" / "x.png"), PngResult::WriteFailed);

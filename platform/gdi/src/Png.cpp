@@ -31,26 +31,30 @@ PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
   ImageGuard g;
   g.image.width = static_cast<png_uint_32>(bitmap.Width());
   g.image.height = static_cast<png_uint_32>(bitmap.Height());
-  std::vector<uint8_t> grey;
-  const void* rows = nullptr;
-  png_int_32 stride = 0;
+  const size_t n = static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height());
+  std::vector<uint8_t> rows;
+  png_int_32 stride = 0;  // in components
   if (bitmap.BitsPerPixel() == 32) {
-    g.image.format = PNG_FORMAT_BGRA;  // the pixel words' bytes in memory order: B, G, R, 0xFF
-    rows = bitmap.Bits32();
-    stride = bitmap.Width() * 4;  // in components
-    g.image.flags = 0;
+    g.image.format = PNG_FORMAT_RGB;  // no alpha channel: every pixel is opaque
+    rows.resize(3 * n);
+    const uint32_t* px = bitmap.Bits32();
+    for (size_t i = 0; i < n; ++i) {
+      rows[3 * i] = static_cast<uint8_t>(px[i] >> 16);
+      rows[3 * i + 1] = static_cast<uint8_t>(px[i] >> 8);
+      rows[3 * i + 2] = static_cast<uint8_t>(px[i]);
+    }
+    stride = bitmap.Width() * 3;
   } else {
     g.image.format = PNG_FORMAT_GRAY;
-    grey.resize(static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height()));
-    for (size_t i = 0; i < grey.size(); ++i) grey[i] = bitmap.Bits1()[i] ? 255 : 0;
-    rows = grey.data();
+    rows.resize(n);
+    for (size_t i = 0; i < n; ++i) rows[i] = bitmap.Bits1()[i] ? 255 : 0;
     stride = bitmap.Width();
   }
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&g.image, nullptr, &size, 0, rows, stride, nullptr) || size == 0)
+  if (!png_image_write_to_memory(&g.image, nullptr, &size, 0, rows.data(), stride, nullptr) || size == 0)
     return PngResult::WriteFailed;
   std::vector<uint8_t> bytes(size);
-  if (!png_image_write_to_memory(&g.image, bytes.data(), &size, 0, rows, stride, nullptr))
+  if (!png_image_write_to_memory(&g.image, bytes.data(), &size, 0, rows.data(), stride, nullptr))
     return PngResult::WriteFailed;
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), size);
   if (!px::write_file_atomic(path.string(), content)) return PngResult::WriteFailed;
