@@ -48,12 +48,15 @@ void BM_FilledCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_FilledCircle)->RangeMultiplier(4)->Range(4, 1024);
 
+// Radius 150 lies on the canvas; the larger ones (a zoomed page) mostly off it, where
+// the dashes are still counted along the whole outline.
 void BM_DashedCircle(benchmark::State& state) {
   Canvas c(641, 336);
   c.SetDrawStyle(vbDash);
-  for (auto _ : state) c.Circle(320, 168, 150);
+  const double r = static_cast<double>(state.range(0));
+  for (auto _ : state) c.Circle(320, 168, r);
 }
-BENCHMARK(BM_DashedCircle);
+BENCHMARK(BM_DashedCircle)->Arg(150)->Arg(4000)->Arg(32767);
 
 void BM_WidePolyline(benchmark::State& state) {
   Canvas c(641, 336);
