@@ -167,6 +167,9 @@ TEST(GdiCanvas, ScaleBoxesAndDeviceContext) {
   EXPECT_EQ(Art(c.Image(), 0, 0, 6, 5), "......\n.####.\n.#..#.\n.####.\n......");
   EXPECT_EQ(c.CurrentX(), 4);
   c.Cls();
+  c.Line(2, 3, 2, 1, std::nullopt, LineForm::Box);  // zero width: a line with both ends
+  EXPECT_EQ(Art(c.Image(), 0, 0, 6, 5), "......\n..#...\n..#...\n..#...\n......");
+  c.Cls();
   c.Line(4, 3, 1, 1, RGB(0, 0, 0), LineForm::FilledBox);  // filled whatever the fill style
   EXPECT_EQ(Art(c.Image(), 0, 0, 6, 5), "......\n.####.\n.####.\n.####.\n......");
 
