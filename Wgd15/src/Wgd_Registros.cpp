@@ -200,17 +200,23 @@ int32_t Color_Leido(int32_t c) { return Cambia_Color_7_8(c); }
 // The byte of a colour stored in a byte or a word of the 3715 layout.
 int32_t Color_Palabra_Leida(px15::Flujo_Pantalla& f) { return Color_Leido(static_cast<uint16_t>(f.Lee_Palabra())); }
 
-int32_t Byte_Leido(px15::Flujo_Pantalla& f) { return std::max<int32_t>(f.Lee_Byte(), 0); }
+// A byte inside a record: the data ending there cut the record.
+int32_t Byte_Leido(px15::Flujo_Pantalla& f) {
+  const int32_t b = f.Lee_Byte();
+  if (b < 0) f.Marca_Corrupto();
+  return std::max<int32_t>(b, 0);
+}
 
 void Lee_Tabla_Ayuda(px15::Flujo_Pantalla& f, Documento_WGD& doc) {
-  f.Lee_Byte();
+  Byte_Leido(f);
   f.Lee_Palabra();
   f.Lee_Palabra();
   for (;;) {
-    const int32_t id = f.Lee_Byte();
+    // The table ends at identifier 0; the data ending first cut it.
+    const int32_t id = Byte_Leido(f);
     if (id <= 0) return;
-    f.Lee_Byte();
-    const int32_t numero = f.Lee_Byte();
+    Byte_Leido(f);
+    const int32_t numero = Byte_Leido(f);
     if (numero <= 0 || f.Corrupto()) return;
     doc.Asigna_Ayuda_Widget(id, numero);
   }
@@ -241,7 +247,7 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
   o.marco = mc >> 4;
   if (m15) {
     o.color = Color_Leido(Byte_Leido(f));
-    f.Lee_Byte(), f.Lee_Byte(), f.Lee_Byte();
+    Byte_Leido(f), Byte_Leido(f), Byte_Leido(f);
   } else {
     o.color = Color_Leido(mc & 0xF);
   }
@@ -253,17 +259,17 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
   auto color_campo = [&] { return m15 ? Color_Palabra_Leida(f) : color_byte(); };
   switch (t) {
     case T_VENTANA:
-      f.Lee_Byte(), f.Lee_Byte(), f.Lee_Palabra();
+      Byte_Leido(f), Byte_Leido(f), f.Lee_Palabra();
       break;
     case T_BOTON:
     case T_BOTON_IMAGEN:
-      f.Lee_Palabra(), f.Lee_Byte();
+      f.Lee_Palabra(), Byte_Leido(f);
       o.num_texto_on = Byte_Leido(f);
-      f.Lee_Palabra(), f.Lee_Byte();
+      f.Lee_Palabra(), Byte_Leido(f);
       o.num_texto_off = Byte_Leido(f);
       o.contenido = Byte_Leido(f);
       o.estado = Byte_Leido(f);
-      if (m15) f.Lee_Byte(), f.Lee_Byte();
+      if (m15) Byte_Leido(f), Byte_Leido(f);
       o.color_on = color_campo();
       o.color_off = color_campo();
       if (t == T_BOTON_IMAGEN) {
@@ -273,16 +279,16 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
       break;
     case T_VALOR:
       o.fuente = Byte_Leido(f);
-      if (m15) f.Lee_Byte();
+      if (m15) Byte_Leido(f);
       o.color_texto = color_campo();
       o.alineacion = Byte_Leido(f);
       o.sin_valor = Byte_Leido(f);
-      if (m15) f.Lee_Byte(), f.Lee_Byte();
+      if (m15) Byte_Leido(f), Byte_Leido(f);
       o.formato = f.Lee_Doble_Palabra();
       o.formato_def = Texto_Formato(o.formato);
       o.marco_act = Byte_Leido(f);
       if (m15) {
-        f.Lee_Byte();
+        Byte_Leido(f);
         const uint16_t c = static_cast<uint16_t>(f.Lee_Palabra());
         o.color_texto_act = Color_Leido(c >> 8);
         o.color_act = Color_Leido(c & 0xFF);
@@ -296,14 +302,14 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
     case T_ESTATICO:
     case T_ESTATICO_IMAGEN:
       o.fuente = Byte_Leido(f);
-      if (m15) f.Lee_Byte();
+      if (m15) Byte_Leido(f);
       o.color_texto = color_campo();
       o.contenido = Byte_Leido(f);
       o.alineacion = Byte_Leido(f);
       if (t == T_ESTATICO) {
         f.Lee_Palabra();
         if (m15) f.Lee_Palabra();
-        f.Lee_Byte();
+        Byte_Leido(f);
         o.num_texto = Byte_Leido(f);
       } else {
         if (m15) f.Lee_Palabra();
@@ -313,7 +319,7 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
     case T_RADIO:
       o.marco_act = Byte_Leido(f);
       if (m15) {
-        f.Lee_Byte();
+        Byte_Leido(f);
         o.color_act = Color_Palabra_Leida(f);
       } else {
         o.color_act = color_byte();
@@ -333,10 +339,10 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
       o.offset_x = off >> 4;
       o.offset_y = off & 0xF;
       o.fuente = Byte_Leido(f) >> 4;
-      if (!m15) f.Lee_Byte();
+      if (!m15) Byte_Leido(f);
       f.Lee_Palabra();
       if (m15) f.Lee_Palabra();
-      f.Lee_Byte();
+      Byte_Leido(f);
       o.num_texto = Byte_Leido(f);
       break;
     }
@@ -348,12 +354,12 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
       for (auto& p : o.posiciones) p = static_cast<int32_t>(f.Lee_Doble_Palabra());
       for (auto& c : o.colores) c = color_campo();
       o.flags_barra = static_cast<uint8_t>(Byte_Leido(f));
-      f.Lee_Byte(), f.Lee_Byte(), f.Lee_Byte();
+      Byte_Leido(f), Byte_Leido(f), Byte_Leido(f);
       break;
     case T_MESTATICO3:
     case T_MESTATICO_IMAGEN: {
       o.fuente = Byte_Leido(f);
-      if (m15) f.Lee_Byte();
+      if (m15) Byte_Leido(f);
       o.color_texto = color_campo();
       o.contenido = Byte_Leido(f);
       o.alineacion = Byte_Leido(f);
@@ -361,11 +367,11 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
       f.Lee_Doble_Palabra(), f.Lee_Doble_Palabra();
       o.estado_inicial = static_cast<int32_t>(f.Lee_Doble_Palabra());
       o.marco_act = Byte_Leido(f);
-      if (m15) f.Lee_Byte();
+      if (m15) Byte_Leido(f);
       o.color_act = color_campo();
       o.color_texto_act = color_campo();
-      f.Lee_Byte();
-      if (m15) f.Lee_Byte();
+      Byte_Leido(f);
+      if (m15) Byte_Leido(f);
       const int32_t cuenta = static_cast<uint16_t>(f.Lee_Palabra());
       // The list is what the record holds: without entries it is empty, not
       // the one text of a new widget (which would be written back as a list).
@@ -373,7 +379,7 @@ int32_t Lee_Widget(Objeto_Widget& o, px15::Flujo_Pantalla& f, int16_t modelo, in
       // At most 10 entries are kept; the rest are read and dropped.
       for (int32_t i = 0; i < cuenta && !f.Corrupto(); ++i) {
         if (t == T_MESTATICO3) {
-          f.Lee_Byte();
+          Byte_Leido(f);
           const int32_t n = Byte_Leido(f);
           if (i < 10) o.num_textos[i] = n;
         } else {

@@ -534,6 +534,17 @@ TEST(WgdLectura, UnknownOpcodeKeepsWhatWasReadAndThePageNumber) {
   const std::string cortado = Texto(Cabecera(1, 5, 0) + ventana + Estatico(1, 10, 10) + Estatico(2, 1, 1));
   EXPECT_EQ(Lee(cortado.substr(0, cortado.size() - 5), leidos, n, pag, 5), WGD15_LECTURA_PARCIAL);
   EXPECT_EQ(n, 1);
+  // Also when the end falls between two bytes of the record, at any byte after its opcode.
+  const size_t registro = Estatico(2, 1, 1).size();
+  for (size_t quitados = 1; quitados < registro; ++quitados) {
+    EXPECT_EQ(Lee(cortado.substr(0, cortado.size() - 2 * quitados), leidos, n, pag, 5), WGD15_LECTURA_PARCIAL)
+        << quitados << " bytes missing";
+    EXPECT_EQ(n, 1);
+  }
+  // A help table that the end of the file cuts before its closing identifier 0.
+  const std::vector<int> ayuda = {0x12, 0, 0, 0, 0, 0, 1, 0, 9};
+  EXPECT_EQ(Lee(Texto(Cabecera(1, 5, 0) + ventana + Estatico(1, 10, 10) + ayuda), leidos, n, pag, 5),
+            WGD15_LECTURA_PARCIAL);
 }
 
 TEST(WgdLectura, BadHeadersAndTooManyWidgets) {
