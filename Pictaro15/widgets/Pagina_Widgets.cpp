@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "PaletaCNC.h"
 #include "SysString.h"
 
 namespace pic {
 
 namespace {
 
-constexpr int32_t RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 
 template <typename F>
 void Por_Cada_Texto(Registro_Widget& r, F f) {
@@ -34,13 +34,9 @@ std::u16string Relleno_30(std::u16string_view palabra) {
 }  // namespace
 
 std::array<int32_t, 32> Paleta_Defecto() {
-  return {RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(128, 0, 0),
-          RGB(128, 0, 128),   RGB(128, 128, 0),   RGB(128, 128, 128), RGB(192, 192, 192), RGB(0, 0, 255),
-          RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(255, 0, 0),     RGB(255, 0, 255),   RGB(255, 255, 0),
-          RGB(255, 255, 255), RGB(100, 128, 44),  RGB(150, 190, 210), RGB(90, 130, 150),  RGB(60, 100, 120),
-          RGB(110, 95, 80),   RGB(60, 45, 30),    RGB(30, 15, 5),     RGB(0, 0, 0),       RGB(120, 0, 0),
-          RGB(195, 205, 40),  RGB(232, 182, 2),   RGB(120, 110, 100), RGB(181, 171, 161), RGB(195, 175, 145),
-          RGB(230, 220, 210), RGB(100, 0, 0)};
+  std::array<int32_t, 32> p{};
+  for (size_t i = 0; i < p.size(); ++i) p[i] = static_cast<int32_t>(px::kPaletaEditor[i]);
+  return p;
 }
 
 void Libera_Textos(Registro_Widget& r) {

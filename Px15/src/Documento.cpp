@@ -1,5 +1,7 @@
 #include "px15/Documento.h"
 
+#include "PaletaCNC.h"
+
 namespace px15 {
 
 Atributos_Entidad Atributos_Defecto() { return Atributos_Entidad{}; }
@@ -77,15 +79,7 @@ int32_t Inserta_Entidad(Documento_Pantalla& d, const Entidad_Pantalla& e) {
 }
 
 namespace {
-constexpr uint8_t Paleta[32][3] = {
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0},     {128, 0, 128},
-    {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0},     {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255},   {255, 255, 0},   {255, 255, 255}, {100, 128, 44},  {150, 190, 210},
-    {90, 130, 150},  {60, 100, 120},  {110, 95, 80},   {60, 45, 30},    {30, 15, 5},     {0, 0, 0},
-    {120, 0, 0},     {195, 205, 40},  {232, 182, 2},   {120, 110, 100}, {181, 171, 161}, {195, 175, 145},
-    {230, 220, 210}, {100, 0, 0},
-};
-uint32_t rgb(int i) { return Paleta[i][0] | (Paleta[i][1] << 8) | (static_cast<uint32_t>(Paleta[i][2]) << 16); }
+uint32_t rgb(int i) { return px::kPaletaControl[static_cast<size_t>(i)]; }
 }  // namespace
 
 uint32_t Color_VB(int32_t indice) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Cp1252.h"
+#include "PaletaCNC.h"
 #include "Palabras_DEF.h"
 #include "SysString.h"
 
@@ -12,18 +13,8 @@ namespace wgd {
 
 namespace {
 
-constexpr int32_t RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-
 // The control's 32 colours in the library's index order.
-constexpr int32_t kPaleta[32] = {
-    RGB(0, 0, 0),       RGB(0, 0, 128),     RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(128, 0, 0),
-    RGB(128, 0, 128),   RGB(128, 128, 0),   RGB(192, 192, 192), RGB(128, 128, 128), RGB(0, 0, 255),
-    RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(255, 0, 0),     RGB(255, 0, 255),   RGB(255, 255, 0),
-    RGB(255, 255, 255), RGB(100, 128, 44),  RGB(150, 190, 210), RGB(90, 130, 150),  RGB(60, 100, 120),
-    RGB(110, 95, 80),   RGB(60, 45, 30),    RGB(30, 15, 5),     RGB(0, 0, 0),       RGB(120, 0, 0),
-    RGB(195, 205, 40),  RGB(232, 182, 2),   RGB(120, 110, 100), RGB(181, 171, 161), RGB(195, 175, 145),
-    RGB(230, 220, 210), RGB(100, 0, 0),
-};
+constexpr int32_t kPaleta(int32_t i) { return static_cast<int32_t>(px::kPaletaControl[static_cast<size_t>(i)]); }
 
 template <typename Ch>
 int32_t Numero_Inicial_T(std::basic_string_view<Ch> t) {
@@ -73,12 +64,12 @@ void Contenido_A_Grafico(int32_t contenido, int32_t& grafico) {
 
 }  // namespace
 
-int32_t Color_VB(int32_t indice) { return (indice >= 0 && indice < 32) ? kPaleta[indice] : indice; }
+int32_t Color_VB(int32_t indice) { return (indice >= 0 && indice < 32) ? kPaleta(indice) : indice; }
 
 int32_t Color_CNC(int32_t rgb) {
   if (rgb == 0) return 0;
   for (int32_t i = 0; i < 32; ++i)
-    if (kPaleta[i] == rgb) return i;
+    if (kPaleta(i) == rgb) return i;
   return rgb;
 }
 

@@ -1,6 +1,8 @@
 #include "Fuentes.h"
 #include <initializer_list>
 
+#include "PaletaCNC.h"
+
 // Glyph tables embedded by glyphs.S.
 extern "C" {
 extern const uint8_t fontspx15_cnc8x16[];
@@ -129,18 +131,8 @@ std::array<uint8_t, 256> makeMapa() {
 
 const std::array<uint8_t, 256> kMapaGlifos = makeMapa();
 
-constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 
-constexpr std::array<uint32_t, 32> kPaleta = {
-    rgb(0, 0, 0),       rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),
-    rgb(128, 0, 0),     rgb(128, 0, 128),   rgb(128, 128, 0),   rgb(128, 128, 128),
-    rgb(192, 192, 192), rgb(0, 0, 255),     rgb(0, 255, 0),     rgb(0, 255, 255),
-    rgb(255, 0, 0),     rgb(255, 0, 255),   rgb(255, 255, 0),   rgb(255, 255, 255),
-    rgb(100, 128, 44),  rgb(150, 190, 210), rgb(90, 130, 150),  rgb(60, 100, 120),
-    rgb(110, 95, 80),   rgb(60, 45, 30),    rgb(30, 15, 5),     rgb(0, 0, 0),
-    rgb(120, 0, 0),     rgb(195, 205, 40),  rgb(232, 182, 2),   rgb(120, 110, 100),
-    rgb(181, 171, 161), rgb(195, 175, 145), rgb(230, 220, 210), rgb(100, 0, 0),
-};
+constexpr const std::array<uint32_t, 32>& kPaleta = px::kPaletaEditor;
 
 }  // namespace
 
