@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "Cp1252.h"
-#include "PaletaCNC.h"
+#include "px15/Documento.h"
 #include "Palabras_DEF.h"
 #include "SysString.h"
 
@@ -13,8 +13,6 @@ namespace wgd {
 
 namespace {
 
-// The control's 32 colours in the library's index order.
-constexpr int32_t kPaleta(int32_t i) { return static_cast<int32_t>(px::kPaletaControl[static_cast<size_t>(i)]); }
 
 template <typename Ch>
 int32_t Numero_Inicial_T(std::basic_string_view<Ch> t) {
@@ -64,14 +62,10 @@ void Contenido_A_Grafico(int32_t contenido, int32_t& grafico) {
 
 }  // namespace
 
-int32_t Color_VB(int32_t indice) { return (indice >= 0 && indice < 32) ? kPaleta(indice) : indice; }
+// The page codec's colour maps, in the widget records' signed form.
+int32_t Color_VB(int32_t indice) { return static_cast<int32_t>(px15::Color_VB(indice)); }
 
-int32_t Color_CNC(int32_t rgb) {
-  if (rgb == 0) return 0;
-  for (int32_t i = 0; i < 32; ++i)
-    if (kPaleta(i) == rgb) return i;
-  return rgb;
-}
+int32_t Color_CNC(int32_t rgb) { return px15::Color_CNC(static_cast<uint32_t>(rgb)); }
 
 int32_t Cambia_Color_7_8(int32_t indice) { return indice == 7 ? 8 : indice == 8 ? 7 : indice; }
 
