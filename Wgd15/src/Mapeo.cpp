@@ -13,7 +13,6 @@ namespace wgd {
 
 namespace {
 
-
 template <typename Ch>
 int32_t Numero_Inicial_T(std::basic_string_view<Ch> t) {
   size_t i = 0;
