@@ -7,21 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "fontspx15/Cadena_CNC.h"
+#include "fontspx15/PintarString3715.h"
 #include "gdi/Dc.h"
 
 namespace pic {
 
-// The entry's fourteen arguments: target device context, record, size 1..3,
-// foreground, background, (unused), x, y, memory canvas width and height,
-// mode, target width and height, font set.
-using PintarString3715_Fn = int32_t (*)(px::gdi::DC*, const Cadena_CNC*, int32_t, int32_t, int32_t, int32_t,
-                                        int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t);
+// The entry's fourteen arguments are those of the library's own declaration.
+using PintarString3715_Fn = PintarString3715_t;
 
 class Fuente_CNC {
  public:
-  static constexpr const char* kBiblioteca = "libfontspx15.so";
-  static constexpr const char* kEntrada = "PintarString3715";
+  static constexpr const char* kBiblioteca = kFontspx15Library;
+  static constexpr const char* kEntrada = kFontspx15Entry;
 
   explicit Fuente_CNC(std::vector<std::string> carpetas = {});
   Fuente_CNC(const Fuente_CNC&) = delete;
