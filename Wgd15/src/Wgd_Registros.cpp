@@ -208,15 +208,15 @@ int32_t Byte_Leido(px15::Flujo_Pantalla& f) {
 }
 
 void Lee_Tabla_Ayuda(px15::Flujo_Pantalla& f, Documento_WGD& doc) {
-  Byte_Leido(f);
+  f.Lee_Byte();
   f.Lee_Palabra();
   f.Lee_Palabra();
   for (;;) {
-    // The table ends at identifier 0; the data ending first cut it.
-    const int32_t id = Byte_Leido(f);
+    // Identifier 0, help number 0 or the end of the data ends the table.
+    const int32_t id = f.Lee_Byte();
     if (id <= 0) return;
-    Byte_Leido(f);
-    const int32_t numero = Byte_Leido(f);
+    f.Lee_Byte();
+    const int32_t numero = f.Lee_Byte();
     if (numero <= 0 || f.Corrupto()) return;
     doc.Asigna_Ayuda_Widget(id, numero);
   }

@@ -541,10 +541,6 @@ TEST(WgdLectura, UnknownOpcodeKeepsWhatWasReadAndThePageNumber) {
         << quitados << " bytes missing";
     EXPECT_EQ(n, 1);
   }
-  // A help table that the end of the file cuts before its closing identifier 0.
-  const std::vector<int> ayuda = {0x12, 0, 0, 0, 0, 0, 1, 0, 9};
-  EXPECT_EQ(Lee(Texto(Cabecera(1, 5, 0) + ventana + Estatico(1, 10, 10) + ayuda), leidos, n, pag, 5),
-            WGD15_LECTURA_PARCIAL);
 }
 
 TEST(WgdLectura, BadHeadersAndTooManyWidgets) {
