@@ -343,11 +343,13 @@ int Lee_Entidad(Entidad_Pantalla& e, Punto& pluma, Atributos_Entidad& r, Flujo_P
     r.Color_Relleno = r.Color;
     int b = s.Lee_Byte();
     if (b == 1) {
-      // The outline of a filled figure: only its colour matters.
+      // The outline of a filled figure: only its colour matters. It was
+      // written from where the filled figure left the pen, so its own pen
+      // starts there and stays on the plane wherever the figure lies.
       Lee_Atributos(r, s, st);
       Figura contorno;
       bool rr = false;
-      Punto p{0, 0};
+      Punto p = pluma;
       Lee_Codigo_Entidad(contorno, rr, p, s);
       if (s.Corrupto()) return -16;
     } else {

@@ -396,6 +396,42 @@ TEST(Codec, RecordsAsEntities) {
   }
 }
 
+// A filled shape whose outline has another colour is written twice; the
+// outline pass starts where the filled pass left the pen, so a shape whose
+// corners lie the whole word range apart still reads back.
+TEST(Codec, FilledShapesWithOutlinesAcrossThePlane) {
+  auto poli = [](int16_t tipo, std::initializer_list<Punto_Lista> puntos) {
+    auto r = Reg(tipo, {}, Blanco, Rojo);
+    int16_t i = 0;
+    for (auto p : puntos) r.Lista_Puntos[i++] = p;
+    r.Ultimo_Punto = static_cast<int16_t>(i - 1);
+    return r;
+  };
+  const Registro_Entidad casos[] = {
+      poli(8, {{-8000, 0}, {8000, 0}, {0, 100}, {-8000, 0}}),
+      Reg(6, {{16384, 0}, {-16384, 10}}, Blanco, Rojo),
+      Reg(6, {{0, 16384}, {10, -16384}}, Blanco, Rojo),
+  };
+  for (const auto& k : casos) {
+    // Written as a symbol, whose rectangles are kept however far they lie.
+    Carpeta c;
+    Estado_Px15 st;
+    Registros r;
+    r.pagina.Color_Fondo = Azul_Oscuro;
+    r[0] = k;
+    r.cuenta = 1;
+    ASSERT_EQ(r.Codifica(st, c / "002.SIM", "SIM"), Res_Escrito);
+    Pagina_En(c, "001.pan", Instancia(0, 0, 2));
+    Registros l;
+    ASSERT_EQ(l.Decodifica(st, c / "001.pan"), Res_Leido) << k.Tipo;
+    ASSERT_EQ(l.cuenta, 1);
+    EXPECT_EQ(l[0].Tipo, k.Tipo);
+    EXPECT_EQ(l[0].Puntos[1].X, k.Tipo == 6 ? k.Puntos[1].X : 0);
+    EXPECT_EQ(l[0].Color, Blanco);
+    EXPECT_EQ(l[0].Color_Relleno, Rojo);
+  }
+}
+
 TEST(Codec, FarRectanglesAreDroppedOnlyFromThePage) {
   Carpeta c;
   Estado_Px15 st;
