@@ -60,8 +60,9 @@ struct Escritura_DEF {
   Tabla_Defines defines;
   std::string out;
   bool desborde = false;
+  std::vector<bool> ayuda_listada;  // by item: its help pair is in a help table
 
-  explicit Escritura_DEF(Documento_WGD& d) : doc(d) {}
+  explicit Escritura_DEF(Documento_WGD& d) : doc(d), ayuda_listada(d.Lista_Objetos.size(), false) {}
 
   // A token must not break its line: no separators and no line ends.
   const std::string& Token(const std::string& t) {
@@ -265,12 +266,14 @@ struct Escritura_DEF {
   void Tabla_Ayuda() {
     std::string s = "WG_HLPTBL2(0";
     int pares = 0;
-    for (const Item& it : doc.Lista_Objetos) {
+    for (size_t i = 0; i < doc.Lista_Objetos.size(); ++i) {
       if (pares >= kMaxParesAyuda) break;
+      const Item& it = doc.Lista_Objetos[i];
       if (Habilitado(it) && Escrito(it) && it.objeto.ayuda != 0) {
         // The reader ends the table at identifier 0 or at a number outside 1 to 255.
         if (it.objeto.id < 1 || it.objeto.ayuda < 1 || it.objeto.ayuda > 255) desborde = true;
         s += "," + std::to_string(it.objeto.id) + "," + std::to_string(it.objeto.ayuda);
+        ayuda_listada[i] = true;
         ++pares;
       }
     }
@@ -595,6 +598,12 @@ Resultado_Escritura Escribe_DEF(Documento_WGD& doc) {
   Resultado_Escritura r;
   r.escrito = true;
   r.desborde = e.desborde;
+  // A help number that no window's table could list (a widget outside every
+  // window, or past the pairs a table holds) is not in the file: reported.
+  for (size_t i = 0; i < doc.Lista_Objetos.size(); ++i) {
+    const Item& it = doc.Lista_Objetos[i];
+    if (Habilitado(it) && it.objeto.ayuda != 0 && !e.ayuda_listada[i]) ++r.omitidos;
+  }
   r.texto = std::move(e.out);
   return r;
 }

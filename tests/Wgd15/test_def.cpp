@@ -90,7 +90,8 @@ TEST(DefTexto, OneLineOfEachKind) {
     c.ajusta(rs[0]);
     int32_t r = 0;
     const std::string t = Codifica(rs, r);
-    ASSERT_EQ(r, WGD15_ESCRITO) << c.linea;
+    // A help number outside every window's help table is reported as left out.
+    ASSERT_EQ(r, rs[0].Helptxt != 0 ? WGD15_ESCRITO_CON_OMISIONES : WGD15_ESCRITO) << c.linea;
     EXPECT_NE(t.find(std::string(c.linea) + "\n"), std::string::npos) << t;
     Registros leidos(501);
     int32_t n = 0;
@@ -216,6 +217,37 @@ TEST(DefTexto, WritingRules) {
   const size_t h = t.find("WG_HLPTBL2(");
   const std::string linea = t.substr(h, t.find('\n', h) - h);
   EXPECT_EQ(std::count(linea.begin(), linea.end(), ','), 52);
+  EXPECT_EQ(r, WGD15_ESCRITO_CON_OMISIONES);  // four help numbers are not in the file
+
+  // A window's table repeats the pairs of the windows before it, so the help
+  // numbers it has no room for, and those of widgets outside every window,
+  // are reported as left out.
+  struct Ayudas {
+    int primera, segunda, fuera;
+    int32_t resultado;
+  };
+  for (const Ayudas& c : {Ayudas{20, 6, 0, WGD15_ESCRITO}, Ayudas{20, 7, 0, WGD15_ESCRITO_CON_OMISIONES},
+                          Ayudas{1, 1, 1, WGD15_ESCRITO_CON_OMISIONES}}) {
+    Registros ventanas;
+    int16_t id = 10;
+    for (int v = 1; v <= 2; ++v) {
+      ventanas.r.push_back(Widget(8, true, static_cast<int16_t>(v), 0, 0, 640, 432));
+      for (int i = 0; i < (v == 1 ? c.primera : c.segunda); ++i) {
+        ventanas.r.push_back(Widget(3, true, id++, 0, 0, 5, 5));
+        ventanas.r.back().Padre = static_cast<int16_t>(v), ventanas.r.back().Helptxt = 9;
+      }
+    }
+    for (int i = 0; i < c.fuera; ++i) {
+      ventanas.r.push_back(Widget(3, true, id++, 0, 0, 5, 5));
+      ventanas.r.back().Helptxt = 9;
+    }
+    t = Codifica(ventanas, r);
+    EXPECT_EQ(r, c.resultado) << c.primera << "+" << c.segunda << "+" << c.fuera;
+    ASSERT_EQ(Lee(t, leidos, n), WGD15_LEIDO);
+    int con_ayuda = 0;
+    for (int i = 0; i < n; ++i) con_ayuda += leidos[i].Tipo == 3 && leidos[i].Helptxt == 9;
+    EXPECT_EQ(con_ayuda == c.primera + c.segunda + c.fuera, c.resultado == WGD15_ESCRITO) << t;
+  }
 
   // Image names longer than the field the reader keeps them in are refused,
   // never cut: 16 characters for a button, 19 for a static.
