@@ -80,7 +80,7 @@ void Prepara_Entidades_Cargadas(Contexto_Dibujo& ctx, Lienzo* lienzo) {
       e.Puntos[1].Y = r16(e.Puntos[0].Y + ctx.vista.Extension_Texto.Alto * fy);
     }
     Agrega_Tramo(m.Puntos_Ayuda, Puntos_De_Entidad(e, ctx.edicion));
-    if (e.Tipo == 15 && i < n) ++i;
+    if (Par_Cilindro(m.Lista_Entidades, i)) ++i;
   }
 }
 

@@ -116,7 +116,7 @@ void Borra_Entidades(Modelo_Pagina& m, int32_t /*cuenta*/, Estado_Edicion& ed) {
   quedan.reserve(static_cast<size_t>(total));
   for (int32_t i = 1; i <= total; ++i) {
     const Entidad& e = lista[i];
-    const bool par = e.Tipo == 15 && i < total;  // a lone first part is one record
+    const bool par = Par_Cilindro(lista, i);  // a lone first part is one record
     if (e.Seleccionada == 0) {
       quedan.push_back(i);
       if (par) quedan.push_back(i + 1);

@@ -124,7 +124,7 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
       }
       case 15: {
         mueve_tabla(i, e);
-        if (i == n) break;  // a first part without its second part moves alone
+        if (!Par_Cilindro(lista, i)) break;  // a first part without its second part moves alone
         Registro_Entidad& b = nuevo[static_cast<size_t>(i)];
         mueve_tabla(i + 1, b);
         if (!ok) break;
@@ -222,7 +222,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         break;
       }
       case 15: {
-        const bool con_b = i < ns && lista.valid(sel[i + 1]) && lista[sel[i + 1]].Tipo == 15 && e.Tamano == 1;
+        const bool con_b = i < ns && sel[i + 1] == idx + 1 && e.Tamano == 1 && Par_Cilindro(lista, idx);
         if (!con_b) {
           // A part without its partner moves its own points alone.
           for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);

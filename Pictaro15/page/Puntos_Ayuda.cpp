@@ -21,6 +21,12 @@ int32_t ultimo_valido(const Registro_Entidad& r) {
   return std::clamp<int32_t>(r.Ultimo_Punto, 0, PX15_PUNTOS_LISTA - 1);
 }
 
+bool Par_Cilindro(const px::List1<Entidad>& lista, int32_t i) {
+  if (!lista.valid(i) || !lista.valid(i + 1) || lista[i].Tipo != 15) return false;
+  const Entidad& b = lista[i + 1];
+  return b.Tipo == 15 && b.Tamano == 2;
+}
+
 std::vector<Punto_Ayuda> Puntos_De_Entidad(const Registro_Entidad& r, int16_t tipo, Estado_Edicion& edicion) {
   std::vector<Punto_Ayuda> run;
   const Punto_Entidad* P = r.Puntos;

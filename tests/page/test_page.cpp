@@ -590,5 +590,47 @@ TEST(Reconoce, CylinderWithSplitLongSidesFindsItsCorner) {
   EXPECT_EQ(0, std::memcmp(&g, &antes, sizeof(Registro_Entidad)));
 }
 
+// A filled-cylinder first part that is not followed by its second part is one
+// record: the record after it is never deleted, skipped, moved or rewritten as
+// its partner.
+TEST(ParCilindro, LoneFirstPartLeavesTheNextRecordAlone) {
+  Entidad sola = cilindro(15, 0, 0, 100, 20);
+  Entidad p1, p2;
+  Divide_Cilindro(sola, p1, p2);
+
+  Banco b;  // delete
+  b.modelo.Lista_Entidades.add(p1);
+  b.modelo.Lista_Entidades.add(linea(1, 2, 3, 4));
+  b.modelo.Lista_Entidades[1].Seleccionada = -1;
+  Borra_Entidades(b.modelo, 1, b.edicion);
+  ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+  EXPECT_EQ(b.modelo.Lista_Entidades[1].Tipo, 1);
+
+  Banco c;  // pass after loading: the text after it is measured and gets its run
+  c.modelo.Lista_Entidades.add(p1);
+  c.modelo.Lista_Entidades.add(linea(10, 10, 30, 10));
+  Prepara_Entidades_Cargadas(c.ctx, &c.pan);
+  EXPECT_EQ(c.modelo.Puntos_Ayuda.count(), 9 + 3);
+
+  Banco d;  // the symbol being inserted
+  d.modelo.Lista_Simbolo.add(p1);
+  d.modelo.Lista_Simbolo.add(linea(10, 10, 30, 10));
+  ASSERT_TRUE(Desplaza_Simbolo(d.modelo, 5, 0, true, d.edicion));
+  EXPECT_EQ(d.modelo.Lista_Simbolo[2].Tipo, 1);
+  EXPECT_EQ(d.modelo.Lista_Simbolo[2].Puntos[0].X, 15);
+
+  Banco e;  // moving: two pairs with only their first parts selected
+  agrega(e, cilindro(15, 0, 0, 100, 20));
+  agrega(e, cilindro(15, 0, 100, 100, 120));
+  const Entidad tercera = e.modelo.Lista_Entidades[3], cuarta = e.modelo.Lista_Entidades[4];
+  e.modelo.Seleccion_Entidades.add(1);
+  e.modelo.Seleccion_Entidades.add(3);
+  ASSERT_TRUE(Desplaza_Seleccion(e.modelo, 5, 0, 1, 1, e.edicion));
+  EXPECT_EQ(e.modelo.Lista_Entidades[3].Tamano, 1);
+  EXPECT_EQ(e.modelo.Lista_Entidades[3].Ultimo_Punto, tercera.Ultimo_Punto);
+  EXPECT_EQ(e.modelo.Lista_Entidades[3].Lista_Puntos[0].X, tercera.Lista_Puntos[0].X + 5);
+  EXPECT_EQ(e.modelo.Lista_Entidades[4].Lista_Puntos[0].X, cuarta.Lista_Puntos[0].X);
+}
+
 }  // namespace
 }  // namespace pic

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Servicios_Prueba.h"
 #include "gdi/Png.h"
@@ -632,6 +633,64 @@ TEST(Texto, DrawnThroughTheFontLibraryInThePaletteColour) {
   EXPECT_EQ(b.vista.Extension_Texto.Alto, 48);
 }
 #endif
+
+// Dotted arcs by turning sense: +1 covers lo..hi, -1 the rest of the circle
+// through angle 0; any other sense takes +1 when lo >= pi, else -1.
+TEST(Primitivas, DottedArcFollowsTheTurningSense) {
+  struct Caso {
+    float a1, a2;
+    int16_t sentido;
+    std::vector<float> dentro, fuera;  // angles with and without a dot (steps of 0.25 at radius 60)
+  };
+  const Caso casos[] = {
+      {3.5f, 5.5f, 1, {3.5f, 4.5f}, {5.5f, 6.5f}},
+      {5.5f, 3.5f, -1, {5.5f, 6.5f, 9.5f}, {4.5f}},
+      {1.0f, 4.0f, 1, {1, 2, 3}, {0, -1}},
+      {4.0f, 1.0f, -1, {1, 0, -1, -2}, {2, 3}},
+      {0.5f, 2.5f, 1, {2.5f, 1.5f}, {3.5f, 0.5f}},
+      {2.5f, 0.5f, -1, {2.5f, 3.5f, 6.5f}, {1.5f}},
+      {3.5f, 5.5f, 0, {3.5f, 4.5f}, {5.5f, 6.5f}},
+      {1.0f, 4.0f, 0, {1, 0, -1, -2}, {2, 3}},
+      {0.5f, 2.5f, 0, {2.5f, 3.5f, 6.5f}, {1.5f}},
+  };
+  for (const Caso& c : casos) {
+    Banco b;
+    limpia(b, kPaleta[1]);
+    b.canvas.SetForeColor(kPaleta[14]);
+    b.vista.Arco.Sentido_Giro = c.sentido;
+    Dibuja_Linea_Puntos(b.ctx, 3, 320, 168, c.a1, c.a2, &b.pan, 60, kPaleta[14], 0);
+    auto en = [&](float t) {
+      return b.pixel(static_cast<int32_t>(std::lround(320 + 60 * std::cos(t))),
+                     static_cast<int32_t>(std::lround(168 - 60 * std::sin(t))));
+    };
+    for (float t : c.dentro) EXPECT_EQ(en(t), kPaleta[14]) << c.a1 << " " << c.sentido << " t " << t;
+    for (float t : c.fuera) EXPECT_EQ(en(t), kPaleta[1]) << c.a1 << " " << c.sentido << " t " << t;
+  }
+}
+
+// The redraw puts the cross back (snapped, and remembered where it snapped),
+// and the next pointer move erases it there.
+TEST(Pantalla, RedrawPutsCrossBackAndNextMoveErasesIt) {
+  for (bool inteligente : {false, true}) {
+    Banco b;
+    b.ajustes.inteligente = inteligente;
+    b.modelo.Registro_Pagina_PAN.Color_Fondo = kPaleta[1];
+    b.modelo.Puntos_Ayuda.add({103, 103});
+    b.edicion.Posicion_Cursor[0] = {100, 100};
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    EXPECT_FALSE(b.vista.Redibujo_En_Curso);
+    EXPECT_FALSE(b.vista.Cruz_Borrada);
+    const int16_t c = inteligente ? 103 : 100;
+    EXPECT_EQ(b.edicion.Posicion_Cursor[0].X, c);
+    EXPECT_EQ(b.pixel(c - 20, c), kPaleta[1] ^ 0xE0E0E0);
+    // The next pointer move erases the cross where it stands.
+    b.ajustes.inteligente = false;
+    float x = 300, y = 200;
+    Ajusta_Cursor(b.ctx, x, y, b.pan);
+    Dibuja_Cursor(b.ctx, 300, 200, b.pan);
+    EXPECT_EQ(distintos(b, kPaleta[1]), 0) << inteligente;
+  }
+}
 
 }  // namespace
 }  // namespace pic

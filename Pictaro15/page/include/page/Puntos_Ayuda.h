@@ -39,4 +39,9 @@ void Agrega_Tramo(px::List1<Punto_Ayuda>& lista, const std::vector<Punto_Ayuda>&
 // limited to the table.
 int32_t ultimo_valido(const Registro_Entidad& r);
 
+// Whether record i is a filled-cylinder first part whose second part (type 15,
+// Tamano 2) stands right after it. A part without its partner is one record,
+// so the record after it is never taken for its second part.
+bool Par_Cilindro(const px::List1<Entidad>& lista, int32_t i);
+
 }  // namespace pic
