@@ -227,8 +227,10 @@ void Dibuja_Arco_Puntos(Contexto_Dibujo& ctx, double x0, double y0, double x1, d
     const double fx = ctx.vista.Factor_Zoom.X, fy = ctx.vista.Factor_Zoom.Y;
     if (!(fx > 0) || !(fy > 0)) return;
     for (int64_t k = 1; k < kMaxPuntos; ++k) {
-      const double px_ = r16(15.0 / fx * static_cast<double>(k) * ux + x0);
-      const double py_ = r16(15.0 / fy * static_cast<double>(k) * uy + y0);
+      // In 32 bits like every canvas coordinate: a run that leaves the 16-bit
+      // range keeps its spacing and still ends at its far end.
+      const double px_ = r32(15.0 / fx * static_cast<double>(k) * ux + x0);
+      const double py_ = r32(15.0 / fy * static_cast<double>(k) * uy + y0);
       if (std::sqrt((py_ - y0) * (py_ - y0) + (px_ - x0) * (px_ - x0)) > largo) break;
       punto(l, px_, py_);
     }

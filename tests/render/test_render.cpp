@@ -551,6 +551,26 @@ TEST(Pantalla, EveryZoomDrawsWithoutOverflow) {
   SUCCEED();
 }
 
+// A dotted line that runs beyond the 16-bit canvas range at zoom 4 keeps its
+// dots every 15 page units along the line; seen here through
+// a scroll origin just below 32767.
+TEST(Pantalla, DottedLineBeyondTheSixteenBitRangeAtZoom4) {
+  Banco b;
+  for (int i = 0; i < 2; ++i) Cambia_Zoom(b.ctx, true);
+  ASSERT_EQ(b.vista.Nivel_Zoom, 4);
+  limpia(b, kPaleta[1]);
+  b.canvas.SetForeColor(kPaleta[14]);
+  const int32_t origen = 32767 - 300;
+  b.canvas.SetScaleLeft(origen);
+  Dibuja_Linea(b.ctx, 100, 50, 60000, 50, 4, kPaleta[14], 0, &b.pan);
+  const double paso = 15.0 / b.vista.Factor_Zoom.X;
+  for (int k : {540, 545, 549}) {
+    const int32_t x = static_cast<int32_t>(std::nearbyint(paso * k + 100));
+    EXPECT_EQ(b.pixel(x - origen, 50), kPaleta[14]) << x;
+    EXPECT_EQ(b.pixel(x - 20 - origen, 50), kPaleta[1]) << x;
+  }
+}
+
 TEST(Simbolo, ArcMemberGetsItsGeometryAndTextPreviewIsABox) {
   Banco b;
   limpia(b, kPaleta[1]);
