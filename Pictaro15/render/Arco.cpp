@@ -202,7 +202,8 @@ void Traza_Arco(Contexto_Dibujo& ctx, bool definitivo, int16_t tipo_linea, uint3
       break;
   }
   if (tipo_linea == 4) {
-    Dibuja_Linea_Puntos(ctx, 3, r16(arco.E[1]), r16(arco.E[2]), arco.E[3], arco.E[4], lienzo, r16(arco.E[0]), color,
+    // Centre and radius in 32 bits, like every canvas coordinate.
+    Dibuja_Linea_Puntos(ctx, 3, r32(arco.E[1]), r32(arco.E[2]), arco.E[3], arco.E[4], lienzo, r32(arco.E[0]), color,
                         0);
   } else {
     circulo_estado(l, arco.E.data(), color);

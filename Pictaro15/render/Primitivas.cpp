@@ -195,7 +195,7 @@ void Dibuja_Linea_Puntos(Contexto_Dibujo& ctx, int16_t clase, int32_t x0, int32_
       break;
     }
     case 3:
-      Dibuja_Arco_Puntos(ctx, x0, y0, x1, y1, *l, 3, r16(numero));
+      Dibuja_Arco_Puntos(ctx, x0, y0, x1, y1, *l, 3, numero);
       break;
     case 5:
       if (x1 == x0 || y1 == y0) break;

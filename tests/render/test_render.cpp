@@ -571,6 +571,30 @@ TEST(Pantalla, DottedLineBeyondTheSixteenBitRangeAtZoom4) {
   }
 }
 
+// The same for a dotted arc whose centre lies beyond that range: its dots
+// stand on its own circle, not on one about a centre cut to 32767.
+TEST(Pantalla, DottedArcAboutAFarCentre) {
+  Banco b;
+  limpia(b, kPaleta[1]);
+  b.canvas.SetForeColor(kPaleta[14]);
+  auto& arco = b.vista.Arco;
+  arco.E[0] = 39700;  // radius
+  arco.E[1] = 40000;  // centre
+  arco.E[2] = 100;
+  arco.E[3] = 3.0f;
+  arco.E[4] = 3.3f;
+  arco.Sentido_Giro = 1;
+  Traza_Arco(b.ctx, true, 4, kPaleta[14], &b.pan);
+  auto cuenta = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += b.pixel(x, y) == kPaleta[14];
+    return n;
+  };
+  EXPECT_GT(cuenta(295, 90, 306, 111), 0);  // about the leftmost point (300, 100)
+  EXPECT_EQ(cuenta(0, 0, 641, 336), cuenta(295, 0, 306, 336));
+}
+
 TEST(Simbolo, ArcMemberGetsItsGeometryAndTextPreviewIsABox) {
   Banco b;
   limpia(b, kPaleta[1]);
