@@ -595,6 +595,33 @@ TEST(Pantalla, DottedArcAboutAFarCentre) {
   EXPECT_EQ(cuenta(0, 0, 641, 336), cuenta(295, 0, 306, 336));
 }
 
+// A page arc through (150, 100), (100, 150), (50, 100): the lower half of the
+// circle about (100, 100), stroked in its own colour; a dotted one shows the
+// tool colour of the first, computing call between its dots.
+TEST(Pantalla, ArcInItsColourWithTheToolColourInTheGaps) {
+  for (int16_t tipo_linea : {0, 4}) {
+    Banco b;
+    b.modelo.Registro_Pagina_PAN.Color_Fondo = kPaleta[1];
+    b.edicion.Entidad_Dibujo.Color = kPaleta[12];
+    Entidad a = con_puntos(3, 110, 100, 100, 150);
+    a.Tipo_Linea = tipo_linea;
+    a.Lista_Puntos[3] = {150, 100};
+    a.Lista_Puntos[4] = {50, 100};
+    b.modelo.Lista_Entidades.add(a);
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    int herramienta = 0, propio = 0;
+    for (int y = 40; y < 160; ++y)
+      for (int x = 40; x < 160; ++x) {
+        herramienta += b.pixel(x, y) == kPaleta[12];
+        propio += b.pixel(x, y) == kPaleta[14];
+      }
+    EXPECT_GT(propio, 0) << tipo_linea;
+    EXPECT_EQ(herramienta > 0, tipo_linea == 4) << tipo_linea;
+    EXPECT_EQ(b.pixel(100, 50), kPaleta[1]) << tipo_linea;  // the upper half stays empty
+    if (tipo_linea == 0) EXPECT_EQ(b.pixel(100, 150), kPaleta[14]);
+  }
+}
+
 TEST(Simbolo, ArcMemberGetsItsGeometryAndTextPreviewIsABox) {
   Banco b;
   limpia(b, kPaleta[1]);
