@@ -5,7 +5,10 @@
 // still differ from the second: values the reader makes up for garbage are
 // normalised on the way (a number format it does not know), and the WGD help
 // table follows the order of the list, which reading puts in file order.
-// From the second writing on, reopening and saving changes nothing.
+// From the second writing on, reopening and saving changes nothing, unless
+// two widgets that take help numbers share an identifier: the help table
+// names widgets by identifier and its number goes to the first of them in
+// the order read, which a save may change (windows gather their widgets).
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +17,17 @@
 
 #include "Codec.h"
 #include "widgets/Pagina_Widgets.h"
+
+// Two records of the kinds that take help numbers with one identifier, one
+// of them with a help number.
+inline bool Ayuda_Ambigua(const std::vector<Registro_Widget>& r, int32_t cuenta) {
+  for (int32_t i = 0; i < cuenta; ++i)
+    for (int32_t j = 0; j < cuenta; ++j) {
+      const auto toma = [](const Registro_Widget& w) { return w.Tipo == 3 || w.Tipo == 5 || w.Tipo == 6 || w.Tipo == 11; };
+      if (i != j && r[i].ID == r[j].ID && toma(r[i]) && toma(r[j]) && r[i].Helptxt != 0) return true;
+    }
+  return false;
+}
 
 inline void Comprueba_Escritura(bool def, int32_t pagina, const std::vector<Registro_Widget>& registros,
                                 int32_t cuenta, const Registro_Widget& pag, int16_t modelo) {
@@ -41,7 +55,7 @@ inline void Comprueba_Escritura(bool def, int32_t pagina, const std::vector<Regi
   std::string tercera;
   bool hay3 = false;
   wgd::Codifica_Datos(def, pagina, otra.data(), cuenta3, pag3, modelo, tercera, hay3);
-  if (!hay3 || tercera != segunda) std::abort();
+  if (!hay3 || (tercera != segunda && !Ayuda_Ambigua(otra, cuenta3))) std::abort();
   for (auto* v : {&leidos, &otra})
     for (auto& x : *v) pic::Libera_Textos(x);
   pic::Libera_Textos(pag2);
