@@ -9,8 +9,9 @@
 
 namespace {
 
-// 500 widgets of the kinds both forms hold: boxes of 4 buttons, values,
-// statics, multi-statics and LED bars, identifiers 1 to 255 where they count.
+// 500 widgets of the kinds both forms hold: statics, boxes of 3 buttons,
+// values and LED bars, with 250 identifiers, so that a WGD page holds them all
+// (it takes identifiers 1 to 255 only).
 struct Pagina {
   std::vector<Registro_Widget> r;
   Registro_Widget pag{};
@@ -20,7 +21,7 @@ struct Pagina {
     int16_t id = 1;
     while (r.size() < 500) {
       const int k = static_cast<int>(r.size()) % 10;
-      const int tipo = k < 4 ? 2 : k == 4 ? 5 : k < 9 ? 4 : (r.size() / 10) % 2 ? 3 : 7;
+      const int tipo = k < 5 ? 2 : k == 5 ? 5 : k < 9 ? 4 : (r.size() / 10) % 2 ? 3 : 7;
       Registro_Widget w{};
       p.Plantilla_Widget.Tipo = tipo;
       pic::Valores_Defecto_Widget(p, w);
@@ -48,8 +49,8 @@ void Codifica(benchmark::State& state, bool def, int16_t modelo) {
   for (auto _ : state) {
     std::string salida;
     bool hay = false;
-    benchmark::DoNotOptimize(wgd::Codifica_Datos(def, 7, p.r.data(), static_cast<int32_t>(p.r.size()), p.pag, modelo,
-                                                 salida, hay));
+    const int32_t r = wgd::Codifica_Datos(def, 7, p.r.data(), static_cast<int32_t>(p.r.size()), p.pag, modelo, salida, hay);
+    state.counters["result"] = r;
     benchmark::DoNotOptimize(salida.data());
   }
 }
@@ -65,6 +66,7 @@ void Decodifica(benchmark::State& state, bool def, int16_t modelo) {
     int16_t m = 0;
     Registro_Widget pag{};
     benchmark::DoNotOptimize(wgd::Decodifica_Datos(datos, def, 7, leidos.data(), &n, &pag, &m));
+    state.counters["widgets"] = n;
     for (int32_t i = 0; i < n; ++i) pic::Libera_Textos(leidos[i]);
   }
 }
