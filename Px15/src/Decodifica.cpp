@@ -48,8 +48,9 @@ class Decodificador {
   }
   void pon_texto(Registro_Entidad& r, std::u16string_view t) {
     if (r.Texto) viejos_.push_back(r.Texto);
-    r.Texto = px::sysstr_make(t);
-    nuevos_.push_back(r.Texto);
+    // The slot is taken first, so a text made is always freed on a rollback.
+    nuevos_.push_back(0);
+    r.Texto = nuevos_.back() = px::sysstr_make(t);
   }
   // Whether the entity gives a record; a rectangle of the page beyond
   // +-15000 and an arc whose ends coincide give none.
@@ -66,6 +67,11 @@ class Decodificador {
     for (uint32_t h : nuevos_) sysstr_free(h);
     nuevos_.clear();
     viejos_.clear();
+  }
+  void restaura(const Registro_Pagina_PAN& pagina_previa) {
+    deshace();
+    *pagina_ = pagina_previa;
+    st_.Anidado = false;
   }
 
   Estado_Px15& st_;
@@ -261,9 +267,9 @@ int32_t Decodificador::Ejecuta(Documento_Pantalla& doc, int16_t* count) {
     pagina_->Color_Fondo = Color_VB(doc.Atributos.Color_Fondo);
     pagina_->Color = Color_VB(doc.Atributos.Color);
     pagina_->Color_Relleno = Color_VB(doc.Atributos.Color_Relleno);
-    pagina_->Comentario = px::sysstr_make(px::cp1252_decode(doc.Titulo));
-    nuevos_.push_back(pagina_->Comentario);
     if (comentario_previo) viejos_.push_back(comentario_previo);
+    nuevos_.push_back(0);
+    pagina_->Comentario = nuevos_.back() = px::sysstr_make(px::cp1252_decode(doc.Titulo));
     pagina_->Tamano = doc.Atributos.Tamano;
     pagina_->Tipo_Linea = doc.Atributos.Tipo_Linea;
 
@@ -300,10 +306,13 @@ int32_t Decodificador::Ejecuta(Documento_Pantalla& doc, int16_t* count) {
   } catch (const Fuera_De_Rango&) {
     // A coordinate beyond 16 bits: the stream is taken as corrupt and the
     // caller's records, count and page record stay as they were.
-    deshace();
-    *pagina_ = pagina_previa;
-    st_.Anidado = false;
+    restaura(pagina_previa);
     return Res_Corrupto;
+  } catch (...) {
+    // Out of memory half way: the caller's records and page record are put
+    // back, and the texts made so far freed, before it is passed on.
+    restaura(pagina_previa);
+    throw;
   }
 }
 
