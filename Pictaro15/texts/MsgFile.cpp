@@ -78,19 +78,20 @@ double Valor_Numerico(std::u16string_view t) {
     ++i;
   }
   double valor = 0;
-  double escala = 0;  // 0 while in the integer part, then 0.1, 0.01, ...
+  bool en_fraccion = false;
+  double escala = 0.1;  // weight of the next fraction digit; may underflow to 0 on a long fraction
   for (; i < t.size(); ++i) {
     const char16_t c = t[i];
     if (c == u' ' || c == u'\t') continue;
     if (c >= u'0' && c <= u'9') {
-      if (escala == 0) {
+      if (!en_fraccion) {
         valor = valor * 10 + (c - u'0');
       } else {
         valor += (c - u'0') * escala;
         escala /= 10;
       }
-    } else if (c == u'.' && escala == 0) {
-      escala = 0.1;
+    } else if (c == u'.' && !en_fraccion) {
+      en_fraccion = true;
     } else {
       break;
     }

@@ -116,6 +116,15 @@ TEST(LeeMsgFile, NumericValuesOfNumbersAndLanguages) {
                         {u"+4x", 4},      {u"abc", 0},     {u"", 0},       {u"1.2.3", 1.2}, {u"\t9", 9},
                         {u".5", 0.5},     {u"0x1F", 0},    {u"1e3", 1}};
   for (const auto& c : casos) EXPECT_DOUBLE_EQ(Valor_Numerico(c.texto), c.valor);
+
+  // A fraction longer than a double can weigh stays a fraction: its later
+  // digits, and a second ".", add nothing.
+  const std::string ceros(400, '0');
+  const std::u16string u16ceros(ceros.begin(), ceros.end());
+  EXPECT_DOUBLE_EQ(Valor_Numerico(u"2." + u16ceros + u"7.5"), 2);
+  TextosCNC t;
+  Lee_MsgFile_Datos(t, ";[CO999995],1." + ceros + "9\r\n;2." + ceros + "3$two\r\n");
+  EXPECT_EQ(t.Textos_Usuario.texto(1, 2), OT(u"two"));
 }
 
 TEST(LeeMsgFile, EveryReadStartsFromEmptyTablesAndGarbageIsHarmless) {
