@@ -176,8 +176,11 @@ bool Reconoce_Forma(Registro_Entidad& r, int32_t indice, int32_t cuenta, Registr
     r.Lista_Puntos[151] = ultimo;
     Marco_Desde_Cilindro(r, ed);
     int16_t profundidad = r16(distancia(b.Lista_Puntos[25], b.Lista_Puntos[75]));
-    Contorno_Cilindro(r, r.Lista_Puntos[150].X, r.Lista_Puntos[150].Y, r.Lista_Puntos[0].X, r.Lista_Puntos[0].Y,
-                      profundidad, 1, 1);
+    // No depth or no extent: there is no outline to split, and splitting the
+    // points as read would write a cylinder of stray points into both records.
+    if (!Contorno_Cilindro(r, r.Lista_Puntos[150].X, r.Lista_Puntos[150].Y, r.Lista_Puntos[0].X,
+                           r.Lista_Puntos[0].Y, profundidad, 1, 1))
+      return false;
     Marco_Desde_Cilindro(r, ed);
     Divide_Cilindro(r, r, b);
     r.Tipo = 15;

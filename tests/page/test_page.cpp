@@ -552,6 +552,21 @@ TEST(Reconoce, EllipsesAndCylindersComeBackAfterTheTypeMapping) {
   solo[1].Tipo = 8;
   Reconoce_Formas(solo.data(), 1, ed);
   EXPECT_EQ(solo[1].Tipo, 8);
+
+  // A pair as decoded (nothing past the written points) whose second part has
+  // its points 25 and 75 on one spot: no depth, so no cylinder outline can be
+  // built. Both records stay the polygons they were read as.
+  px::List1<Entidad> plano;
+  plano.add(p1);
+  plano.add(p2);
+  for (int k = p1.Ultimo_Punto + 1; k < 256; ++k) plano[1].Lista_Puntos[k] = {};
+  for (int k = p2.Ultimo_Punto + 1; k < 256; ++k) plano[2].Lista_Puntos[k] = {};
+  plano[1].Tipo = plano[2].Tipo = 8;
+  plano[2].Lista_Puntos[75] = plano[2].Lista_Puntos[25];
+  const Entidad a1 = plano[1], a2 = plano[2];
+  Reconoce_Formas(plano.data(), 2, ed);
+  EXPECT_EQ(0, std::memcmp(&plano[1], &a1, sizeof(Registro_Entidad)));
+  EXPECT_EQ(0, std::memcmp(&plano[2], &a2, sizeof(Registro_Entidad)));
 }
 
 TEST(Reconoce, CylinderWithSplitLongSidesFindsItsCorner) {
