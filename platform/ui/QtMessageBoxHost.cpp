@@ -57,6 +57,7 @@ std::unique_ptr<QMessageBox> QtMessageBoxHost::build(const MessageBoxRequest& re
     if (i < request.captions.size() && !request.captions[i].empty()) b->setText(ToQt(request.captions[i]));
     if (i == 0) box->setDefaultButton(b);
     if (buttons[i].second == 2 || buttons.size() == 1) escape = b;
+    if (buttons[i].second == 7 && !escape) escape = b;  // a Yes/No box closes as No
   }
   if (escape) box->setEscapeButton(escape);
   return box;

@@ -16,8 +16,8 @@ class QtMessageBoxHost final : public MessageBoxHost {
   explicit QtMessageBoxHost(QWidget* parent = nullptr) : parent_(parent) {}
 
   // Shows the box modally; returns 1 Ok, 2 Cancel, 3 Abort, 4 Retry,
-  // 5 Ignore, 6 Yes or 7 No. Closing the box answers as its Cancel button, or
-  // Ok when Ok is its only button; a Yes/No box cannot be closed otherwise.
+  // 5 Ignore, 6 Yes or 7 No. Closing the box answers as its Cancel button,
+  // as No in a Yes/No box, or as Ok when Ok is its only button.
   int32_t show(const MessageBoxRequest& request) override;
 
   // The box of a request, ready to show (also used by tests).

@@ -84,4 +84,6 @@ TEST(QtMessageBox, ShowReturnsTheButtonPressedAndEscapeMeansCancel) {
   EXPECT_EQ(pic::Muestra_Mensaje(ctx, 21), 2);
   pulsa("<escape>");
   EXPECT_EQ(pic::Muestra_Mensaje(ctx, 5), 1);  // empty box: Ok
+  pulsa("<escape>");
+  EXPECT_EQ(pic::Muestra_Mensaje_Dialogo(ctx, 10), 7);  // Yes/No box: No, never an unknown result
 }
