@@ -13,6 +13,18 @@ namespace wgd {
 
 namespace {
 
+// Identifiers and parents of DEF text may lie beyond the record's 16 bits;
+// they are held at the nearest end instead of wrapping onto another widget.
+int16_t Sat16(int32_t v) {
+  return static_cast<int16_t>(
+      std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+int32_t Lado(int32_t a, int32_t b) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{b} - a + 1, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 template <typename Ch>
 int32_t Numero_Inicial_T(std::basic_string_view<Ch> t) {
   size_t i = 0;
@@ -397,7 +409,7 @@ void Objeto_A_Registro(const Item& it, Registro_Widget& r, bool def) {
   r.Tipo = Tipo_Editor(o.tipo);
   r.BColor = Color_VB(o.color);
   r.Disabled = Booleano((it.atributos & AT_HABILITADO) == 0 || (o.flags & FL_DISABLED) != 0);
-  r.ID = static_cast<int16_t>(o.id);
+  r.ID = Sat16(o.id);
   r.Marco = o.marco;
   r.Notify = Booleano(o.flags & FL_NOTIFY);
   r.Tabstop = Booleano(o.flags & FL_TABSTOP);
@@ -405,9 +417,9 @@ void Objeto_A_Registro(const Item& it, Registro_Widget& r, bool def) {
   Asigna_Texto(r.Tag, o.nombre);
   r.X = o.caja.x1;
   r.Y = o.caja.y1;
-  r.SX = static_cast<int32_t>(int64_t{o.caja.x2} - o.caja.x1 + 1);
-  r.SY = static_cast<int32_t>(int64_t{o.caja.y2} - o.caja.y1 + 1);
-  r.Padre = static_cast<int16_t>(o.padre);
+  r.SX = Lado(o.caja.x1, o.caja.x2);
+  r.SY = Lado(o.caja.y1, o.caja.y2);
+  r.Padre = Sat16(o.padre);
   auto numero = [&](uint32_t& campo, int32_t n) { Asigna_Texto(campo, std::to_string(n)); };
   switch (o.tipo) {
     case T_TITULO:

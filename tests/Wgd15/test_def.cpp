@@ -171,6 +171,35 @@ TEST(DefTexto, ReadingOddFiles) {
   }
 }
 
+TEST(DefTexto, NumbersBeyondTheRecordFieldsAreHeldAtTheirEnds) {
+  // Identifiers wider than 16 bits used to wrap (65541 became 5, the static's
+  // own number; 99999999999 became -1), and a box spanning the whole 32-bit
+  // range came back with width 0.
+  const std::string texto =
+      "WG_RADIOBT(99999999999,0,1,1,10,10,NEGRO,WGFR_NADA,WGFR_NADA,NEGRO);\n"
+      "WG_BUTTON(1,0,1,1,5,5,NEGRO,WGFR_2OFF,On,Off,WGBT_ON,WGBT_TEXT,NEGRO,NEGRO);\n"
+      "WG_ENDRADIOBT(99999999999);\n"
+      "WG_STATIC(5,0,1,1,10,10,NEGRO,WGFR_NADA,1,NEGRO,WGST_TEXT,WGTX_LEFT,T);\n"
+      "WG_LEDBAR(65541,0,1,1,10,10,NEGRO,WGFR_NADA,0,0,0,100,-1,-1,NEGRO,NEGRO,NEGRO,NEGRO,1,0);\n"
+      "WG_STATIC(6,0,-99999999999,0,99999999999,5,NEGRO,WGFR_NADA,1,NEGRO,WGST_TEXT,WGTX_LEFT,T);\n";
+  Registros leidos(501);
+  int32_t n = 0;
+  Lee(texto, leidos, n);
+  ASSERT_EQ(n, 5);
+  struct Caso {
+    int tipo;
+    int16_t id, padre;
+  };
+  const Caso casos[] = {{5, 32767, 0}, {4, 1, 32767}, {2, 5, 0}, {7, 32767, 0}, {2, 6, 0}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(leidos[i].Tipo, casos[i].tipo) << i;
+    EXPECT_EQ(leidos[i].ID, casos[i].id) << i;
+    EXPECT_EQ(leidos[i].Padre, casos[i].padre) << i;
+  }
+  EXPECT_EQ(leidos[4].X, INT32_MIN);
+  EXPECT_EQ(leidos[4].SX, INT32_MAX);
+}
+
 TEST(DefTexto, HelpTableLines) {
   const std::string valor = "WG_VALUE2(%,0,0,0,9,9,NEGRO,WGFR_NADA,1,NEGRO,WGTX_LEFT,DEF_FMT_INT_NOPAD(3),WGFR_NADA,NEGRO,NEGRO,0);\n";
   auto v = [&](int id) {
