@@ -46,9 +46,9 @@ bool iguales(const pic::TablaTextosCNC& a, const pic::TablaTextosCNC& b, const s
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static pic::TextosCNC* tablas = new pic::TextosCNC();  // large: built once, reset by every read
-  pic::Lee_MsgFile_Datos(*tablas, std::string_view(reinterpret_cast<const char*>(data), size));
-  for (const pic::TablaTextosCNC* t : {&tablas->Textos_Usuario, &tablas->Textos_Ayuda, &tablas->Mensajes_OEM}) {
+  static pic::TextosCNC tablas;  // large: built once, reset by every read
+  pic::Lee_MsgFile_Datos(tablas, std::string_view(reinterpret_cast<const char*>(data), size));
+  for (const pic::TablaTextosCNC* t : {&tablas.Textos_Usuario, &tablas.Textos_Ayuda, &tablas.Mensajes_OEM}) {
     for (int32_t idioma = -1; idioma <= pic::kIdiomasMsgFile; ++idioma) {
       for (int32_t n : {t->primero() - 1, t->primero(), t->ultimo(), t->ultimo() + 1}) {
         const auto texto = t->texto(idioma, n);
@@ -59,17 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) return 0;
-  static pic::TextosCNC* ancho = new pic::TextosCNC();
+  static pic::TextosCNC ancho;
   std::string utf16 = "\xFF\xFE";
   const std::u16string texto = px::cp1252_decode(std::string_view(reinterpret_cast<const char*>(data), size));
   for (char16_t c : texto) {
     utf16.push_back(static_cast<char>(c & 0xFF));
     utf16.push_back(static_cast<char>(c >> 8));
   }
-  pic::Lee_MsgFile_Datos(*ancho, utf16);
+  pic::Lee_MsgFile_Datos(ancho, utf16);
   const auto ns = numeros(texto);
-  if (!iguales(tablas->Textos_Usuario, ancho->Textos_Usuario, ns) ||
-      !iguales(tablas->Textos_Ayuda, ancho->Textos_Ayuda, ns) || !iguales(tablas->Mensajes_OEM, ancho->Mensajes_OEM, ns))
+  if (!iguales(tablas.Textos_Usuario, ancho.Textos_Usuario, ns) ||
+      !iguales(tablas.Textos_Ayuda, ancho.Textos_Ayuda, ns) || !iguales(tablas.Mensajes_OEM, ancho.Mensajes_OEM, ns))
     std::abort();
   return 0;
 }
