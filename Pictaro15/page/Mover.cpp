@@ -37,17 +37,22 @@ bool regenera_elipse(Registro_Entidad& e, Estado_Edicion& ed) {
   return true;
 }
 
+enum class Regenerado { Fuera_De_Rango, Hecho, Sin_Contorno };
+
 // Procedures B and C from the moved corners A (near corner) and B (far face).
-bool regenera_cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int32_t ax, int32_t ay, int32_t bx,
-                       int32_t by, int16_t profundidad, Estado_Edicion& ed) {
-  if (!en16(ax) || !en16(ay) || !en16(bx) || !en16(by)) return false;
-  Contorno_Cilindro(e, ax, ay, bx, by, profundidad, 1, 1);
+// A cylinder whose outline cannot be built again (its far face rounds to a
+// depth of 0) is left untouched and reported as Sin_Contorno: the caller
+// moves its points as they are instead.
+Regenerado regenera_cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int32_t ax, int32_t ay, int32_t bx,
+                             int32_t by, int16_t profundidad, Estado_Edicion& ed) {
+  if (!en16(ax) || !en16(ay) || !en16(bx) || !en16(by)) return Regenerado::Fuera_De_Rango;
+  if (!Contorno_Cilindro(e, ax, ay, bx, by, profundidad, 1, 1)) return Regenerado::Sin_Contorno;
   Marco_Desde_Cilindro(e, ed);
   if (segunda) {
     const Entidad completo(e);
     Divide_Cilindro(completo, e, *segunda);
   }
-  return true;
+  return Regenerado::Hecho;
 }
 
 }  // namespace
@@ -65,9 +70,9 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
     if (colocar) return c - (eje == 0 ? r.Insercion_X : r.Insercion_Y) + (eje == 0 ? x : y);
     return c_copia + (eje == 0 ? x : y);
   };
-  auto mueve_puntos = [&](int32_t i, Registro_Entidad& e, int cuantos) {
+  auto mueve_puntos = [&](int32_t i, Registro_Entidad& e, int cuantos, int desde = 0) {
     const Registro_Entidad* c = colocar ? nullptr : &m.Copia_Simbolo[i];
-    for (int k = 0; k < cuantos; ++k) {
+    for (int k = desde; k < cuantos; ++k) {
       const int64_t vx = valor(i, e.Puntos[k].X, c ? c->Puntos[k].X : 0, 0);
       const int64_t vy = valor(i, e.Puntos[k].Y, c ? c->Puntos[k].Y : 0, 1);
       if (!en16(vx) || !en16(vy)) ok = false;
@@ -117,9 +122,11 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
         if (!ok) break;
         Marco_Desde_Cilindro(e, ed);
         const int16_t p = profundidad_de(e, ok);
+        // Without an outline to rebuild, the moved table and the points read
+        // from it stand as they are.
         if (ok)
           ok = regenera_cilindro(e, nullptr, e.Lista_Puntos[150].X, e.Lista_Puntos[150].Y, e.Lista_Puntos[0].X,
-                                 e.Lista_Puntos[0].Y, p, ed);
+                                 e.Lista_Puntos[0].Y, p, ed) != Regenerado::Fuera_De_Rango;
         break;
       }
       case 15: {
@@ -130,9 +137,17 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
         if (!ok) break;
         Marco_Desde_Cilindro_Relleno(e, ed);
         const int16_t p = profundidad_de(b, ok);
-        if (ok)
-          ok = regenera_cilindro(e, &b, e.Lista_Puntos[50].X, e.Lista_Puntos[50].Y, e.Lista_Puntos[0].X,
-                                 e.Lista_Puntos[0].Y, p, ed);
+        if (ok) {
+          const Regenerado r = regenera_cilindro(e, &b, e.Lista_Puntos[50].X, e.Lista_Puntos[50].Y,
+                                                 e.Lista_Puntos[0].X, e.Lista_Puntos[0].Y, p, ed);
+          ok = r != Regenerado::Fuera_De_Rango;
+          if (r == Regenerado::Sin_Contorno) {
+            // Both tables are moved; the defining points not read back from
+            // them move by the offset, and both parts share them.
+            mueve_puntos(i, e, 4, 2);
+            for (int k = 0; k < 4; ++k) b.Puntos[k] = e.Puntos[k];
+          }
+        }
         ++i;
         break;
       }
@@ -170,6 +185,15 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
   auto mueve_l = [&](Punto_Lista& p) {
     p.X = mx(p.X);
     p.Y = my(p.Y);
+  };
+  // Every point a record holds, moved as it is: its point table, the two
+  // outline points a filled cylinder's first part keeps at its end, and its
+  // defining points.
+  auto mueve_todo = [&](Registro_Entidad& e) {
+    for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
+    if (e.Tipo == 15 && e.Tamano == 1)
+      for (int k : {254, 255}) mueve_l(e.Lista_Puntos[k]);
+    for (auto& p : e.Puntos) mueve_p(p);
   };
 
   struct Paso {
@@ -218,16 +242,17 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         const int16_t p = profundidad_de(e, ok);
         const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
         const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
-        if (ok) ok = regenera_cilindro(e, nullptr, ax, ay, bx, by, p, ed);
+        if (!ok) break;
+        const Regenerado r = regenera_cilindro(e, nullptr, ax, ay, bx, by, p, ed);
+        ok = r != Regenerado::Fuera_De_Rango;
+        if (r == Regenerado::Sin_Contorno) mueve_todo(e);
         break;
       }
       case 15: {
         const bool con_b = i < ns && sel[i + 1] == idx + 1 && e.Tamano == 1 && Par_Cilindro(lista, idx);
         if (!con_b) {
           // A part without its partner moves its own points alone.
-          for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
-          for (int k : {254, 255}) mueve_l(e.Lista_Puntos[k]);
-          for (auto& p : e.Puntos) mueve_p(p);
+          mueve_todo(e);
           break;
         }
         paso.indice_b = sel[i + 1];
@@ -235,7 +260,14 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         const int16_t p = profundidad_de(paso.nuevo_b, ok);
         const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
         const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
-        if (ok) ok = regenera_cilindro(e, &paso.nuevo_b, ax, ay, bx, by, p, ed);
+        if (ok) {
+          const Regenerado r = regenera_cilindro(e, &paso.nuevo_b, ax, ay, bx, by, p, ed);
+          ok = r != Regenerado::Fuera_De_Rango;
+          if (r == Regenerado::Sin_Contorno) {
+            mueve_todo(e);
+            mueve_todo(paso.nuevo_b);
+          }
+        }
         if (e.Grupo < 300) {
           paso.nuevo_b.Insercion_X = satura<int16_t>(mx(paso.nuevo_b.Insercion_X));
           paso.nuevo_b.Insercion_Y = satura<int16_t>(my(paso.nuevo_b.Insercion_Y));

@@ -264,6 +264,51 @@ TEST(DesplazaSeleccion, FilledCylinderAndMembersAndRefusal) {
   EXPECT_EQ(puntos(b.modelo), runs);
 }
 
+// A cylinder 4 units long has depth 1: its far face's points 25 and 75 both
+// round onto one spot, so its depth reads back as 0 and the outline cannot be
+// rebuilt. Moving it still moves every point of both records by the
+// displacement.
+TEST(DesplazaSeleccion, CylinderWhoseOutlineCannotBeRebuiltMovesItsPoints) {
+  for (int16_t tipo : {int16_t{14}, int16_t{15}}) {
+    SCOPED_TRACE(tipo);
+    Banco b;
+    agrega(b, cilindro(tipo, 0, 0, 4, 40));
+    const int32_t n = b.modelo.Lista_Entidades.count();
+    ASSERT_EQ(b.modelo.Lista_Entidades[n].Lista_Puntos[25].X, b.modelo.Lista_Entidades[n].Lista_Puntos[75].X);
+    std::vector<Entidad> antes;
+    for (int32_t i = 1; i <= n; ++i) {
+      antes.push_back(b.modelo.Lista_Entidades[i]);
+      b.modelo.Seleccion_Entidades.add(i);
+    }
+    ASSERT_TRUE(Desplaza_Seleccion(b.modelo, 10, 5, 1, 1, b.edicion));
+
+    Banco s;  // the same records as the symbol being inserted, moved by its offset
+    for (const Entidad& e : antes) {
+      s.modelo.Lista_Simbolo.add(e);
+      s.modelo.Copia_Simbolo.add(e);
+    }
+    ASSERT_TRUE(Desplaza_Simbolo(s.modelo, 10, 5, false, s.edicion));
+
+    for (const auto* l : {&b.modelo.Lista_Entidades, &s.modelo.Lista_Simbolo})
+      for (int32_t i = 1; i <= n; ++i) {
+        const Entidad& a = antes[static_cast<size_t>(i - 1)];
+        const Entidad& v = (*l)[i];
+        EXPECT_EQ(v.Ultimo_Punto, a.Ultimo_Punto) << i;
+        for (int k = 0; k <= a.Ultimo_Punto; ++k) {
+          EXPECT_EQ(v.Lista_Puntos[k].X, a.Lista_Puntos[k].X + 10) << i << " " << k;
+          EXPECT_EQ(v.Lista_Puntos[k].Y, a.Lista_Puntos[k].Y + 5) << i << " " << k;
+        }
+        for (int k = 0; k < 4; ++k) {
+          EXPECT_EQ(v.Puntos[k].X, a.Puntos[k].X + 10) << i << " " << k;
+          EXPECT_EQ(v.Puntos[k].Y, a.Puntos[k].Y + 5) << i << " " << k;
+        }
+      }
+    // The drawing-aid run followed the moved records.
+    std::vector<P> run = Puntos_De_Entidad(b.modelo.Lista_Entidades[1], b.edicion);
+    EXPECT_EQ(puntos(b.modelo), run);
+  }
+}
+
 // The arc through (110, 100), (100, 110), (90, 100) as the pass after loading
 // leaves it: radius 10 with sense code 2, centre (100, 100), angles pi and 0,
 // end points, turning sense -1 and sweep class 22.
