@@ -26,18 +26,22 @@ int16_t profundidad_de(const Registro_Entidad& r, bool& ok) {
   return r16(d);
 }
 
+// What rebuilding an outline after a move came to. Sin_Contorno: the shape's
+// frame gives no outline (a very small shape whose points round together);
+// the record is left untouched and the caller moves its points as they are.
+enum class Regenerado { Fuera_De_Rango, Hecho, Sin_Contorno };
+
 // Procedure A: the ellipse outline again from its moved defining points.
-bool regenera_elipse(Registro_Entidad& e, Estado_Edicion& ed) {
+Regenerado regenera_elipse(Registro_Entidad& e, Estado_Edicion& ed) {
   Marco marco{};
   Calcula_Marco(e, marco, 0, 0, ed);
   for (int k : {2, 4})
-    if (!en16(marco[static_cast<size_t>(k)].X) || !en16(marco[static_cast<size_t>(k)].Y)) return false;
-  Contorno_Elipse(e, marco[2].X, marco[2].Y, marco[4].X, marco[4].Y, 1, 1);
+    if (!en16(marco[static_cast<size_t>(k)].X) || !en16(marco[static_cast<size_t>(k)].Y))
+      return Regenerado::Fuera_De_Rango;
+  if (!Contorno_Elipse(e, marco[2].X, marco[2].Y, marco[4].X, marco[4].Y, 1, 1)) return Regenerado::Sin_Contorno;
   Marco_Desde_Elipse(e, ed);
-  return true;
+  return Regenerado::Hecho;
 }
-
-enum class Regenerado { Fuera_De_Rango, Hecho, Sin_Contorno };
 
 // Procedures B and C from the moved corners A (near corner) and B (far face).
 // A cylinder whose outline cannot be built again (its far face rounds to a
@@ -115,7 +119,7 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
         mueve_tabla(i, e);
         if (!ok) break;
         Marco_Desde_Elipse(e, ed);
-        ok = regenera_elipse(e, ed);
+        ok = regenera_elipse(e, ed) != Regenerado::Fuera_De_Rango;
         break;
       case 14: {
         mueve_tabla(i, e);
@@ -235,7 +239,12 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
           e.Puntos[k].X = satura<int16_t>(mx(e.Lista_Puntos[idx4[k]].X));
           e.Puntos[k].Y = satura<int16_t>(my(e.Lista_Puntos[idx4[k]].Y));
         }
-        if (ok) ok = regenera_elipse(e, ed);
+        if (!ok) break;
+        const Regenerado r = regenera_elipse(e, ed);
+        ok = r != Regenerado::Fuera_De_Rango;
+        // The defining points are moved already; the outline follows them.
+        if (r == Regenerado::Sin_Contorno)
+          for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
         break;
       }
       case 14: {

@@ -264,17 +264,17 @@ TEST(DesplazaSeleccion, FilledCylinderAndMembersAndRefusal) {
   EXPECT_EQ(puntos(b.modelo), runs);
 }
 
-// A cylinder 4 units long has depth 1: its far face's points 25 and 75 both
-// round onto one spot, so its depth reads back as 0 and the outline cannot be
-// rebuilt. Moving it still moves every point of both records by the
-// displacement.
-TEST(DesplazaSeleccion, CylinderWhoseOutlineCannotBeRebuiltMovesItsPoints) {
-  for (int16_t tipo : {int16_t{14}, int16_t{15}}) {
-    SCOPED_TRACE(tipo);
+// Shapes whose outline cannot be built again from their moved frame: a
+// cylinder 4 units long has depth 1, and its far face's points 25 and 75 both
+// round onto one spot, so its depth reads back as 0; an ellipse 1 unit across
+// has a frame of no width. Moving them still moves every point of their
+// records by the displacement.
+TEST(DesplazaSeleccion, ShapeWhoseOutlineCannotBeRebuiltMovesItsPoints) {
+  for (const Entidad& forma : {cilindro(14, 0, 0, 4, 40), cilindro(15, 0, 0, 4, 40), elipse(12, 0, 0, 1, 1)}) {
+    SCOPED_TRACE(forma.Tipo);
     Banco b;
-    agrega(b, cilindro(tipo, 0, 0, 4, 40));
+    agrega(b, forma);
     const int32_t n = b.modelo.Lista_Entidades.count();
-    ASSERT_EQ(b.modelo.Lista_Entidades[n].Lista_Puntos[25].X, b.modelo.Lista_Entidades[n].Lista_Puntos[75].X);
     std::vector<Entidad> antes;
     for (int32_t i = 1; i <= n; ++i) {
       antes.push_back(b.modelo.Lista_Entidades[i]);
