@@ -148,3 +148,40 @@ TEST(NombresWidget, ValueNames) {
   EXPECT_EQ(Nombre_Estado(1, ZH), u"是");
   EXPECT_EQ(Nombre_Estado(5, EN), u"");
 }
+
+TEST(NombresTodos, EveryLookupOverItsWholeDomainFindsItsTextInEveryLanguage) {
+  // A lookup mapped onto a number missing from the table would give "[n]".
+  auto sin_hueco = [](const std::u16string& t) { return t.find(u'[') == std::u16string::npos; };
+  const char16_t* claves[] = {
+      u"3D", u"Align", u"BColor", u"BColorAct", u"Bt set", u"Color 1", u"Color 2", u"Color 3", u"Color 4",
+      u"Color Cursor", u"Color Match", u"Color normal", u"Color selecc", u"ColorAct", u"ColorOff", u"ColorOn",
+      u"ColorSombra", u"ColorTexto", u"FColor", u"Disabled", u"EstadoIni", u"EstadoVisPC", u"FColorAct", u"Font",
+      u"Formato", u"FormatoDecimal", u"FormatoEntero", u"Grafico", u"Helptxt", u"ID", u"W", u"Idioma", u"Marco",
+      u"MarcoAct", u"Margen", u"Notify", u"NoValue", u"NImagen", u"NImagenOff", u"NImagenOn", u"NTexto",
+      u"NTextoOff", u"NTextoOn", u"OffsetX", u"OffsetY", u"Padre", u"Pos 1", u"Pos 2", u"Pos 3", u"Pos 4", u"X",
+      u"Y", u"SX", u"SY", u"Tabstop", u"Tag", u"Texto", u"Tipoimagen", u"TxtOff", u"TxtOn", u"Tipo de barra",
+      u"Tipo de margen", u"Transp", u"Vertical"};
+  for (int16_t base : {ES, EN, ZH}) {
+    for (const char16_t* c : claves) {
+      const std::u16string_view v(c);
+      const std::string clave(v.begin(), v.end());  // the keys are ASCII
+      const auto nombre = Nombre_Propiedad_WGT(c, base);
+      EXPECT_TRUE(!nombre.empty() && sin_hueco(nombre)) << clave << " base " << base;
+      for (int16_t grafico : {int16_t{0}, int16_t{-1}}) {
+        const auto ayuda = Ayuda_Propiedad_WGT(c, grafico, base);
+        EXPECT_TRUE(!ayuda.empty() && sin_hueco(ayuda)) << clave << " base " << base;
+      }
+    }
+    for (int16_t v = -2; v <= 110; ++v) {
+      for (const auto& t :
+           {Nombre_Propiedad_PAN(v, base), Ayuda_Propiedad_PAN(v, base), Nombre_Tipo_Linea(v, base),
+            Nombre_Referencia_Texto(v, base), Nombre_Tamano_Texto(v, true, base), Nombre_Tamano_Texto(v, false, base),
+            Texto_Seleccionados(v, base), Texto_Seleccionados(static_cast<int16_t>(v + 100), base),
+            Nombre_Idioma(v, base), Texto_Empaquetado(v, base), Texto_Error_Imagen(v, base),
+            Nombre_Tipo_Grafico(v, base), Nombre_Alineacion(v, base), Nombre_Categoria(v, base),
+            Nombre_Formato(v, base), Nombre_Marco(v, base), Nombre_Tipo_Barra(v, base), Nombre_Tipo_Imagen(v, base),
+            Nombre_Margen(v, base), Nombre_Tipo_Widget(v, base), Nombre_Estado(v, base)})
+        EXPECT_TRUE(sin_hueco(t)) << "argument " << v << " base " << base;
+    }
+  }
+}
