@@ -332,10 +332,19 @@ int32_t Decodifica_Entidades(Estado_Px15& st, const char* path, const char* kind
   doc.Ruta = path;
   doc.Carpeta = Carpeta_Archivo(doc.Ruta);
 
+  // A file that cannot be read (result 2, or an exception) leaves the colour
+  // state as it was: the editor keeps the document it had open, and that
+  // document must save with or without colours as before.
   struct Sigue {
     Estado_Px15& st;
-    ~Sigue() { st.Sigue_Color = false; }
-  } sigue{st};
+    const bool sin_color;
+    bool leido = false;
+    explicit Sigue(Estado_Px15& e) : st(e), sin_color(e.Sin_Color) {}
+    ~Sigue() {
+      st.Sigue_Color = false;
+      if (!leido) st.Sin_Color = sin_color;
+    }
+  } sigue(st);
   // Only the document being edited follows the colour state: a page (the
   // editor reads pages only to open them, with reason flag 0) or a symbol
   // opened in mode 1; symbols read for placing, previews, packing or their
@@ -348,7 +357,9 @@ int32_t Decodifica_Entidades(Estado_Px15& st, const char* path, const char* kind
   if (resultado != 0) return resultado;
   st.Sigue_Color = documento;
   Decodificador dec(st, records, page, mode, tabla);
-  return dec.Ejecuta(doc, count);
+  const int32_t leido = dec.Ejecuta(doc, count);
+  sigue.leido = leido != Res_Corrupto;
+  return leido;
 }
 
 }  // namespace px15

@@ -507,6 +507,27 @@ TEST(Codec, ColourlessPagesStayColourless) {
   r.Limpia();
   ASSERT_EQ(r.Decodifica(st, c / "002.pan", "PAN", 0), Res_Leido);
   EXPECT_NE(guarda("015.pan").find(con_color), std::string::npos);
+  // A page that fails to open leaves the state of the page still open: a
+  // colourless one cut short, or one with colours whose stream breaks, or
+  // whose coordinate leaves 16 bits.
+  Escribe(c / "003.pan", Archivo("", Cabecera_Pagina(3, 1, 0).bs({33, 1})));
+  Escribe(c / "004.pan", Archivo("", Cabecera_Pagina(4, 1, 0).bs({21, 255, 33, 1, 1, 44})));
+  Bytes lejos = Cabecera_Pagina(5, 1, 0).bs({21, 255, 33, 1, 1});
+  for (int k = 0; k < 260; ++k) lejos.bs({31, 0x7F, 0});
+  Escribe(c / "005.pan", Archivo("", lejos.bs({33, 1, 1, 0})));
+  for (const char* roto : {"003.pan", "004.pan", "005.pan"}) {
+    SCOPED_TRACE(roto);
+    Registros x;
+    EXPECT_EQ(x.Decodifica(st, c / roto), Res_Corrupto);
+    EXPECT_NE(guarda("016.pan").find(con_color), std::string::npos);
+  }
+  ASSERT_EQ(r.Decodifica(st, c / "001.pan"), Res_Leido);
+  for (const char* roto : {"003.pan", "004.pan", "005.pan"}) {
+    SCOPED_TRACE(roto);
+    Registros x;
+    EXPECT_EQ(x.Decodifica(st, c / roto), Res_Corrupto);
+    EXPECT_EQ(guarda("017.pan").find(con_color), std::string::npos);
+  }
 }
 
 TEST(Codec, ReportedAndWrittenVariants) {
