@@ -2,6 +2,7 @@
 // font sets and the palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <set>
@@ -77,6 +78,75 @@ TEST(FontTables, LetterAOfTheSmallCncFont) {
     const uint8_t a[16] = {0, 0, 0, 0, 0x18, 0x24, 0x24, 0x42, 0x42, 0x7E, 0x42, 0x42, 0x42, 0x42, 0, 0};
     const Fuente& f = Fuentes()[kCnc8x16];
     EXPECT_EQ(0, std::memcmp(f.bitmap + 65 * 16, a, 16));
+}
+
+// The ink's bounding box of one glyph: columns x0..x1, rows y0..y1.
+struct Caja {
+    uint32_t x0, x1, y0, y1;
+    bool empty;
+};
+
+Caja Tinta(const Fuente& f, uint32_t glyph) {
+    Caja c{f.width, 0, f.height, 0, true};
+    for (uint32_t row = 0; row < f.height; ++row)
+        for (uint32_t col = 0; col < f.width; ++col)
+            if (Bit(f, glyph, col, row)) {
+                c = {std::min(c.x0, col), std::max(c.x1, col), std::min(c.y0, row), std::max(c.y1, row), false};
+            }
+    return c;
+}
+
+// Each table holds its glyphs at the right codes: a table shifted by one code
+// still covers every code, so this looks at glyphs whose shape differs from
+// their neighbours' (a bar, a stroke), and at Cyrillic letters that the source
+// draws exactly like the Latin letters of the same size.
+TEST(FontTables, GlyphsStandAtTheirCodes) {
+    enum Forma { kHorizontal, kVertical };
+    struct Caso {
+        int font;
+        uint32_t code;
+        Forma forma;
+    } const casos[] = {
+        {kCnc8x16, '_', kHorizontal},      {kCnc8x16, '|', kVertical},
+        {kCnc18x32, 3, kHorizontal},       {kCnc24x48, 3, kHorizontal},  // glyph 3 is "-"
+        {kCh15unic, 0x4E00, kHorizontal},  {kCh15unic, 0x4E28, kVertical},
+        {kLiberation8BD, '_', kHorizontal}, {kLiberation8BD, '|', kVertical},
+        {kLiberation16, '_', kHorizontal},  {kLiberation16, '|', kVertical},
+        {kLiberation24Han, '_', kHorizontal}, {kLiberation24Han, '|', kVertical},
+    };
+    for (const auto& c : casos) {
+        const Fuente& f = Fuentes()[size_t(c.font)];
+        SCOPED_TRACE(testing::Message() << f.name << " code 0x" << std::hex << c.code);
+        const Caja k = Tinta(f, c.code - f.first_code);
+        ASSERT_FALSE(k.empty);
+        const uint32_t cols = k.x1 - k.x0 + 1, rows = k.y1 - k.y0 + 1;
+        if (c.forma == kHorizontal) {
+            EXPECT_LE(rows, 2u);
+            EXPECT_GE(cols, f.width / 2);
+        } else {
+            EXPECT_LE(cols, std::max(2u, f.width / 4));
+            EXPECT_GE(rows, f.height / 2);
+        }
+    }
+
+    // Cyrillic A and I (U+0410, U+0406) against Latin A and I of the same size.
+    struct Par {
+        int cyrillic, latin;
+        uint32_t a, i;  // glyph indexes of "A" and "I" in the Latin font
+    } const pares[] = {
+        {kCirilico8x16, kCnc8x16, 'A', 'I'},
+        {kCirilico16x32, kCnc18x32, 16, 24},
+        {kCirilico24x48, kCnc24x48, 16, 24},
+    };
+    for (const auto& p : pares) {
+        const Fuente& cyr = Fuentes()[size_t(p.cyrillic)];
+        const Fuente& lat = Fuentes()[size_t(p.latin)];
+        SCOPED_TRACE(cyr.name);
+        EXPECT_EQ(0, std::memcmp(cyr.bitmap + (0x410 - cyr.first_code) * cyr.bytes_per_glyph,
+                                 lat.bitmap + p.a * lat.bytes_per_glyph, lat.bytes_per_glyph));
+        EXPECT_EQ(0, std::memcmp(cyr.bitmap + (0x406 - cyr.first_code) * cyr.bytes_per_glyph,
+                                 lat.bitmap + p.i * lat.bytes_per_glyph, lat.bytes_per_glyph));
+    }
 }
 
 TEST(FontTables, GlyphMapFoldsLettersAndDropsUnmappedCodes) {
