@@ -21,10 +21,6 @@ bool Habilitado(const Item& it) { return (it.atributos & AT_HABILITADO) != 0; }
 bool Escrito(const Item& it) { return (it.atributos & AT_ESCRITO) != 0; }
 bool Es_Boton(int32_t t) { return t == T_BOTON || t == T_BOTON_IMAGEN; }
 
-int32_t Sat32(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // The define table of one read or write: the first entry of a name wins.
 struct Tabla_Defines {

@@ -127,12 +127,8 @@ int32_t Ancho_Marco(int32_t marco) {
 
 Rect Rectangulo_Interior(const Objeto_Widget& o) {
   const int64_t w = Ancho_Marco(o.marco);
-  auto clamp32 = [](int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-  };
-  return {clamp32(int64_t{o.caja.x1} + w), clamp32(int64_t{o.caja.y1} + w),
-          clamp32(int64_t{o.caja.x2} - o.caja.x1 + 1 - 2 * w), clamp32(int64_t{o.caja.y2} - o.caja.y1 + 1 - 2 * w)};
+  return {Sat32(int64_t{o.caja.x1} + w), Sat32(int64_t{o.caja.y1} + w),
+          Sat32(int64_t{o.caja.x2} - o.caja.x1 + 1 - 2 * w), Sat32(int64_t{o.caja.y2} - o.caja.y1 + 1 - 2 * w)};
 }
 
 bool Admite_Ayuda(int32_t tipo) {
@@ -148,10 +144,6 @@ int64_t Redondea_Lejos_De_Cero(double v) {
   if (r > 9.0e18) return static_cast<int64_t>(9.0e18);
   if (r < -9.0e18) return static_cast<int64_t>(-9.0e18);
   return static_cast<int64_t>(r);
-}
-int32_t Sat32(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 

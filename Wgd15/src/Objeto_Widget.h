@@ -1,13 +1,21 @@
 // The codec's own widget: a common part and the payload of its type, plus the
 // document that holds the widgets of one page during a call.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace wgd {
+
+// A 64-bit intermediate held at the 32-bit range.
+inline int32_t Sat32(int64_t v) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 // Widget flags (low byte of `flags`).
 constexpr int32_t FL_NOTIFY = 0x01;

@@ -11,11 +11,6 @@ namespace {
 constexpr int32_t kOpcodes[29] = {-1, 1, 3, -1, 5, 9, -1, 11, 12, 0, -1, -1, 15, 6, 14,
                                   -1, -1, -1, 18, -1, -1, -1, -1, -1, -1, 25, 26, -1, 28};
 constexpr int64_t kColorMax3710 = 15, kColorMax3715 = 31;
-
-int32_t Sat32(int64_t v) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 }  // namespace
 
 int32_t Opcode_De_Tipo(int32_t tipo) { return (tipo >= 0 && tipo < 29) ? kOpcodes[tipo] : -1; }
