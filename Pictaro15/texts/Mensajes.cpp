@@ -147,6 +147,10 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     case 64: r = Peticion(T(599) + S + T(600), 48, T(601)); break;
     case 65: r = Peticion(T(602), 48, T(603)); break;
     case 66: r = Peticion(T(2923), 48, T(2924)); break;
+    // The report of a DXF import (the composed report text) and a file that
+    // could not be deleted (its path).
+    case 72: r = Peticion(A1, 64, app); break;
+    case 73: r = Peticion(T(3608) + u":" + S + A1, 48, app); break;
     default: break;  // no entry: empty prompt and title, style 0
   }
   Pon_Textos_Botones(r, base);

@@ -107,6 +107,9 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
        u"colour configuration.", 48, u"Symbol not allowed"},
       {65, u"", u"", u"", u"The dimensions of the image file exceed the limits (Width x Height).", 48, u"Format error image file"},
       {66, u"", u"", u"", u"Invalid image name.", 48, u"Insert image"},
+      {72, u"Not everything in the drawing was imported:\r\nPOINT: 1", u"", u"",
+       u"Not everything in the drawing was imported:\r\nPOINT: 1", 64, APP},
+      {73, u"/tmp/a.dxf", u"", u"", u"The file could not be deleted:\r\n/tmp/a.dxf", 48, APP},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, EN), c);
 }
@@ -202,6 +205,7 @@ TEST(CatalogoMensajes, SpanishWordingAndCaptions) {
        u"El símbolo seleccionado tiene una configuración de colores diferente a la del archivo actual\r\nDebe guardar "
        u"previamente el símbolo con la configuración de color adecuada.", 48, u"Símbolo no permitido"},
       {66, u"", u"", u"", u"Nombre de archivo de imágen no válido.", 48, u"Insertar imagen"},
+      {73, u"/tmp/a.dxf", u"", u"", u"No se ha podido eliminar el archivo:\r\n/tmp/a.dxf", 48, APP},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, ES), c);
 }

@@ -1,0 +1,250 @@
+// The DXF import: header, layer table, the entity loop and the common
+// attributes of an entity.
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "Dxf_Interno.h"
+#include "page/Operaciones.h"
+#include "render/Contexto.h"
+
+namespace pic {
+
+namespace {
+
+using dxf::Fin_Importacion;
+
+bool Es_Convertida(std::string_view n) {
+  return n == "LINE" || n == "CIRCLE" || n == "TEXT" || n == "ARC" || n == "ELLIPSE" || n == "LWPOLYLINE";
+}
+
+// Parts of other entities: counted with the entity they belong to.
+bool Es_Parte(std::string_view n) { return n == "VERTEX" || n == "ATTRIB" || n == "SEQEND"; }
+
+}  // namespace
+
+Cuenta_Entidad_DXF& Informe_DXF::Cuenta(std::string_view nombre, bool convertida) {
+  for (auto& c : Entidades)
+    if (c.Nombre == nombre) return c;
+  Cuenta_Entidad_DXF c;
+  c.Nombre = std::string(nombre);
+  c.Convertida = convertida;
+  Entidades.push_back(std::move(c));
+  return Entidades.back();
+}
+
+int32_t Informe_DXF::Total_Fuera() const {
+  int32_t n = 0;
+  for (const auto& c : Entidades) n += c.Fuera;
+  return n;
+}
+
+namespace dxf {
+
+Importador::Importador(Contexto_Dibujo& ctx, std::string_view datos, Importacion_DXF& estado, Informe_DXF& informe)
+    : ctx_(ctx), lector_(datos), estado_(estado), informe_(informe) {}
+
+const Tablas_Caracteres& Importador::tablas() {
+  if (!tablas_hechas_) {
+    tablas_ = Crea_Tablas_Caracteres();
+    tablas_hechas_ = true;
+  }
+  return tablas_;
+}
+
+double Importador::Numero_De(std::string_view texto, int16_t exacto) {
+  bool desborda = false;
+  const double v = Lee_Numero_DXF(texto, exacto, &desborda);
+  if (desborda) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
+  return v;
+}
+
+double Importador::Numero(int16_t exacto) { return Numero_De(lector_.Lee_Item(), exacto); }
+
+int16_t Importador::Ejecuta() {
+  try {
+    Cabecera();
+    Tabla_Capas();
+    Entidades();
+    estado_.Resultado = Resultado_DXF::Hecho;
+  } catch (const Fin_Importacion& f) {
+    estado_.Resultado = f.resultado;
+  }
+  return estado_.Resultado;
+}
+
+void Importador::Cabecera() {
+  Lector_DXF& L = lector_;
+  // The version comes before the origin in the header: "$ACADVER", "  1", value.
+  int version = 0;  // 1 after $ACADVER, 2 after its group code
+  for (;;) {
+    if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+    const std::string_view item = L.Item();
+    if (version == 2) {
+      estado_.Version = std::string(item);
+      version = 0;
+      continue;
+    }
+    if (item == "$UCSORG") break;
+    version = item == "$ACADVER" ? 1 : (version == 1 && item == "1") ? 2 : 0;
+  }
+  utf8_ = Version_UTF8(estado_.Version);
+  L.Busca_Codigo_Grupo(" 10");
+  estado_.X0 = Numero();
+  L.Busca_Codigo_Grupo(" 20");
+  estado_.Y0 = Numero();
+}
+
+void Importador::Tabla_Capas() {
+  Lector_DXF& L = lector_;
+  do {
+    if (!L.Busca_Item("TABLE")) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+    L.Busca_Codigo_Grupo("  2");
+    L.Lee_Item();
+  } while (L.Item() != "LAYER");
+  const auto& paleta = ctx_.paleta();
+  for (;;) {
+    if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+    if (L.Item() == "ENDTAB") break;
+    if (L.Item() != "AcDbLayerTableRecord") continue;
+    if (estado_.N_Capas == INT16_MAX) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
+    Capa_DXF capa;
+    L.Busca_Codigo_Grupo("  2");
+    capa.Nombre = Texto(L.Lee_Item());
+    L.Busca_Codigo_Grupo(" 62");
+    capa.Color = Color_DXF(L.Lee_Item(), paleta);
+    L.Busca_Codigo_Grupo("  6");
+    capa.Tipo_Linea = Tipo_Linea_DXF(L.Lee_Item());
+    estado_.Capas_DXF.add(std::move(capa));
+    ++estado_.N_Capas;
+  }
+}
+
+void Importador::Entidades() {
+  Lector_DXF& L = lector_;
+  if (!L.Busca_Item("ENTITIES")) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+  en_seccion_ = true;
+  Siguiente_Entidad_DXF();
+  while (L.Item() != "EOF") {
+    Convierte(L.Item());
+    Siguiente_Entidad_DXF();
+  }
+}
+
+bool Importador::Es_Inicio_Entidad() const {
+  if (lector_.Anterior() != "  0") return false;
+  const std::string_view n = lector_.Item();
+  return n == "EOF" || Es_Convertida(n);
+}
+
+void Importador::Siguiente_Entidad_DXF() {
+  Lector_DXF& L = lector_;
+  while (!Es_Inicio_Entidad()) {
+    L.Lee_Item();
+    if (!en_seccion_ || L.Anterior() != "  0") continue;
+    const std::string_view n = L.Item();
+    if (n == "ENDSEC") {
+      en_seccion_ = false;
+    } else if (!Es_Convertida(n) && !Es_Parte(n) && n != "EOF") {
+      ++informe_.Cuenta(n, false).Leidas;
+    }
+  }
+}
+
+void Importador::Convierte(std::string_view nombre) {
+  // The name is a view into the data; the converters move the reader on.
+  const std::string n(nombre);
+  Cuenta_Entidad_DXF& c = informe_.Cuenta(n, true);
+  ++c.Leidas;
+  if (n == "LINE") Convierte_Linea(*this, c);
+  else if (n == "CIRCLE") Convierte_Circulo(*this, c);
+  else if (n == "TEXT") Convierte_Texto(*this, c);
+  else if (n == "ARC") Convierte_Arco(*this, c);
+  else if (n == "ELLIPSE") Convierte_Elipse(*this, c);
+  else Convierte_Polilinea(*this, c);
+}
+
+void Importador::Lee_Atributos_Entidad() {
+  Lector_DXF& L = lector_;
+  // Every entity starts from the page defaults: nothing of the one before
+  // (points, point table, angles, text) is carried over.
+  Entidad nueva;
+  Inicia_Entidad(nueva, ctx_.modelo.Registro_Pagina_PAN);
+  const auto& paleta = ctx_.paleta();
+  nueva.Color = paleta[15];
+  nueva.Tipo_Linea = 0;
+  Entidad& e = ctx_.edicion.Entidad_Dibujo;
+  e = std::move(nueva);
+
+  L.Busca_Codigo_Grupo("  8");
+  const std::u16string capa = Texto(L.Lee_Item());
+  bool con_color = false, con_tipo = false;
+  for (;;) {
+    const std::string_view item = L.Lee_Item();
+    if (item == "62") {
+      e.Color = Color_DXF(L.Lee_Item(), paleta);
+      con_color = true;
+    } else if (item == "6") {
+      e.Tipo_Linea = Tipo_Linea_DXF(L.Lee_Item());
+      con_tipo = true;
+    } else if (item == "100") {
+      for (const Capa_DXF& c : estado_.Capas_DXF) {
+        if (c.Nombre != capa) continue;
+        if (!con_color) e.Color = static_cast<uint32_t>(c.Color);
+        if (!con_tipo) e.Tipo_Linea = c.Tipo_Linea;
+        break;
+      }
+      return;
+    } else {
+      return;
+    }
+  }
+}
+
+}  // namespace dxf
+
+int16_t Importa_DXF(Contexto_Dibujo& ctx, std::span<const uint8_t> datos, Informe_DXF& informe,
+                    Importacion_DXF* estado) {
+  Importacion_DXF propio;
+  Importacion_DXF& st = estado ? *estado : propio;
+  st = Importacion_DXF{};
+  informe = Informe_DXF{};
+  if (datos.empty()) {
+    st.Resultado = Resultado_DXF::Vacio;
+  } else {
+    const std::string_view texto(reinterpret_cast<const char*>(datos.data()), datos.size());
+    dxf::Importador im(ctx, texto, st, informe);
+    im.Ejecuta();
+  }
+  informe.Entidades_Pagina = ctx.modelo.Lista_Entidades.count();
+  informe.Excede_Registros = informe.Entidades_Pagina > 800;
+  return st.Resultado;
+}
+
+int16_t Importa_DXF(Contexto_Dibujo& ctx, const std::filesystem::path& ruta, Informe_DXF& informe,
+                    Importacion_DXF* estado) {
+  std::error_code ec;
+  std::vector<uint8_t> datos;
+  bool legible = std::filesystem::is_regular_file(ruta, ec) && !ec;
+  if (legible) {
+    std::ifstream f(ruta, std::ios::binary);
+    legible = static_cast<bool>(f);
+    if (legible) {
+      datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+      legible = !f.bad();
+    }
+  }
+  if (!legible) {
+    Importacion_DXF propio;
+    Importacion_DXF& st = estado ? *estado : propio;
+    st = Importacion_DXF{};
+    st.Resultado = Resultado_DXF::Error_Lectura;
+    informe = Informe_DXF{};
+    informe.Entidades_Pagina = ctx.modelo.Lista_Entidades.count();
+    informe.Excede_Registros = informe.Entidades_Pagina > 800;
+    return st.Resultado;
+  }
+  return Importa_DXF(ctx, datos, informe, estado);
+}
+
+}  // namespace pic

@@ -1,0 +1,129 @@
+// Internals of the DXF import shared by the reader, the entity loop and the
+// converters of the entity kinds.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "files/Dxf.h"
+#include "render/Tablas_Caracteres.h"
+
+namespace pic {
+
+struct Contexto_Dibujo;
+
+namespace dxf {
+
+// Ends an import with its result (2 not a usable drawing, 3 read error).
+struct Fin_Importacion {
+  int16_t resultado;
+};
+
+// The file as lines. A line is the text up to CR LF, LF or CR (each ends a
+// line); an item is the same line without the blanks and tabs at its ends.
+// The position only moves forward; reading past the last line ends the
+// import with result 3 unless the caller asks whether a line is there.
+class Lector_DXF {
+ public:
+  explicit Lector_DXF(std::string_view datos) : datos_(datos) {}
+
+  // Moves to the next line; false, changing nothing, at the end of the data.
+  bool Avanza();
+  bool Al_Final() const { return pos_ >= datos_.size(); }
+
+  // The current line whole, the current item, and the line before it.
+  std::string_view Linea() const { return linea_; }
+  std::string_view Item() const { return item_; }
+  std::string_view Anterior() const { return anterior_; }
+
+  // The next line / item; result 3 at the end of the data.
+  std::string_view Lee_Linea();
+  std::string_view Lee_Item();
+  // Reads `n` items and leaves the last current.
+  std::string_view Salta_Items(int n);
+  // Reads lines until one equals `codigo` exactly; result 3 at the end.
+  void Busca_Codigo_Grupo(std::string_view codigo);
+  // Reads items until one equals `item`; false at the end of the data.
+  bool Busca_Item(std::string_view item);
+
+ private:
+  std::string_view datos_;
+  size_t pos_ = 0;
+  std::string_view linea_, item_, anterior_;
+};
+
+// Blanks and tabs off both ends.
+std::string_view Recorta(std::string_view s);
+
+// A DXF text as the file's version writes it (UTF-8 from AC1021 on, else
+// Windows-1252), with "\U+XXXX" turned into its character.
+std::u16string Decodifica_Texto(std::string_view bytes, bool utf8);
+// The special codes of TEXT values: %%d, %%p, %%c, %%% to their characters,
+// the %%o and %%u switches dropped.
+std::u16string Codigos_Texto(std::u16string_view texto);
+// Whether a $ACADVER value names a version that writes UTF-8.
+bool Version_UTF8(std::string_view version);
+
+// One import: the reader, the state, the page context and the report.
+class Importador {
+ public:
+  Importador(Contexto_Dibujo& ctx, std::string_view datos, Importacion_DXF& estado, Informe_DXF& informe);
+
+  // Runs steps 1 to 9 and returns the result.
+  int16_t Ejecuta();
+
+  // --- primitives the converters use ---
+  Lector_DXF& lector() { return lector_; }
+  Contexto_Dibujo& ctx() { return ctx_; }
+  Informe_DXF& informe() { return informe_; }
+  const Importacion_DXF& estado() const { return estado_; }
+  // The next item read as a number (rounded unless `exacto`); result 3 when
+  // it is beyond the range of a double.
+  double Numero(int16_t exacto = 0);
+  double Numero_De(std::string_view texto, int16_t exacto = 0);
+  // The common attributes of the entity whose name was just read: layer,
+  // colour and line type into the working entity.
+  void Lee_Atributos_Entidad();
+  // The page entity for a drawing point: offset (x - x0, y0 - y) or absolute
+  // (|x - x0|, |y0 - y|) mapping.
+  double Desplaza_X(double x) const { return x - estado_.X0; }
+  double Desplaza_Y(double y) const { return estado_.Y0 - y; }
+  // A decoded text of the file.
+  std::u16string Texto(std::string_view bytes) const { return Decodifica_Texto(bytes, utf8_); }
+  const Tablas_Caracteres& tablas();
+
+  // Stores the working entity when it passes the screen test, counting it
+  // under `cuenta`.
+  void Guarda(Cuenta_Entidad_DXF& cuenta);
+
+ private:
+  void Cabecera();
+  void Tabla_Capas();
+  void Entidades();
+  // Moves to the next entity name that follows a "  0" line, or "EOF";
+  // counts the kinds passed over while in the ENTITIES section.
+  void Siguiente_Entidad_DXF();
+  bool Es_Inicio_Entidad() const;
+  void Convierte(std::string_view nombre);
+
+  Contexto_Dibujo& ctx_;
+  Lector_DXF lector_;
+  Importacion_DXF& estado_;
+  Informe_DXF& informe_;
+  bool utf8_ = false;
+  bool en_seccion_ = false;  // inside ENTITIES, before its ENDSEC
+  bool tablas_hechas_ = false;
+  Tablas_Caracteres tablas_;
+};
+
+// The converters of the six kinds; each is entered with the entity's name
+// current and leaves its last item current.
+void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c);
+void Convierte_Circulo(Importador& im, Cuenta_Entidad_DXF& c);
+void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c);
+void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c);
+void Convierte_Elipse(Importador& im, Cuenta_Entidad_DXF& c);
+void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c);
+
+}  // namespace dxf
+}  // namespace pic

@@ -1,0 +1,304 @@
+// The DXF import: numbers, colours and line types, the header and layer
+// table, the common attributes, the results, the entity loop and the report.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Dxf_Prueba.h"
+#include "Mensajes.h"
+#include "Servicios_Prueba.h"
+#include "files/Dxf.h"
+#include "page/Operaciones.h"
+#include "px15/Registros.h"
+
+using namespace pic;
+using pic::prueba::Dxf;
+
+namespace {
+
+constexpr int16_t EN = 10000, ES = 0;
+
+struct Importa {
+  prueba::Banco banco;
+  Informe_DXF informe;
+  Importacion_DXF estado;
+  int16_t resultado = -1;
+
+  Importa() { Nueva_Pantalla(banco.ctx, banco.pan); }
+  explicit Importa(const std::string& dxf) : Importa() { corre(dxf); }
+  int16_t corre(const std::string& dxf) {
+    const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(dxf.data()), dxf.size());
+    resultado = Importa_DXF(banco.ctx, b, informe, &estado);
+    return resultado;
+  }
+  const Entidad& trabajo() const { return banco.edicion.Entidad_Dibujo; }
+  uint32_t paleta(int i) const { return banco.ajustes.paleta[static_cast<size_t>(i)]; }
+  int32_t leidas(std::string_view nombre) const {
+    for (const auto& c : informe.Entidades)
+      if (c.Nombre == nombre) return c.Leidas;
+    return 0;
+  }
+};
+
+std::string Con_Finales(std::string s, std::string_view fin) {
+  std::string r;
+  for (char c : s) {
+    if (c == '\n') r += fin;
+    else r += c;
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(DxfNumeros, RoundingCommaSignAndTextsWithoutANumber) {
+  struct Caso {
+    const char* texto;
+    int16_t exacto;
+    double valor;
+  };
+  const Caso casos[] = {
+      {"0", 0, 0},        {"12,5", 0, 13},   {"12.5", 0, 13},    {"-12.5", 0, -13},   {"12.49", 0, 12},
+      {"+7", 0, 7},       {"abc", 0, 0},     {"inf", 0, 0},      {"nan", 0, 0},       {"-inf", 0, 0},
+      {"12.5", 1, 12.5},  {"1e-05", 1, 0.00001}, {"12,5", 1, 12.5}, {"1,5,5", 1, 1.5}, {".5", 1, 0.5},
+      {"7abc", 0, 7},     {"1.000000000000000E 20", 1, 1}, {"1e-999", 1, 0}, {"", 0, 0}, {"+-3", 0, 0},
+      {"2.5", 0, 3},      {"-0.5", 0, -1},   {"1E3", 1, 1000},
+  };
+  for (const auto& c : casos) {
+    bool desborda = true;
+    EXPECT_EQ(Lee_Numero_DXF(c.texto, c.exacto, &desborda), c.valor) << c.texto;
+    EXPECT_FALSE(desborda) << c.texto;
+  }
+  bool desborda = false;
+  Lee_Numero_DXF("1e999", 0, &desborda);
+  EXPECT_TRUE(desborda);
+  Lee_Numero_DXF("-1e999", 1, &desborda);
+  EXPECT_TRUE(desborda);
+}
+
+TEST(DxfNumeros, ColoursAndLineTypes) {
+  const auto& p = prueba::kPaleta;
+  const std::pair<const char*, int> colores[] = {{"1", 12}, {"2", 14}, {"3", 10}, {"4", 11}, {"5", 9},
+                                                 {"6", 13}, {"7", 15}, {"8", 7},  {"9", 8},  {"0", 15},
+                                                 {"256", 15}, {"10", 15}, {"-1", 15}, {"", 15}, {"01", 15}};
+  for (const auto& [t, i] : colores) EXPECT_EQ(Color_DXF(t, p), p[static_cast<size_t>(i)]) << t;
+  EXPECT_EQ(Color_DXF("8", p), 0x808080u);
+  EXPECT_EQ(Color_DXF("9", p), 0xC0C0C0u);
+  const std::pair<const char*, int16_t> tipos[] = {{"DISCA15", 1}, {"DISCB15", 2}, {"RP15", 3},   {"PUNTO15", 4},
+                                                   {"disca15", 0}, {"BYLAYER", 0}, {"CONTINUOUS", 0}, {"", 0}};
+  for (const auto& [t, v] : tipos) EXPECT_EQ(Tipo_Linea_DXF(t), v) << t;
+}
+
+TEST(DxfImporta, MinimalDrawingWithEveryLineEnd) {
+  Dxf d;
+  d.cabecera("0", "335").capas({{"CAPA1", "1", "DISCB15"}}).entidades().linea("CAPA1", "10", "325", "110", "325").fin();
+  for (const char* fin : {"\n", "\r\n", "\r"}) {
+    Importa im(Con_Finales(d.s, fin));
+    EXPECT_EQ(im.resultado, 0) << fin;
+    EXPECT_EQ(im.estado.X0, 0);
+    EXPECT_EQ(im.estado.Y0, 335);
+    EXPECT_EQ(im.estado.Version, "AC1015");
+    ASSERT_EQ(im.estado.N_Capas, 1);
+    EXPECT_EQ(im.estado.Capas_DXF[1].Nombre, u"CAPA1");
+    EXPECT_EQ(im.estado.Capas_DXF[1].Color, 0x0000FF);
+    EXPECT_EQ(im.estado.Capas_DXF[1].Tipo_Linea, 2);
+    EXPECT_EQ(im.leidas("LINE"), 1);
+    EXPECT_EQ(im.trabajo().Color, im.paleta(12));
+    EXPECT_EQ(im.trabajo().Tipo_Linea, 2);
+  }
+}
+
+TEST(DxfImporta, CommonAttributesAndTheLayerFallback) {
+  using G = std::vector<std::pair<int, std::string>>;
+  struct Caso {
+    const char* capa;
+    G grupos;  // between the layer and the subclass marker
+    int color;
+    int16_t tipo;
+  };
+  const Caso casos[] = {
+      {"CAPA1", {{62, "3"}}, 10, 2},                // colour given, line type from the layer
+      {"CAPA1", {}, 12, 2},                         // both from the layer
+      {"CAPA1", {{62, "8"}}, 7, 2},
+      {"CAPA1", {{62, "9"}}, 8, 2},
+      {"CAPA1", {{62, "256"}}, 15, 2},              // by layer: white, no fallback for the colour
+      {"CAPA1", {{6, "BYLAYER"}}, 12, 0},           // by-layer line type: solid
+      {"CAPA1", {{6, "RP15"}, {62, "5"}}, 9, 3},
+      {"CAPA1", {{370, "25"}}, 15, 0},              // another group ends the scan without fallback
+      {"CAPA1", {{62, "2"}, {370, "25"}}, 14, 0},
+      {"WALLS", {}, 15, 0},                         // names compare with their case
+      {"Walls", {}, 11, 4},
+      {"NONE", {}, 15, 0},
+  };
+  for (const auto& c : casos) {
+    Dxf d;
+    d.cabecera("0", "335")
+        .capas({{"CAPA1", "1", "DISCB15"}, {"Walls", "4", "PUNTO15"}})
+        .entidades()
+        .linea(c.capa, "10", "325", "110", "325", c.grupos)
+        .fin();
+    Importa im(d.s);
+    EXPECT_EQ(im.resultado, 0);
+    EXPECT_EQ(im.trabajo().Color, im.paleta(c.color)) << c.capa << " " << c.grupos.size();
+    EXPECT_EQ(im.trabajo().Tipo_Linea, c.tipo) << c.capa << " " << c.grupos.size();
+  }
+}
+
+TEST(DxfImporta, Results) {
+  EXPECT_EQ(Importa("").resultado, 1);
+
+  struct Caso {
+    const char* nombre;
+    std::string dxf;
+    int16_t resultado;
+  };
+  Dxf sin_origen;
+  sin_origen.g(0, "SECTION").g(2, "HEADER").g(0, "ENDSEC").capas({{"0", "7", "CONTINUOUS"}}).entidades();
+  sin_origen.linea("0", "10", "325", "110", "325").fin();
+  Dxf sin_capas;
+  sin_capas.cabecera("0", "335").entidades().linea("0", "10", "325", "110", "325").fin();
+  Dxf sin_entidades;
+  sin_entidades.cabecera("0", "335").capas({{"0", "7", "CONTINUOUS"}}).g(0, "EOF");
+  std::string sin_blancos = prueba::Dibujo_Base().linea("0", "10", "325", "110", "325").fin().s;
+  for (const char* codigo : {" 10\n", " 20\n"}) {
+    for (size_t p = sin_blancos.find(codigo); p != std::string::npos; p = sin_blancos.find(codigo, p))
+      sin_blancos.erase(p, 1);
+  }
+  Dxf sin_eof = prueba::Dibujo_Base();
+  sin_eof.linea("0", "10", "325", "110", "325").g(0, "ENDSEC");
+  Dxf binario;
+  binario.s = std::string("Binary DXF\r\n\x1a\0", 14) + "\x00\x01";
+  const Caso casos[] = {
+      {"no $UCSORG", sin_origen.s, 2},
+      {"no LAYER table", sin_capas.s, 2},
+      {"no ENTITIES", sin_entidades.s, 2},
+      {"codes without blanks", sin_blancos, 3},
+      {"no EOF", sin_eof.s, 3},
+      {"binary", binario.s, 2},
+      {"cut after the origin's code", "  9\n$UCSORG\n 10\n", 3},
+      {"origin beyond a double", "  9\n$UCSORG\n 10\n1e999\n 20\n0\n", 3},
+  };
+  for (const auto& c : casos) {
+    Importa im(c.dxf);
+    EXPECT_EQ(im.resultado, c.resultado) << c.nombre;
+    if (c.resultado == 2) {
+      EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0) << c.nombre;
+    }
+  }
+}
+
+TEST(DxfImporta, KindsPassedOverAreCountedOnceTheFirstIncluded) {
+  Dxf d = prueba::Dibujo_Base();
+  d.entidad("INSERT", "0").g(100, "AcDbBlockReference").g(2, "B").g(10, "1").g(20, "1").g(30, "0");
+  d.entidad("ATTRIB", "0").g(100, "AcDbText").g(1, "LINE");
+  d.g(0, "SEQEND");
+  d.entidad("POINT", "0").g(100, "AcDbPoint").g(10, "1").g(20, "1").g(30, "0");
+  d.entidad("SPLINE", "0").g(100, "AcDbSpline").g(10, "1").g(20, "1").g(30, "0");
+  d.entidad("HATCH", "0").g(100, "AcDbHatch").g(2, "SOLID");
+  d.entidad("POLYLINE", "0").g(100, "AcDb2dPolyline").g(66, "1");
+  d.entidad("VERTEX", "0").g(100, "AcDbVertex").g(10, "1").g(20, "1");
+  d.entidad("VERTEX", "0").g(100, "AcDbVertex").g(10, "2").g(20, "2");
+  d.g(0, "SEQEND");
+  // An MTEXT on the layer TEXT whose text reads LINE, then a real LINE.
+  d.entidad("MTEXT", "TEXT").g(100, "AcDbMText").g(10, "1").g(20, "1").g(30, "0").g(1, "LINE");
+  d.linea("CAPA1", "10", "325", "110", "325");
+  d.g(0, "ENDSEC").g(0, "SECTION").g(2, "OBJECTS").g(0, "DICTIONARY").g(3, "LINE").g(0, "ENDSEC").g(0, "EOF");
+  Importa im(d.s);
+  EXPECT_EQ(im.resultado, 0);
+  std::vector<std::pair<std::string, int32_t>> vistos;
+  for (const auto& c : im.informe.Entidades) vistos.emplace_back(c.Nombre, c.Leidas);
+  const std::vector<std::pair<std::string, int32_t>> esperados = {
+      {"INSERT", 1}, {"POINT", 1}, {"SPLINE", 1}, {"HATCH", 1}, {"POLYLINE", 1}, {"MTEXT", 1}, {"LINE", 1}};
+  EXPECT_EQ(vistos, esperados);
+  EXPECT_EQ(im.trabajo().Color, im.paleta(12));  // the LINE's layer, not swallowed by the MTEXT
+}
+
+TEST(DxfImporta, TextsAndNamesFollowTheFileVersion) {
+  // "Año" as the two versions write it: UTF-8 from 2007 on, Windows-1252 before.
+  for (const auto& [version, nombre] : {std::pair<const char*, std::string>{"AC1032", "A\xC3\xB1o"},
+                                       std::pair<const char*, std::string>{"AC1015", "A\xF1o"},
+                                       std::pair<const char*, std::string>{"AC1015", "A\\U+00F1o"}}) {
+    Dxf d;
+    d.cabecera("0", "335", version).capas({{nombre, "3", "RP15"}}).entidades().linea(nombre, "1", "1", "2", "2").fin();
+    Importa im(d.s);
+    ASSERT_EQ(im.estado.N_Capas, 1);
+    EXPECT_EQ(im.estado.Capas_DXF[1].Nombre, u"A\u00F1o") << version;
+    EXPECT_EQ(im.trabajo().Color, im.paleta(10)) << version;
+  }
+}
+
+TEST(DxfImporta, StateAndReportStartAfreshOnEveryImport) {
+  Importa im;
+  Dxf d = prueba::Dibujo_Base();
+  d.entidad("POINT", "0").g(100, "AcDbPoint").fin();
+  im.corre(d.s);
+  EXPECT_EQ(im.estado.N_Capas, 2);
+  EXPECT_EQ(im.informe.Entidades.size(), 1u);
+  im.corre("");
+  EXPECT_EQ(im.resultado, 1);
+  EXPECT_EQ(im.estado.N_Capas, 0);
+  EXPECT_TRUE(im.informe.Entidades.empty());
+}
+
+TEST(DxfImporta, FromAPath) {
+  const std::filesystem::path dir = std::filesystem::path(PX_TEST_OUTPUT_DIR) / "dxf_rutas";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  Dxf d = prueba::Dibujo_Base();
+  d.linea("CAPA1", "10", "325", "110", "325").fin();
+  // A name ending in DXF without the dot is read as a drawing too.
+  for (const char* nombre : {"a.dxf", "planoDXF"}) {
+    std::ofstream(dir / nombre, std::ios::binary) << d.s;
+    Importa im;
+    EXPECT_EQ(Importa_DXF(im.banco.ctx, dir / nombre, im.informe, &im.estado), 0) << nombre;
+    EXPECT_EQ(im.estado.N_Capas, 2);
+  }
+  std::ofstream(dir / "vacio.dxf", std::ios::binary);
+  ASSERT_EQ(mkfifo((dir / "fifo.dxf").c_str(), 0600), 0);
+  const std::pair<const char*, int16_t> casos[] = {{"vacio.dxf", 1}, {"fifo.dxf", 3}, {"no_existe.dxf", 3}, {".", 3}};
+  for (const auto& [nombre, r] : casos) {
+    Importa im;
+    EXPECT_EQ(Importa_DXF(im.banco.ctx, dir / nombre, im.informe, &im.estado), r) << nombre;
+  }
+}
+
+TEST(DxfInforme, TextListsKindsInTheOrderMetThenTheCounts) {
+  Informe_DXF i;
+  EXPECT_EQ(Texto_Informe_DXF(i, EN), u"");
+  i.Cuenta("LINE", true).Leidas = 3;
+  i.Cuenta("LINE", true).Guardadas = 3;
+  i.Cuenta("LINE", true).Marco = 4;  // the template's frame is not mentioned
+  EXPECT_EQ(Texto_Informe_DXF(i, EN), u"");
+  i.Cuenta("INSERT", false).Leidas = 2;
+  i.Cuenta("SPLINE", false).Leidas = 1;
+  i.Cuenta("LINE", true).Fuera = 1;
+  i.Cuenta("MTEXT", false).Leidas = 1;
+  i.Textos_Cortados = 2;
+  i.Excede_Registros = true;
+  EXPECT_EQ(Texto_Informe_DXF(i, EN),
+            u"Not everything in the drawing was imported:\r\n"
+            u"INSERT: 2 (block contents are not imported)\r\nSPLINE: 1\r\nMTEXT: 1\r\n"
+            u"Entities outside the screen: 1\r\nTexts cut to 64 characters: 2\r\n"
+            u"The page holds more than 800 entities: after saving it, only the first 800 are read back when it "
+            u"is opened again.");
+  const std::u16string es = Texto_Informe_DXF(i, ES);
+  EXPECT_EQ(es.substr(0, es.find(u"\r\n")), u"No todo el dibujo se ha importado:");
+  // The message shows the text as it stands.
+  EXPECT_EQ(Compone_Mensaje(72, Texto_Informe_DXF(i, EN), u"", u"", EN).prompt, Texto_Informe_DXF(i, EN));
+}
+
+TEST(DxfInforme, ImportOfADrawingWithKindsPassedOver) {
+  Dxf d = prueba::Dibujo_Base();
+  for (int k = 0; k < 2; ++k) d.entidad("INSERT", "0").g(100, "AcDbBlockReference").g(2, "B");
+  d.entidad("SPLINE", "0").g(100, "AcDbSpline");
+  d.entidad("MTEXT", "0").g(100, "AcDbMText").g(1, "x");
+  d.fin();
+  Importa im(d.s);
+  EXPECT_EQ(im.resultado, 0);
+  EXPECT_EQ(Texto_Informe_DXF(im.informe, EN),
+            u"Not everything in the drawing was imported:\r\n"
+            u"INSERT: 2 (block contents are not imported)\r\nSPLINE: 1\r\nMTEXT: 1");
+}
