@@ -1,11 +1,6 @@
-// The one QApplication of a GUI test program, made at first use.
+// GUI test programs make their QApplication in their own main (ui_test_main.cpp),
+// so it ends before the program's static objects.
 #pragma once
 #include <QApplication>
 
-inline QApplication& TestApp() {
-  static int argc = 1;
-  static char arg0[] = "test";
-  static char* argv[] = {arg0, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+inline QApplication& TestApp() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
