@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/Dxf.h"
+#include "px15/Registros.h"
 #include "render/Tablas_Caracteres.h"
 
 namespace pic {
@@ -115,6 +116,26 @@ class Importador {
   bool tablas_hechas_ = false;
   Tablas_Caracteres tablas_;
 };
+
+// The arc through a bulge between two page points: centre, radius and the
+// third point a quarter of the way along the arc from the start.
+struct Bulge_DXF {
+  enum { Arco, Degenerado, Sin_Centro } Estado = Arco;
+  double Cx = 0, Cy = 0, Radio = 0, Tx = 0, Ty = 0;
+};
+Bulge_DXF Arco_Desde_Bulge(double x1, double y1, double x2, double y2, double bulge);
+
+// The screen test: whether a converted record is stored. The four lines of
+// the template's frame are never stored (Es_Linea_Marco).
+bool Entidad_Dentro_Pantalla(const Registro_Entidad& r);
+bool Es_Linea_Marco(const Registro_Entidad& r);
+
+// The text size of a TEXT height, from its first two characters.
+int16_t Tamano_Texto_DXF(std::string_view altura);
+// A decoded TEXT value as the page stores it: special codes, CNC character
+// set, "?" for characters the control has no code for, at most 64
+// characters; what is replaced or cut is counted in the report.
+std::u16string Texto_CNC_DXF(const Tablas_Caracteres& tablas, std::u16string_view texto, Informe_DXF& informe);
 
 // The converters of the six kinds; each is entered with the entity's name
 // current and leaves its last item current.

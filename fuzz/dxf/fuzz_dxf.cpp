@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Comprueba(e.Ultimo_Punto >= 0 && e.Ultimo_Punto <= 255);
     const std::u16string texto = px::sysstr_text(e.Texto);
     Comprueba(texto.size() <= 64);
-    for (char16_t c : texto) Comprueba(c <= 0xFF);
+    for (char16_t c : texto) Comprueba(c != 0 && c <= 0xFF);
     const auto run = pic::Puntos_De_Entidad(e, p.edicion);
     ayudas.insert(ayudas.end(), run.begin(), run.end());
   }

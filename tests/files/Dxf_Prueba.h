@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "Servicios_Prueba.h"
 #include "files/Dxf.h"
+#include "page/Operaciones.h"
 #include "render/Contexto.h"
 
 namespace pic::prueba {
@@ -51,6 +53,46 @@ struct Dxf {
     for (const auto& [c, v] : comunes) g(c, v);
     return g(100, "AcDbLine").g(10, x1).g(20, y1).g(30, "0").g(11, x2).g(21, y2).g(31, "0");
   }
+  // The other kinds the import converts, with the groups a CAD program writes.
+  Dxf& circulo(std::string_view capa, std::string_view x, std::string_view y, std::string_view r,
+               const std::vector<std::pair<int, std::string>>& comunes = {}) {
+    entidad("CIRCLE", capa);
+    for (const auto& [c, v] : comunes) g(c, v);
+    return g(100, "AcDbCircle").g(10, x).g(20, y).g(30, "0").g(40, r);
+  }
+  Dxf& texto(std::string_view capa, std::string_view x, std::string_view y, std::string_view altura,
+             std::string_view texto) {
+    entidad("TEXT", capa);
+    return g(100, "AcDbText").g(10, x).g(20, y).g(30, "0").g(40, altura).g(1, texto).g(100, "AcDbText");
+  }
+  Dxf& arco(std::string_view capa, std::string_view x, std::string_view y, std::string_view r, std::string_view a0,
+            std::string_view a1, const std::vector<std::pair<int, std::string>>& comunes = {}) {
+    entidad("ARC", capa);
+    for (const auto& [c, v] : comunes) g(c, v);
+    g(100, "AcDbCircle").g(10, x).g(20, y).g(30, "0").g(40, r);
+    return g(100, "AcDbArc").g(50, a0).g(51, a1);
+  }
+  Dxf& elipse(std::string_view capa, std::string_view x, std::string_view y, std::string_view dx,
+              std::string_view dy, std::string_view razon) {
+    entidad("ELLIPSE", capa);
+    g(100, "AcDbEllipse").g(10, x).g(20, y).g(30, "0").g(11, dx).g(21, dy).g(31, "0");
+    return g(40, razon).g(41, "0").g(42, "6.283185307179586");
+  }
+  // Vertices as x, y and optional extra groups (bulge 42, widths 40, 41).
+  struct Vertice {
+    std::string x, y;
+    std::vector<std::pair<int, std::string>> extra = {};
+  };
+  Dxf& polilinea(std::string_view capa, std::string_view cuenta, std::string_view marcas,
+                 const std::vector<Vertice>& vertices) {
+    entidad("LWPOLYLINE", capa);
+    g(100, "AcDbPolyline").g(90, cuenta).g(70, marcas).g(43, "0");
+    for (const auto& v : vertices) {
+      g(10, v.x).g(20, v.y);
+      for (const auto& [c, val] : v.extra) g(c, val);
+    }
+    return *this;
+  }
   Dxf& fin() { return g(0, "ENDSEC").g(0, "EOF"); }
 
   std::span<const uint8_t> bytes() const { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
@@ -63,5 +105,28 @@ inline Dxf Dibujo_Base(std::string_view version = "AC1015") {
   d.cabecera("0", "335", version).capas({{"0", "7", "CONTINUOUS"}, {"CAPA1", "1", "DISCB15"}}).entidades();
   return d;
 }
+
+// One import into a fresh page on the 641 x 336 page canvas at zoom 1.
+struct Importa {
+  prueba::Banco banco;
+  Informe_DXF informe;
+  Importacion_DXF estado;
+  int16_t resultado = -1;
+
+  Importa() { Nueva_Pantalla(banco.ctx, banco.pan); }
+  explicit Importa(const std::string& dxf) : Importa() { corre(dxf); }
+  int16_t corre(const std::string& dxf) {
+    const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(dxf.data()), dxf.size());
+    resultado = Importa_DXF(banco.ctx, b, informe, &estado);
+    return resultado;
+  }
+  const Entidad& trabajo() const { return banco.edicion.Entidad_Dibujo; }
+  uint32_t paleta(int i) const { return banco.ajustes.paleta[static_cast<size_t>(i)]; }
+  int32_t leidas(std::string_view nombre) const {
+    for (const auto& c : informe.Entidades)
+      if (c.Nombre == nombre) return c.Leidas;
+    return 0;
+  }
+};
 
 }  // namespace pic::prueba

@@ -16,32 +16,12 @@
 
 using namespace pic;
 using pic::prueba::Dxf;
+using pic::prueba::Importa;
 
 namespace {
 
 constexpr int16_t EN = 10000, ES = 0;
 
-struct Importa {
-  prueba::Banco banco;
-  Informe_DXF informe;
-  Importacion_DXF estado;
-  int16_t resultado = -1;
-
-  Importa() { Nueva_Pantalla(banco.ctx, banco.pan); }
-  explicit Importa(const std::string& dxf) : Importa() { corre(dxf); }
-  int16_t corre(const std::string& dxf) {
-    const std::span<const uint8_t> b(reinterpret_cast<const uint8_t*>(dxf.data()), dxf.size());
-    resultado = Importa_DXF(banco.ctx, b, informe, &estado);
-    return resultado;
-  }
-  const Entidad& trabajo() const { return banco.edicion.Entidad_Dibujo; }
-  uint32_t paleta(int i) const { return banco.ajustes.paleta[static_cast<size_t>(i)]; }
-  int32_t leidas(std::string_view nombre) const {
-    for (const auto& c : informe.Entidades)
-      if (c.Nombre == nombre) return c.Leidas;
-    return 0;
-  }
-};
 
 std::string Con_Finales(std::string s, std::string_view fin) {
   std::string r;
