@@ -1,0 +1,343 @@
+// Cross-check with drawings written by an independent DXF library: each
+// drawing is imported and compared with what that library read back from it
+// (the oracle beside it, see dxf_ezdxf.py), through the import's own rules:
+// origin, layers, the entities met per kind, the kinds passed over, and every
+// stored entity's colour, line type and geometry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cp1252.h"
+#include "Dxf_Interno.h"
+#include "Dxf_Prueba.h"
+#include "SysString.h"
+
+using namespace pic;
+using pic::prueba::Importa;
+
+namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+
+std::vector<std::string> Campos(const std::string& linea) {
+  std::vector<std::string> f;
+  std::string campo;
+  std::istringstream s(linea);
+  while (std::getline(s, campo, '\t')) f.push_back(campo);
+  if (!linea.empty() && linea.back() == '\t') f.emplace_back();
+  return f;
+}
+
+double D(const std::string& s) { return std::stod(s); }
+// Numbers are rounded on reading, halves away from zero.
+double R(const std::string& s) { return std::round(std::stod(s)); }
+int16_t Par(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
+
+// Three points that round onto one line define no circle: the arc is kept as
+// the line from its first point to its second.
+bool En_Linea(double ax, double ay, double bx, double by, double tx, double ty) {
+  const double x1 = std::nearbyint(bx) - std::nearbyint(ax), y1 = std::nearbyint(by) - std::nearbyint(ay);
+  const double x2 = std::nearbyint(tx) - std::nearbyint(ax), y2 = std::nearbyint(ty) - std::nearbyint(ay);
+  return x1 * y2 - x2 * y1 == 0;
+}
+
+struct Capa {
+  std::u16string nombre;
+  uint32_t color;
+  int16_t tipo;
+};
+
+// A page entity the import must store, or have dropped.
+struct Esperada {
+  Entidad e;
+  std::string origen;  // for messages
+  bool tercero_aprox = false;  // P1 of an arc within one unit
+  double cx = 0, cy = 0, radio = 0;  // circle of a bulge arc, P1 must lie on it
+  bool sin_circulo = false;          // a mirrored arc: its circle is not compared
+};
+
+}  // namespace
+
+TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
+  const std::filesystem::path dir = PX_EZDXF_DIR;
+  const auto tablas = Crea_Tablas_Caracteres();
+  int dibujos = 0;
+  for (int n = 0; n < 20; ++n) {
+    char nombre[8];
+    std::snprintf(nombre, sizeof nombre, "%02d", n);
+    std::ifstream fdxf(dir / (std::string(nombre) + ".dxf"), std::ios::binary);
+    std::ifstream foraculo(dir / (std::string(nombre) + ".txt"), std::ios::binary);
+    ASSERT_TRUE(fdxf && foraculo) << "missing drawing " << nombre << " in " << dir;
+    const std::string dxf((std::istreambuf_iterator<char>(fdxf)), std::istreambuf_iterator<char>());
+    SCOPED_TRACE(nombre);
+    ++dibujos;
+
+    Importa im(dxf);
+    ASSERT_EQ(im.resultado, 0);
+    const auto& paleta = im.banco.ajustes.paleta;
+
+    std::vector<Capa> capas;
+    std::map<std::string, int32_t> por_tipo;
+    std::vector<std::string> orden_omitidas;
+    std::vector<Esperada> esperadas;
+    int32_t fuera = 0;
+    double x0 = 0, y0 = 0;
+    std::string linea;
+    while (std::getline(foraculo, linea)) {
+      const auto f = Campos(linea);
+      if (f[0] == "ORIGIN") {
+        x0 = R(f[1]);
+        y0 = R(f[2]);
+        continue;
+      }
+      if (f[0] == "LAYER") {
+        capas.push_back({px::utf8_to_utf16(f[1]), Color_DXF(f[2], paleta), Tipo_Linea_DXF(f[3])});
+        continue;
+      }
+      const std::string& tipo = f[1];
+      if (por_tipo[tipo]++ == 0 && tipo != "LINE" && tipo != "CIRCLE" && tipo != "ARC" && tipo != "TEXT" &&
+          tipo != "ELLIPSE" && tipo != "LWPOLYLINE")
+        orden_omitidas.push_back(tipo);
+      if (std::find(orden_omitidas.begin(), orden_omitidas.end(), tipo) != orden_omitidas.end()) continue;
+
+      // Colour and line type: the entity's groups, else its layer's.
+      Entidad base;
+      base.Color = paleta[15];
+      base.Tipo_Linea = 0;
+      const std::u16string capa = px::utf8_to_utf16(f[2]);
+      for (const Capa& c : capas) {
+        if (c.nombre != capa) continue;
+        base.Color = c.color;
+        base.Tipo_Linea = c.tipo;
+        break;
+      }
+      if (f[3] != "-") base.Color = Color_DXF(f[3], paleta);
+      if (f[4] != "-") base.Tipo_Linea = Tipo_Linea_DXF(f[4]);
+      auto abs_map = [&](const std::string& x, const std::string& y) {
+        return std::make_pair(std::fabs(R(x) - x0), std::fabs(y0 - R(y)));
+      };
+      auto nueva = [&](int16_t t) {
+        Esperada x{Entidad(base), linea};
+        x.e.Tipo = t;
+        return x;
+      };
+      auto linea_entre = [&](double ax, double ay, double bx, double by) {
+        Esperada x = nueva(1);
+        x.e.Puntos[0] = {Par(ax), Par(ay)};
+        x.e.Puntos[1] = {Par(bx), Par(by)};
+        return x;
+      };
+      if (tipo == "LINE") {
+        esperadas.push_back(linea_entre(R(f[5]) - x0, y0 - R(f[6]), R(f[7]) - x0, y0 - R(f[8])));
+      } else if (tipo == "CIRCLE") {
+        Esperada x = nueva(9);
+        const auto [cx, cy] = abs_map(f[5], f[6]);
+        x.e.Puntos[0] = {Par(cx), Par(cy)};
+        x.e.Puntos[1] = {Par(cx + R(f[7])), Par(cy)};
+        esperadas.push_back(x);
+      } else if (tipo == "TEXT") {
+        Esperada x = nueva(11);
+        const auto [tx, ty] = abs_map(f[5], f[6]);
+        x.e.Puntos[0] = {Par(tx), Par(ty)};
+        x.e.Tamano = dxf::Tamano_Texto_DXF(f[7]);
+        Informe_DXF nada;
+        x.e.pon_texto(dxf::Texto_CNC_DXF(tablas, px::utf8_to_utf16(f.size() > 8 ? f[8] : ""), nada));
+        x.e.Puntos[1] = {-1, -1};  // measured: not compared
+        esperadas.push_back(x);
+      } else if (tipo == "ARC") {
+        const auto [cx, cy] = abs_map(f[5], f[6]);
+        const double r = D(f[7]);
+        double s = D(f[8]) * kPi / 180, e = D(f[9]) * kPi / 180;
+        if (std::fabs(s - 2 * kPi) < 0.0001) s = 0;
+        if (std::fabs(e - 2 * kPi) < 0.0001) e = 0;
+        const double d = std::fabs(e - s);
+        const double m = (s > e && d > kPi) ? s + (2 * kPi - s + e) / 2 : s + d / 2;
+        const double ax = cx + r * std::cos(s), ay = cy - r * std::sin(s);
+        const double bx = cx + r * std::cos(e), by = cy - r * std::sin(e);
+        const double tx = cx + r * std::cos(m), ty = cy - r * std::sin(m);
+        auto igual = [](double a, double b, double c, double d2) {
+          return std::nearbyint(a) == std::nearbyint(c) && std::nearbyint(b) == std::nearbyint(d2);
+        };
+        if (igual(tx, ty, ax, ay) || igual(tx, ty, bx, by) || En_Linea(ax, ay, bx, by, tx, ty)) {
+          esperadas.push_back(linea_entre(ax, ay, bx, by));
+        } else {
+          Esperada x = nueva(3);
+          x.e.Puntos[0] = {Par(ax), Par(ay)};
+          x.e.Puntos[1] = {Par(tx), Par(ty)};
+          x.e.Puntos[2] = {Par(bx), Par(by)};
+          x.tercero_aprox = true;
+          esperadas.push_back(x);
+        }
+      } else if (tipo == "ELLIPSE") {
+        const double cx = R(f[5]) - x0, cy = y0 - R(f[6]);
+        const double dx = R(f[7]), dy = R(f[8]);
+        if (dx == 0 && dy == 0) continue;  // no size: nothing stored
+        Esperada x = nueva(12);
+        x.e.Puntos[0] = {Par(cx + dx), Par(cy - dy)};
+        x.e.Puntos[2] = {Par(cx - dx), Par(cy + dy)};
+        x.e.Ultimo_Punto = 100;
+        esperadas.push_back(x);
+      } else if (tipo == "LWPOLYLINE") {
+        const bool cerrada = f[5] == "1";
+        const int32_t nv = std::min(std::stoi(f[6]), 255);
+        struct V {
+          double x, y, b;
+          bool reflejo;  // left of or above the origin: mirrored into the page
+        };
+        std::vector<V> v;
+        for (int32_t k = 0; k < nv; ++k) {
+          const auto [vx, vy] = abs_map(f[7 + 3 * k], f[8 + 3 * k]);
+          const bool reflejo = R(f[7 + 3 * k]) < x0 || R(f[8 + 3 * k]) > y0;
+          v.push_back({vx, vy, D(f[9 + 3 * k]), reflejo});
+        }
+        Esperada poli = nueva(2);
+        bool abierta = false;
+        auto abre = [&](const V& p) {
+          poli = nueva(2);
+          poli.e.Ultimo_Punto = 0;
+          poli.e.Lista_Puntos[0] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
+          abierta = true;
+        };
+        if (v[0].b == 0) abre(v[0]);
+        const size_t segmentos = cerrada ? v.size() : v.size() - 1;
+        for (size_t k = 0; k < segmentos; ++k) {
+          const V& s = v[k];
+          const V& e = v[(k + 1) % v.size()];
+          const auto arco = s.b != 0 ? dxf::Arco_Desde_Bulge(s.x, s.y, e.x, e.y, s.b) : dxf::Bulge_DXF{};
+          if (s.b == 0 || arco.Estado == dxf::Bulge_DXF::Sin_Centro) {
+            if (!abierta) abre(s);
+            ++poli.e.Ultimo_Punto;
+            poli.e.Lista_Puntos[poli.e.Ultimo_Punto] = {static_cast<int32_t>(e.x), static_cast<int32_t>(e.y)};
+            continue;
+          }
+          if (abierta) esperadas.push_back(poli);
+          abierta = false;
+          if (arco.Estado == dxf::Bulge_DXF::Degenerado || En_Linea(s.x, s.y, e.x, e.y, arco.Tx, arco.Ty)) {
+            esperadas.push_back(linea_entre(s.x, s.y, e.x, e.y));
+          } else {
+            Esperada x = nueva(3);
+            x.e.Puntos[0] = {Par(s.x), Par(s.y)};
+            x.e.Puntos[2] = {Par(e.x), Par(e.y)};
+            // The circle of the bulge (page y downwards turns the sense): the
+            // included angle is 4 atan(b), the centre on the chord's normal.
+            const double theta = 4 * std::atan(s.b);
+            const double mx = (s.x + e.x) / 2, my = (s.y + e.y) / 2;
+            const double cx_ = e.x - s.x, cy_ = e.y - s.y;
+            const double cuerda = std::hypot(cx_, cy_);
+            const double h = cuerda / 2 / std::tan(theta / 2);
+            x.cx = mx + h * cy_ / cuerda;
+            x.cy = my - h * cx_ / cuerda;
+            x.radio = std::fabs(cuerda / 2 / std::sin(theta / 2));
+            x.sin_circulo = s.reflejo || e.reflejo;
+            esperadas.push_back(x);
+          }
+        }
+        if (abierta) esperadas.push_back(poli);
+      }
+    }
+
+    // Origin and layers.
+    EXPECT_EQ(im.estado.X0, x0);
+    EXPECT_EQ(im.estado.Y0, y0);
+    ASSERT_EQ(im.estado.N_Capas, static_cast<int16_t>(capas.size()));
+    for (size_t i = 0; i < capas.size(); ++i) {
+      const Capa_DXF& c = im.estado.Capas_DXF[static_cast<int32_t>(i + 1)];
+      EXPECT_EQ(c.Nombre, capas[i].nombre);
+      EXPECT_EQ(c.Color, capas[i].color);
+      EXPECT_EQ(c.Tipo_Linea, capas[i].tipo);
+    }
+
+    // Entities met per kind, and the kinds passed over in the order met.
+    std::map<std::string, int32_t> leidas;
+    std::vector<std::string> omitidas;
+    for (const auto& c : im.informe.Entidades) {
+      leidas[c.Nombre] = c.Leidas;
+      if (!c.Convertida) omitidas.push_back(c.Nombre);
+    }
+    EXPECT_EQ(leidas, por_tipo);
+    EXPECT_EQ(omitidas, orden_omitidas);
+    const std::u16string texto = Texto_Informe_DXF(im.informe, 10000);
+    for (const auto& o : orden_omitidas) {
+      const std::string l = o + ": " + std::to_string(por_tipo[o]);
+      EXPECT_NE(texto.find(std::u16string(l.begin(), l.end())), std::u16string::npos) << l;
+    }
+
+    // The stored entities: those of the expected ones that pass the screen test, in order.
+    std::vector<const Esperada*> guardadas;
+    for (const auto& x : esperadas) {
+      Entidad prueba(x.e);
+      if (prueba.Puntos[1].X == -1 && prueba.Tipo == 11) {
+        // A text's far corner is measured; test with the stored one when the near corner passes.
+        prueba.Puntos[1] = prueba.Puntos[0];
+      }
+      if (dxf::Entidad_Dentro_Pantalla(prueba)) guardadas.push_back(&x);
+      else ++fuera;
+    }
+    const auto& L = im.banco.modelo.Lista_Entidades;
+    // Texts whose measured box leaves the page are dropped too: compare by walking both lists.
+    int32_t i = 1;
+    for (const Esperada* x : guardadas) {
+      ASSERT_LE(i, L.count()) << x->origen;
+      const Entidad& e = L[i];
+      if (x->e.Tipo == 11 && (e.Tipo != 11 || px::sysstr_text(e.Texto) != px::sysstr_text(x->e.Texto) ||
+                              e.Puntos[0].X != x->e.Puntos[0].X || e.Puntos[0].Y != x->e.Puntos[0].Y)) {
+        ++fuera;  // dropped by its measured far corner
+        continue;
+      }
+      ++i;
+      ASSERT_EQ(e.Tipo, x->e.Tipo) << x->origen;
+      EXPECT_EQ(e.Color, x->e.Color) << x->origen;
+      EXPECT_EQ(e.Tipo_Linea, x->e.Tipo_Linea) << x->origen;
+      EXPECT_EQ(e.Grupo, 300);
+      switch (x->e.Tipo) {
+        case 1: case 9:
+          for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(e.Puntos[k].X, x->e.Puntos[k].X) << x->origen;
+            EXPECT_EQ(e.Puntos[k].Y, x->e.Puntos[k].Y) << x->origen;
+          }
+          break;
+        case 11:
+          EXPECT_EQ(e.Tamano, x->e.Tamano) << x->origen;
+          break;
+        case 12:
+          for (int k : {0, 2}) {
+            EXPECT_EQ(e.Puntos[k].X, x->e.Puntos[k].X) << x->origen;
+            EXPECT_EQ(e.Puntos[k].Y, x->e.Puntos[k].Y) << x->origen;
+          }
+          EXPECT_EQ(e.Ultimo_Punto, 100);
+          break;
+        case 2:
+          ASSERT_EQ(e.Ultimo_Punto, x->e.Ultimo_Punto) << x->origen;
+          for (int k = 0; k <= e.Ultimo_Punto; ++k) {
+            EXPECT_EQ(e.Lista_Puntos[k].X, x->e.Lista_Puntos[k].X) << x->origen;
+            EXPECT_EQ(e.Lista_Puntos[k].Y, x->e.Lista_Puntos[k].Y) << x->origen;
+          }
+          break;
+        case 3:
+          for (int k : {0, 2}) {
+            EXPECT_NEAR(e.Puntos[k].X, x->e.Puntos[k].X, 1) << x->origen;
+            EXPECT_NEAR(e.Puntos[k].Y, x->e.Puntos[k].Y, 1) << x->origen;
+          }
+          if (x->tercero_aprox) {
+            EXPECT_NEAR(e.Puntos[1].X, x->e.Puntos[1].X, 1) << x->origen;
+            EXPECT_NEAR(e.Puntos[1].Y, x->e.Puntos[1].Y, 1) << x->origen;
+          } else if (!x->sin_circulo) {
+            EXPECT_NEAR(std::hypot(e.Puntos[1].X - x->cx, e.Puntos[1].Y - x->cy), x->radio, 1) << x->origen;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    EXPECT_EQ(i - 1, L.count());
+    EXPECT_EQ(im.informe.Total_Fuera(), fuera);
+  }
+  EXPECT_EQ(dibujos, 20);
+}
