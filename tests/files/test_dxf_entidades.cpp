@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -353,4 +355,18 @@ TEST(DxfEntidades, MoreThan800EntitiesAreReported) {
   EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 801);
   EXPECT_TRUE(im.informe.Excede_Registros);
   EXPECT_NE(Texto_Informe_DXF(im.informe, EN).find(u"more than 800"), std::u16string::npos);
+}
+
+TEST(DxfEntidades, TheTemplateImportsAsAnEmptyPage) {
+  std::ifstream f(PX_PLANTILLA_DXF, std::ios::binary);
+  ASSERT_TRUE(f);
+  const std::string dxf((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  Importa im(dxf);
+  EXPECT_EQ(im.resultado, 0);
+  EXPECT_EQ(im.estado.X0, 0);
+  EXPECT_EQ(im.estado.Y0, 335);
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0);
+  EXPECT_EQ(im.leidas("LINE"), 4);
+  EXPECT_EQ(im.informe.Cuenta("LINE", true).Marco, 4);
+  EXPECT_EQ(Texto_Informe_DXF(im.informe, EN), u"");
 }

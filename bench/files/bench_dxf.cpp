@@ -1,0 +1,132 @@
+// DXF import throughput: a drawing of 10,000 lines and one of 1,000 mixed
+// entities (lines, circles, texts, arcs, ellipses, polylines with bulges),
+// imported into a fresh page each time.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "PaletaCNC.h"
+#include "files/Dxf.h"
+#include "gdi/Canvas.h"
+#include "render/Contexto.h"
+
+namespace {
+
+struct Ajustes : pic::Ajustes_Editor {
+  std::array<uint32_t, 32> paleta = px::kPaletaEditor;
+  const std::array<uint32_t, 32>& Colores_Paleta() const override { return paleta; }
+  int16_t Modo_Colores() const override { return 1; }
+  int16_t Tamano_Rejilla() const override { return 16; }
+  int16_t Sensibilidad_Ayudas() const override { return 1; }
+  bool Seleccion_Inteligente() const override { return false; }
+  bool Cursor_Doble() const override { return false; }
+  int16_t Base_Idioma() const override { return 10000; }
+};
+
+struct Pagina {
+  pic::Modelo_Pagina modelo;
+  pic::Estado_Vista vista;
+  pic::Estado_Edicion edicion;
+  Ajustes ajustes;
+  pic::Servicios servicios{&ajustes};
+  px::gdi::Canvas canvas{641, 336};
+  pic::Lienzo pan{canvas, pic::Clase_Lienzo::PicPAN};
+  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, &pan, &pan};
+};
+
+struct Escritor {
+  std::string s;
+  void g(int codigo, const std::string& v) {
+    char c[8];
+    std::snprintf(c, sizeof c, "%3d\n", codigo);
+    s += c;
+    s += v;
+    s += '\n';
+  }
+  void entidad(const char* nombre, int i) {
+    g(0, nombre);
+    g(5, std::to_string(0x100 + i));
+    g(100, "AcDbEntity");
+    g(8, i % 3 ? "CAPA1" : "0");
+    if (i % 4 == 0) g(62, std::to_string(1 + i % 9));
+  }
+};
+
+std::string N(double v) { return std::to_string(v); }
+
+std::string Dibujo(int n, bool mezcla) {
+  Escritor w;
+  w.g(0, "SECTION"), w.g(2, "HEADER"), w.g(9, "$ACADVER"), w.g(1, "AC1015");
+  w.g(9, "$UCSORG"), w.g(10, "0"), w.g(20, "335"), w.g(30, "0"), w.g(0, "ENDSEC");
+  w.g(0, "SECTION"), w.g(2, "TABLES"), w.g(0, "TABLE"), w.g(2, "LAYER");
+  for (const char* capa : {"0", "CAPA1"}) {
+    w.g(0, "LAYER"), w.g(100, "AcDbSymbolTableRecord"), w.g(100, "AcDbLayerTableRecord");
+    w.g(2, capa), w.g(70, "0"), w.g(62, "7"), w.g(6, "DISCB15");
+  }
+  w.g(0, "ENDTAB"), w.g(0, "ENDSEC"), w.g(0, "SECTION"), w.g(2, "ENTITIES");
+  for (int i = 0; i < n; ++i) {
+    const double x = 10 + (i * 37) % 600, y = 20 + (i * 53) % 300;
+    switch (mezcla ? i % 6 : 0) {
+      case 0:
+        w.entidad("LINE", i), w.g(100, "AcDbLine");
+        w.g(10, N(x)), w.g(20, N(y)), w.g(30, "0.0"), w.g(11, N(x + 20.5)), w.g(21, N(y + 7.25)), w.g(31, "0.0");
+        break;
+      case 1:
+        w.entidad("CIRCLE", i), w.g(100, "AcDbCircle");
+        w.g(10, N(x)), w.g(20, N(y)), w.g(30, "0.0"), w.g(40, "12.5");
+        break;
+      case 2:
+        w.entidad("TEXT", i), w.g(100, "AcDbText");
+        w.g(10, N(x)), w.g(20, N(y)), w.g(30, "0.0"), w.g(40, "27.0"), w.g(1, "Temp %%d, A\xF1o"), w.g(100, "AcDbText");
+        break;
+      case 3:
+        w.entidad("ARC", i), w.g(100, "AcDbCircle");
+        w.g(10, N(x)), w.g(20, N(y)), w.g(30, "0.0"), w.g(40, "25.0"), w.g(100, "AcDbArc"), w.g(50, "10.0"), w.g(51, "135.0");
+        break;
+      case 4:
+        w.entidad("ELLIPSE", i), w.g(100, "AcDbEllipse");
+        w.g(10, N(x)), w.g(20, N(y)), w.g(30, "0.0"), w.g(11, "30.0"), w.g(21, "12.0"), w.g(31, "0.0");
+        w.g(40, "0.5"), w.g(41, "0.0"), w.g(42, "6.283185307179586");
+        break;
+      default:
+        w.entidad("LWPOLYLINE", i), w.g(100, "AcDbPolyline"), w.g(90, "6"), w.g(70, "1");
+        for (int k = 0; k < 6; ++k) {
+          w.g(10, N(x + 10 * k)), w.g(20, N(y + (k % 2) * 15));
+          if (k == 3) w.g(42, "0.5");
+        }
+        break;
+    }
+  }
+  w.g(0, "ENDSEC"), w.g(0, "EOF");
+  return w.s;
+}
+
+void Importa(benchmark::State& state, const std::string& dxf) {
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(dxf.data()), dxf.size());
+  int32_t entidades = 0;
+  for (auto _ : state) {
+    Pagina p;
+    pic::Informe_DXF informe;
+    const int16_t r = pic::Importa_DXF(p.ctx, bytes, informe);
+    if (r != 0) state.SkipWithError("import failed");
+    entidades = p.modelo.Lista_Entidades.count();
+    benchmark::DoNotOptimize(entidades);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(dxf.size()));
+  state.counters["entities"] = entidades;
+}
+
+void BM_Dxf_10000_Lines(benchmark::State& state) {
+  static const std::string dxf = Dibujo(10000, false);
+  Importa(state, dxf);
+}
+BENCHMARK(BM_Dxf_10000_Lines)->Unit(benchmark::kMillisecond);
+
+void BM_Dxf_1000_Mixed(benchmark::State& state) {
+  static const std::string dxf = Dibujo(1000, true);
+  Importa(state, dxf);
+}
+BENCHMARK(BM_Dxf_1000_Mixed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
