@@ -50,6 +50,17 @@ bool Mismo_Redondeado(const PuntoD& a, const PuntoD& b) {
   return redondea_par(a.x) == redondea_par(b.x) && redondea_par(a.y) == redondea_par(b.y);
 }
 
+// After the entity's common attributes: the point whose x follows the line
+// " 10" and whose y is the second item after x.
+PuntoD Lee_Punto_10(Importador& im) {
+  im.Lee_Atributos_DXF();
+  Lector_DXF& L = im.lector();
+  L.Busca_Codigo_Grupo(" 10");
+  const double x = im.Numero();
+  L.Lee_Item();
+  return {x, im.Numero()};
+}
+
 Entidad& Trabajo(Importador& im) { return im.ctx().edicion.Entidad_Dibujo; }
 
 void Linea_Entre(Entidad& e, const PuntoD& a, const PuntoD& b) {
@@ -209,12 +220,8 @@ void Arco_Tres_Puntos(Importador& im, Entidad& e, const PuntoD& a, const PuntoD&
 // -------------------------------------------------------------- converters
 
 void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_Entidad();
+  const auto [x1, y1] = Lee_Punto_10(im);
   Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 10");
-  const double x1 = im.Numero();
-  L.Lee_Item();
-  const double y1 = im.Numero();
   L.Salta_Items(3);
   const double x2 = im.Numero();
   L.Lee_Item();
@@ -225,13 +232,8 @@ void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c) {
 }
 
 void Convierte_Circulo(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_Entidad();
-  Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 10");
-  const double x = im.Numero();
-  L.Lee_Item();
-  const double y = im.Numero();
-  L.Salta_Items(3);
+  const auto [x, y] = Lee_Punto_10(im);
+  im.lector().Salta_Items(3);
   const double r = im.Numero();
   const PuntoD p = Absoluto(im, x, y);
   Entidad& e = Trabajo(im);
@@ -274,13 +276,9 @@ std::u16string Texto_CNC_DXF(const Tablas_Caracteres& tablas, std::u16string_vie
 }
 
 void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_Entidad();
-  Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 10");
-  const double x = im.Numero();
-  L.Lee_Item();
-  const double y = im.Numero();
+  const auto [x, y] = Lee_Punto_10(im);
   const PuntoD p = Absoluto(im, x, y);
+  Lector_DXF& L = im.lector();
   L.Busca_Codigo_Grupo(" 40");
   const int16_t tamano = Tamano_Texto_DXF(L.Lee_Item());
   L.Lee_Item();
@@ -299,12 +297,8 @@ void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c) {
 }
 
 void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_Entidad();
+  const auto [cx, cy] = Lee_Punto_10(im);
   Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 10");
-  const double cx = im.Numero();
-  L.Lee_Item();
-  const double cy = im.Numero();
   L.Salta_Items(3);
   const double r = im.Numero(1);
   const PuntoD C = Absoluto(im, cx, cy);
@@ -328,7 +322,7 @@ void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c) {
 }
 
 void Convierte_Elipse(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_Entidad();
+  im.Lee_Atributos_DXF();
   Lector_DXF& L = im.lector();
   L.Busca_Codigo_Grupo(" 10");
   const double cx = im.Numero();
@@ -405,7 +399,7 @@ bool Hasta_Siguiente_Vertice(Importador& im, double& bulge, bool ultimo) {
 }  // namespace
 
 void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_Entidad();
+  im.Lee_Atributos_DXF();
   Lector_DXF& L = im.lector();
   L.Busca_Codigo_Grupo(" 90");
   const double cuenta = im.Numero();

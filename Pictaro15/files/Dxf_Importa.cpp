@@ -164,7 +164,7 @@ void Importador::Convierte(std::string_view nombre) {
   else Convierte_Polilinea(*this, c);
 }
 
-void Importador::Lee_Atributos_Entidad() {
+void Importador::Lee_Atributos_DXF() {
   Lector_DXF& L = lector_;
   // Every entity starts from the page defaults: nothing of the one before
   // (points, point table, angles, text) is carried over.

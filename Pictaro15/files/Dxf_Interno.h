@@ -84,7 +84,7 @@ class Importador {
   double Numero_De(std::string_view texto, int16_t exacto = 0);
   // The common attributes of the entity whose name was just read: layer,
   // colour and line type into the working entity.
-  void Lee_Atributos_Entidad();
+  void Lee_Atributos_DXF();
   // The page entity for a drawing point: offset (x - x0, y0 - y) or absolute
   // (|x - x0|, |y0 - y|) mapping.
   double Desplaza_X(double x) const { return x - estado_.X0; }

@@ -6,34 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "PaletaCNC.h"
 #include "files/Dxf.h"
-#include "gdi/Canvas.h"
-#include "render/Contexto.h"
+#include "Servicios_Prueba.h"
 
 namespace {
-
-struct Ajustes : pic::Ajustes_Editor {
-  std::array<uint32_t, 32> paleta = px::kPaletaEditor;
-  const std::array<uint32_t, 32>& Colores_Paleta() const override { return paleta; }
-  int16_t Modo_Colores() const override { return 1; }
-  int16_t Tamano_Rejilla() const override { return 16; }
-  int16_t Sensibilidad_Ayudas() const override { return 1; }
-  bool Seleccion_Inteligente() const override { return false; }
-  bool Cursor_Doble() const override { return false; }
-  int16_t Base_Idioma() const override { return 10000; }
-};
-
-struct Pagina {
-  pic::Modelo_Pagina modelo;
-  pic::Estado_Vista vista;
-  pic::Estado_Edicion edicion;
-  Ajustes ajustes;
-  pic::Servicios servicios{&ajustes};
-  px::gdi::Canvas canvas{641, 336};
-  pic::Lienzo pan{canvas, pic::Clase_Lienzo::PicPAN};
-  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, &pan, &pan};
-};
 
 struct Escritor {
   std::string s;
@@ -106,7 +82,7 @@ void Importa(benchmark::State& state, const std::string& dxf) {
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(dxf.data()), dxf.size());
   int32_t entidades = 0;
   for (auto _ : state) {
-    Pagina p;
+    pic::prueba::Banco p;
     pic::Informe_DXF informe;
     const int16_t r = pic::Importa_DXF(p.ctx, bytes, informe);
     if (r != 0) state.SkipWithError("import failed");

@@ -6,37 +6,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "PaletaCNC.h"
 #include "SysString.h"
 #include "files/Dxf.h"
-#include "gdi/Canvas.h"
+#include "Servicios_Prueba.h"
 #include "page/Puntos_Ayuda.h"
-#include "render/Contexto.h"
 
 namespace {
 
-struct Ajustes : pic::Ajustes_Editor {
-  std::array<uint32_t, 32> paleta = px::kPaletaEditor;
-  const std::array<uint32_t, 32>& Colores_Paleta() const override { return paleta; }
-  int16_t Modo_Colores() const override { return 1; }
-  int16_t Tamano_Rejilla() const override { return 16; }
-  int16_t Sensibilidad_Ayudas() const override { return 1; }
-  bool Seleccion_Inteligente() const override { return false; }
-  bool Cursor_Doble() const override { return false; }
-  int16_t Base_Idioma() const override { return 10000; }
-};
-
-// One page context for every input.
-struct Pagina {
-  pic::Modelo_Pagina modelo;
-  pic::Estado_Vista vista;
-  pic::Estado_Edicion edicion;
-  Ajustes ajustes;
-  pic::Servicios servicios{&ajustes};
-  px::gdi::Canvas canvas{641, 336};
-  pic::Lienzo pan{canvas, pic::Clase_Lienzo::PicPAN};
-  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, &pan, &pan};
-
+// One page context for every input, on the 641 x 336 page canvas.
+struct Pagina : pic::prueba::Banco {
   void Reinicia() {
     modelo.Lista_Entidades.clear();
     modelo.Seleccion_Entidades.clear();
