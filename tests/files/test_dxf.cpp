@@ -12,7 +12,9 @@
 #include "Servicios_Prueba.h"
 #include "files/Dxf.h"
 #include "page/Operaciones.h"
+#include "SysString.h"
 #include "px15/Registros.h"
+#include "render/Tablas_Caracteres.h"
 
 using namespace pic;
 using pic::prueba::Dxf;
@@ -86,8 +88,16 @@ TEST(DxfImporta, MinimalDrawingWithEveryLineEnd) {
     EXPECT_EQ(im.estado.Capas_DXF[1].Color, 0x0000FF);
     EXPECT_EQ(im.estado.Capas_DXF[1].Tipo_Linea, 2);
     EXPECT_EQ(im.leidas("LINE"), 1);
-    EXPECT_EQ(im.trabajo().Color, im.paleta(12));
-    EXPECT_EQ(im.trabajo().Tipo_Linea, 2);
+    ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1);
+    const Entidad& l = im.banco.modelo.Lista_Entidades[1];
+    EXPECT_EQ(l.Tipo, 1);
+    EXPECT_EQ(l.Color, 0x0000FFu);
+    EXPECT_EQ(l.Tipo_Linea, 2);
+    EXPECT_EQ(l.Grupo, 300);
+    EXPECT_EQ(l.Puntos[0].X, 10);
+    EXPECT_EQ(l.Puntos[0].Y, 10);
+    EXPECT_EQ(l.Puntos[1].X, 110);
+    EXPECT_EQ(l.Puntos[1].Y, 10);
   }
 }
 
@@ -168,6 +178,11 @@ TEST(DxfImporta, Results) {
       EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0) << c.nombre;
     }
   }
+  // Entities read before a read error stay on the page.
+  {
+    Importa im(sin_eof.s);
+    EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 1);
+  }
 }
 
 TEST(DxfImporta, KindsPassedOverAreCountedOnceTheFirstIncluded) {
@@ -193,7 +208,10 @@ TEST(DxfImporta, KindsPassedOverAreCountedOnceTheFirstIncluded) {
   const std::vector<std::pair<std::string, int32_t>> esperados = {
       {"INSERT", 1}, {"POINT", 1}, {"SPLINE", 1}, {"HATCH", 1}, {"POLYLINE", 1}, {"MTEXT", 1}, {"LINE", 1}};
   EXPECT_EQ(vistos, esperados);
-  EXPECT_EQ(im.trabajo().Color, im.paleta(12));  // the LINE's layer, not swallowed by the MTEXT
+  // Exactly the one LINE, on its own layer: not swallowed by the MTEXT.
+  ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1);
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades[1].Tipo, 1);
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades[1].Color, im.paleta(12));
 }
 
 TEST(DxfImporta, TextsAndNamesFollowTheFileVersion) {
@@ -202,11 +220,15 @@ TEST(DxfImporta, TextsAndNamesFollowTheFileVersion) {
                                        std::pair<const char*, std::string>{"AC1015", "A\xF1o"},
                                        std::pair<const char*, std::string>{"AC1015", "A\\U+00F1o"}}) {
     Dxf d;
-    d.cabecera("0", "335", version).capas({{nombre, "3", "RP15"}}).entidades().linea(nombre, "1", "1", "2", "2").fin();
+    d.cabecera("0", "335", version).capas({{nombre, "3", "RP15"}}).entidades();
+    d.entidad("TEXT", nombre).g(100, "AcDbText").g(10, "1").g(20, "300").g(30, "0").g(40, "9").g(1, nombre).fin();
     Importa im(d.s);
     ASSERT_EQ(im.estado.N_Capas, 1);
     EXPECT_EQ(im.estado.Capas_DXF[1].Nombre, u"A\u00F1o") << version;
-    EXPECT_EQ(im.trabajo().Color, im.paleta(10)) << version;
+    ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1) << version;
+    const Entidad& t = im.banco.modelo.Lista_Entidades[1];
+    EXPECT_EQ(t.Color, im.paleta(10)) << version;
+    EXPECT_EQ(px::sysstr_text(t.Texto), Convierte_Caracteres(Crea_Tablas_Caracteres(), u"A\u00F1o", true)) << version;
   }
 }
 
@@ -272,6 +294,10 @@ TEST(DxfInforme, TextListsKindsInTheOrderMetThenTheCounts) {
 
 TEST(DxfInforme, ImportOfADrawingWithKindsPassedOver) {
   Dxf d = prueba::Dibujo_Base();
+  // The template's frame and a line off the page.
+  d.linea("0", "0", "335", "639", "335").linea("0", "639", "335", "639", "1");
+  d.linea("0", "639", "1", "0", "1").linea("0", "0", "1", "0", "335");
+  d.linea("0", "100", "235", "700", "235");
   for (int k = 0; k < 2; ++k) d.entidad("INSERT", "0").g(100, "AcDbBlockReference").g(2, "B");
   d.entidad("SPLINE", "0").g(100, "AcDbSpline");
   d.entidad("MTEXT", "0").g(100, "AcDbMText").g(1, "x");
@@ -280,5 +306,13 @@ TEST(DxfInforme, ImportOfADrawingWithKindsPassedOver) {
   EXPECT_EQ(im.resultado, 0);
   EXPECT_EQ(Texto_Informe_DXF(im.informe, EN),
             u"Not everything in the drawing was imported:\r\n"
-            u"INSERT: 2 (block contents are not imported)\r\nSPLINE: 1\r\nMTEXT: 1");
+            u"INSERT: 2 (block contents are not imported)\r\nSPLINE: 1\r\nMTEXT: 1\r\nEntities outside the screen: 1");
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0);
+
+  // A drawing whose every entity is stored has nothing to report.
+  Dxf entera = prueba::Dibujo_Base();
+  entera.linea("0", "10", "325", "110", "325").circulo("0", "50", "300", "10").fin();
+  Importa todo(entera.s);
+  EXPECT_EQ(todo.banco.modelo.Lista_Entidades.count(), 2);
+  EXPECT_EQ(Texto_Informe_DXF(todo.informe, EN), u"");
 }
