@@ -18,6 +18,7 @@
 #include "Dxf_Interno.h"
 #include "Dxf_Prueba.h"
 #include "SysString.h"
+#include "render/Texto_CNC.h"
 
 using namespace pic;
 using pic::prueba::Importa;
@@ -149,7 +150,10 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
         x.e.Tamano = dxf::Tamano_Texto_DXF(f[7]);
         Informe_DXF nada;
         x.e.pon_texto(dxf::Texto_CNC_DXF(tablas, px::utf8_to_utf16(f.size() > 8 ? f[8] : ""), nada));
-        x.e.Puntos[1] = {-1, -1};  // measured: not compared
+        // The far corner: the measured extent at zoom 1.
+        Estado_Vista vista;
+        Mide_Texto(vista, px::sysstr_text(x.e.Texto), x.e.Tamano);
+        x.e.Puntos[1] = {Par(tx + vista.Extension_Texto.Ancho), Par(ty + vista.Extension_Texto.Alto)};
         esperadas.push_back(x);
       } else if (tipo == "ARC") {
         const auto [cx, cy] = abs_map(f[5], f[6]);
@@ -272,25 +276,14 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
     // The stored entities: those of the expected ones that pass the screen test, in order.
     std::vector<const Esperada*> guardadas;
     for (const auto& x : esperadas) {
-      Entidad prueba(x.e);
-      if (prueba.Puntos[1].X == -1 && prueba.Tipo == 11) {
-        // A text's far corner is measured; test with the stored one when the near corner passes.
-        prueba.Puntos[1] = prueba.Puntos[0];
-      }
-      if (dxf::Entidad_Dentro_Pantalla(prueba)) guardadas.push_back(&x);
+      if (dxf::Entidad_Dentro_Pantalla(x.e)) guardadas.push_back(&x);
       else ++fuera;
     }
     const auto& L = im.banco.modelo.Lista_Entidades;
-    // Texts whose measured box leaves the page are dropped too: compare by walking both lists.
+    ASSERT_EQ(L.count(), static_cast<int32_t>(guardadas.size()));
     int32_t i = 1;
     for (const Esperada* x : guardadas) {
-      ASSERT_LE(i, L.count()) << x->origen;
       const Entidad& e = L[i];
-      if (x->e.Tipo == 11 && (e.Tipo != 11 || px::sysstr_text(e.Texto) != px::sysstr_text(x->e.Texto) ||
-                              e.Puntos[0].X != x->e.Puntos[0].X || e.Puntos[0].Y != x->e.Puntos[0].Y)) {
-        ++fuera;  // dropped by its measured far corner
-        continue;
-      }
       ++i;
       ASSERT_EQ(e.Tipo, x->e.Tipo) << x->origen;
       EXPECT_EQ(e.Color, x->e.Color) << x->origen;
@@ -305,6 +298,11 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
           break;
         case 11:
           EXPECT_EQ(e.Tamano, x->e.Tamano) << x->origen;
+          EXPECT_EQ(px::sysstr_text(e.Texto), px::sysstr_text(x->e.Texto)) << x->origen;
+          for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(e.Puntos[k].X, x->e.Puntos[k].X) << x->origen;
+            EXPECT_EQ(e.Puntos[k].Y, x->e.Puntos[k].Y) << x->origen;
+          }
           break;
         case 12:
           for (int k : {0, 2}) {
