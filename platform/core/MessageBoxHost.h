@@ -51,4 +51,14 @@ class ScriptedMessageBox final : public MessageBoxHost {
   }
 };
 
+// Shows nothing: answers No where the style offers it, otherwise Ok. For runs
+// that must never wait on a box (the hidden thumbnail run) and as the default
+// of an application object that was given no box.
+class SilentMessageBox final : public MessageBoxHost {
+ public:
+  int32_t show(const MessageBoxRequest& request) override {
+    return (request.style & 4) || (request.style & 3) == 3 ? kResultNo : kResultOk;
+  }
+};
+
 }  // namespace px

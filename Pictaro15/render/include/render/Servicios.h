@@ -17,7 +17,7 @@ class Ajustes_Editor {
   virtual ~Ajustes_Editor() = default;
   // The 32 palette colours (red in the low byte).
   virtual const std::array<uint32_t, 32>& Colores_Paleta() const = 0;
-  // 0: 16 colours, 1: 32 colours (2 is accepted from the settings).
+  // 0: 16 colours, 1: 32 colours (the settings take no other value).
   virtual int16_t Modo_Colores() const = 0;
   // Grid size in page units; the view uses it only within 2..300.
   virtual int16_t Tamano_Rejilla() const = 0;

@@ -1,0 +1,83 @@
+// What the main window's core calls outside itself: the canvas editing, the
+// entity properties, the widget drawing and editing, the main window's own
+// controls and the system locale. Each is a small interface whose members do
+// nothing by default, so a stand-in overrides only what it serves; the Qt
+// main window and the subsystems plug in real ones, tests recording ones.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "render/Lienzo.h"
+
+namespace pic {
+
+// Services of the page canvas editing (and the widget canvas's pending work).
+class Servicios_Edicion_Lienzo {
+ public:
+  virtual ~Servicios_Edicion_Lienzo() = default;
+  // Ends a drawing or placement in progress on either canvas as a right-button
+  // release at the canvas's last pointer position does; nothing when none is
+  // pending.
+  virtual void Cancela_Dibujo_Pendiente() {}
+};
+
+// Services of the entity properties (the page grid and the palette popup).
+class Servicios_Propiedades_Entidad {
+ public:
+  virtual ~Servicios_Propiedades_Entidad() = default;
+  // -1 fills the page grid with the page's own rows; any other value with the
+  // rows of the selected entities' kind, written back into `tipo`.
+  virtual void Gestiona_Propiedades_PAN(int16_t& tipo) { (void)tipo; }
+  // Sizes the palette popup for 16 or 32 colours and writes the colour count
+  // into status panel 5.
+  virtual void Configura_Paleta() {}
+};
+
+// Services of the widget model's drawing.
+class Servicios_Modelo_Widgets {
+ public:
+  virtual ~Servicios_Modelo_Widgets() = default;
+  // Redraws the whole widget page on the widget canvas; the flag decides the
+  // drawing mode left (0 after edits).
+  virtual void Dibuja_WGD(int16_t flag) { (void)flag; }
+};
+
+// Services of the widget page editing.
+class Servicios_Edicion_Widgets {
+ public:
+  virtual ~Servicios_Edicion_Widgets() = default;
+  // Fills the widget grid with the properties common to the selected widgets,
+  // or with the page's own rows when nothing is selected.
+  virtual void Gestiona_Propiedades_WGT() {}
+};
+
+// The main window's controls as the core sets them.
+class Controles_Principal {
+ public:
+  virtual ~Controles_Principal() = default;
+  // Enables or disables a menu item by name ("mnuAbrirDxf", "mnuCalculadora").
+  virtual void Habilita_Menu(std::string_view nombre, bool habilitado) {
+    (void)nombre;
+    (void)habilitado;
+  }
+  // The undo and redo states: menu item and toolbar button together.
+  virtual void Estado_Deshacer(bool habilitado) { (void)habilitado; }
+  virtual void Estado_Rehacer(bool habilitado) { (void)habilitado; }
+  // Keeps identifier labels 1..n of the widget canvas loaded (label 0 always
+  // stays): loads the missing ones, unloads those above n.
+  virtual void Etiquetas_ID(int32_t n) { (void)n; }
+  // Refreshes menus, toolbar and popups for the canvas.
+  virtual void Actualiza_Menus(Lienzo& lienzo) { (void)lienzo; }
+};
+
+// The system locale.
+class Configuracion_Regional {
+ public:
+  virtual ~Configuracion_Regional() = default;
+  // The decimal separator of numbers typed or stored by the user.
+  virtual char16_t Separador_Decimal() const { return u'.'; }
+  // The ANSI code page of the system language, 0 when unknown.
+  virtual int32_t Pagina_Codigos() const { return 0; }
+};
+
+}  // namespace pic

@@ -1,0 +1,139 @@
+// A fresh application over temporary folders, with recording stand-ins of
+// the main window's controls, the neighbours and the locale.
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mainwindow/Aplicacion.h"
+
+namespace pic::prueba {
+
+namespace fs = std::filesystem;
+
+struct Carpeta_Temporal {
+  fs::path ruta;
+  Carpeta_Temporal() {
+    char nombre[] = "/tmp/px_mainwindowXXXXXX";
+    ruta = ::mkdtemp(nombre);
+  }
+  ~Carpeta_Temporal() {
+    std::error_code ec;
+    // Read-only entries left by a test must not keep the folder.
+    for (auto it = fs::recursive_directory_iterator(ruta, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(ruta, ec);
+  }
+};
+
+inline std::string Lee(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void Escribe(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+struct Controles : Controles_Principal {
+  std::map<std::string, bool, std::less<>> menus;
+  std::vector<bool> deshacer, rehacer;
+  int32_t etiquetas = 0;
+  int menus_actualizados = 0;
+  Clase_Lienzo ultimo_lienzo = Clase_Lienzo::Otro;
+  void Habilita_Menu(std::string_view n, bool h) override { menus[std::string(n)] = h; }
+  void Estado_Deshacer(bool h) override { deshacer.push_back(h); }
+  void Estado_Rehacer(bool h) override { rehacer.push_back(h); }
+  void Etiquetas_ID(int32_t n) override { etiquetas = n; }
+  void Actualiza_Menus(Lienzo& l) override {
+    ++menus_actualizados;
+    ultimo_lienzo = l.clase;
+  }
+};
+
+struct Regional : Configuracion_Regional {
+  char16_t separador = u'.';
+  char16_t Separador_Decimal() const override { return separador; }
+};
+
+// Records the calls of the neighbours in order.
+struct Vecinos : Servicios_Edicion_Lienzo, Servicios_Propiedades_Entidad, Servicios_Modelo_Widgets,
+                 Servicios_Edicion_Widgets {
+  std::vector<std::string> llamadas;
+  void Cancela_Dibujo_Pendiente() override { llamadas.push_back("Cancela_Dibujo_Pendiente"); }
+  void Gestiona_Propiedades_PAN(int16_t& t) override {
+    llamadas.push_back("Gestiona_Propiedades_PAN(" + std::to_string(t) + ")");
+  }
+  void Configura_Paleta() override { llamadas.push_back("Configura_Paleta"); }
+  void Dibuja_WGD(int16_t f) override { llamadas.push_back("Dibuja_WGD(" + std::to_string(f) + ")"); }
+  void Gestiona_Propiedades_WGT() override { llamadas.push_back("Gestiona_Propiedades_WGT"); }
+};
+
+// The page model's view of the main window, forwarding the saved flag to
+// the application.
+struct Ventana : Ventana_Principal {
+  Aplicacion* app = nullptr;
+  std::u16string Titulo_Aplicacion() const override { return app->Titulo_Aplicacion; }
+  void Pone_Titulo(std::u16string_view) override {}
+  void Titulo_Ventana(std::u16string_view) override {}
+  std::u16string Ruta_Documento() const override { return app->Ruta_Documento; }
+  void Documento_Guardado(bool g) override { app->Documento_Guardado(g); }
+  bool Es_Ventana_Activa() const override { return true; }
+  void Actualiza_Menus() override {}
+  void OptDibujo_Click(int16_t, bool) override {}
+  void Selecciona_Entidad(Lienzo&, int32_t, bool) override {}
+};
+
+struct Banco {
+  Carpeta_Temporal tmp;
+  Controles controles;
+  Regional regional;
+  Vecinos vecinos;
+  Ventana ventana;
+  std::unique_ptr<Aplicacion> app;
+
+  fs::path programa() const { return tmp.ruta / "prog"; }
+  fs::path ajustes() const { return tmp.ruta / "config" / "Zerbo" / "Pictaro15.ini"; }
+  fs::path bin() const { return tmp.ruta / "bin"; }
+
+  Banco() {
+    fs::create_directories(programa());
+    fs::create_directories(bin());
+  }
+
+  Entorno entorno() const {
+    Entorno e;
+    e.Carpeta_Programa = programa();
+    e.Carpeta_Datos = programa();
+    e.Carpeta_Instalada = tmp.ruta / "share" / "Pictaro15";
+    e.Archivo_Ajustes = ajustes();
+    e.Rutas_Busqueda = {bin()};
+    return e;
+  }
+
+  // A fresh application (the settings file is read now).
+  Aplicacion& Crea() {
+    app.reset();
+    app = std::make_unique<Aplicacion>(entorno());
+    app->Pon_Controles(&controles);
+    app->Pon_Regional(&regional);
+    app->Pon_Edicion_Lienzo(&vecinos);
+    app->Pon_Propiedades_Entidad(&vecinos);
+    app->Pon_Modelo_Widgets(&vecinos);
+    app->Pon_Edicion_Widgets(&vecinos);
+    ventana.app = app.get();
+    app->servicios().ventana = &ventana;
+    return *app;
+  }
+};
+
+}  // namespace pic::prueba
