@@ -9,22 +9,12 @@ namespace px::gdi {
 
 namespace {
 
-// The system colours a colour value can name, by index: what the canvas draws for them.
-constexpr COLORREF kSystemColors[] = {
-    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
-    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
-    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
-    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
-    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
-    RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(0, 120, 215),
-    RGB(240, 240, 240)};
-
 // A colour value as the canvas draws it: 0x80000000 plus an index names a system colour
 // (0x8000000D the highlight colour, 0x80000005 the window background); any other value
 // loses its high byte.
 COLORREF CanvasColor(COLORREF c) {
-  if ((c & 0xFF000000u) == 0x80000000u && (c & 0x00FFFFFFu) < std::size(kSystemColors))
-    return kSystemColors[c & 0x00FFFFFFu];
+  if ((c & 0xFF000000u) == 0x80000000u && (c & 0x00FFFFFFu) < kSystemColorCount)
+    return GetSysColor(static_cast<int32_t>(c & 0x00FFFFFFu));
   return c & 0x00FFFFFFu;
 }
 

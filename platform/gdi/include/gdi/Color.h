@@ -40,4 +40,10 @@ constexpr bool ColorToMonoBit(COLORREF c) {
   return static_cast<unsigned>(GetRValue(c)) + GetGValue(c) + GetBValue(c) >= 384u;
 }
 
+// The fixed table of system colours, by index 0 .. kSystemColorCount - 1: what
+// canvases, the list box and the property grid draw for a system colour (0x8000000F
+// names index 15, the button face). Any other index gives 0 (black).
+inline constexpr int32_t kSystemColorCount = 31;
+COLORREF GetSysColor(int32_t index);
+
 }  // namespace px::gdi

@@ -1,0 +1,24 @@
+#include "gdi/Color.h"
+
+#include <iterator>
+
+namespace px::gdi {
+
+namespace {
+constexpr COLORREF kSystemColors[] = {
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
+    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
+    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
+    RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(0, 120, 215),
+    RGB(240, 240, 240)};
+static_assert(std::size(kSystemColors) == kSystemColorCount);
+}  // namespace
+
+COLORREF GetSysColor(int32_t index) {
+  if (index < 0 || index >= kSystemColorCount) return 0;
+  return kSystemColors[index];
+}
+
+}  // namespace px::gdi
