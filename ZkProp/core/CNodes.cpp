@@ -246,7 +246,8 @@ void CNodes::init(WeakLink<GridOwner> owner, int32_t level) {
 
 CNodeRef CNodes::Add(const CNodeRef& relative, int32_t relationship, std::u16string& key, std::u16string_view name,
                      const Variant& value, int32_t nodeType) {
-  key = std::u16string(Trim(key));
+  // Keys are taken as they are: a property's internal key may start or end with
+  // blanks (a category of blanks), and its row must be found under it.
   if (!key.empty() && byKey_.count(IndexKey(key, nodeType))) Raise(err::PropertyKeyPresent, u"CProperties.Add");
   if (!owner_.get()) return nullptr;
   if (relative && relationship != zkRelChild && relationship != zkRelLast) return nullptr;

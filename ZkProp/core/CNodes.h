@@ -152,7 +152,7 @@ class CNodes {
 
   // Adds a row: at the end of the top level (no relative row), as the last child
   // of `relative` (zkRelChild) or as its last sibling (zkRelLast; other values
-  // behave as zkRelLast). The key is trimmed (written back); a non-empty key
+  // add nothing). The key is kept as given (blanks included); a non-empty key
   // already used by a row of the same kind fails with 0x80040005. Null when the
   // grid is gone.
   CNodeRef Add(const CNodeRef& relative, int32_t relationship, std::u16string& key, std::u16string_view name,

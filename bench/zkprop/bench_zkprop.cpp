@@ -88,3 +88,51 @@ void BM_WalkRowsInDisplayOrder(benchmark::State& state) {
 BENCHMARK(BM_WalkRowsInDisplayOrder)->Arg(1000)->Arg(10000);
 
 }  // namespace
+
+// ---- the grid core: building, sorting and removing rows ----
+#include "PropertyGridCore.h"
+
+namespace {
+
+std::u16string Category(int i) { return Widen("Group" + std::to_string(i % 10) + "|Sub" + std::to_string(i % 50)); }
+
+// 1,000 properties in 50 two-level categories, added under LockRefresh; then
+// deleted one by one (or cleared).
+void GridAdd(benchmark::State& state, bool sorted, bool deleteOneByOne) {
+  for (auto _ : state) {
+    PropertyGridCore grid(nullptr, nullptr, nullptr);
+    grid.InitControl();
+    grid.settings().LockRefresh = true;
+    grid.settings().Sorted = sorted;
+    grid.SetActiveView(zkCatagorized);
+    for (int i = 0; i < 1000; ++i) grid.Properties()->Add(Name(i), i, Category(i));
+    if (deleteOneByOne)
+      while (grid.Properties()->Count() > 0) grid.Properties()->Remove(1);
+    else
+      grid.Properties()->Clear();
+    benchmark::DoNotOptimize(grid.CategorizedNodes().Count());
+  }
+}
+void BM_GridAddUnsortedThenDelete(benchmark::State& s) { GridAdd(s, false, true); }
+void BM_GridAddSortedThenDelete(benchmark::State& s) { GridAdd(s, true, true); }
+void BM_GridAddUnsortedThenClear(benchmark::State& s) { GridAdd(s, false, false); }
+void BM_GridAddSortedThenClear(benchmark::State& s) { GridAdd(s, true, false); }
+BENCHMARK(BM_GridAddUnsortedThenDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridAddSortedThenDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridAddUnsortedThenClear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridAddSortedThenClear)->Unit(benchmark::kMillisecond);
+
+// 1,000 properties on one level, added in reverse name order with Sorted on.
+void BM_GridAddReverseSorted(benchmark::State& state) {
+  for (auto _ : state) {
+    PropertyGridCore grid(nullptr, nullptr, nullptr);
+    grid.InitControl();
+    grid.settings().LockRefresh = true;
+    grid.settings().Sorted = true;
+    for (int i = 999; i >= 0; --i) grid.Properties()->Add(Widen("P" + std::to_string(1000 + i)), i);
+    benchmark::DoNotOptimize(grid.AlphabeticNodes().Count());
+  }
+}
+BENCHMARK(BM_GridAddReverseSorted)->Unit(benchmark::kMillisecond);
+
+}  // namespace

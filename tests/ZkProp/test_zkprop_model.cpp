@@ -403,11 +403,10 @@ TEST(CNodes, PositionKeysNumbersAndRemoval) {
   FakeGrid grid;
   CNodes nodes;
   nodes.init(grid.OwnerLink(), 1);
-  std::u16string k1 = u"a", k2 = u" b ", k3 = u"c", kc = u"child", kg = u"grand";
+  std::u16string k1 = u"a", k2 = u"b", k3 = u"c", kc = u"child", kg = u"grand";
   auto a = nodes.Add(nullptr, 0, k1, u"A", Variant(), kCategoryRow);
   auto b = nodes.Add(nullptr, 0, k2, u"B", Variant(), kCategoryRow);
   auto c = nodes.Add(b, zkRelLast, k3, u"C", Variant(), kCategoryRow);
-  EXPECT_EQ(k2, u"b");  // trimmed and written back
   EXPECT_EQ((std::vector<std::u16string>{a->PositionKey(), b->PositionKey(), c->PositionKey()}),
             (std::vector<std::u16string>{u"P0_I1", u"P0_I2", u"P0_I3"}));
   EXPECT_EQ((std::vector<int>{a->Index(), b->Index(), c->Index()}), (std::vector<int>{1000, 1001, 1002}));
@@ -462,6 +461,11 @@ TEST(CNodes, SwapMoveAndKeysOfBothKinds) {
   ASSERT_TRUE(catXY);
   ASSERT_TRUE(propXY);
   EXPECT_EQ(nodes.Item(u"12", kCategoryRow), twelve);
+  // A key with blanks (a category of blanks in an internal key) is found as it is.
+  std::u16string padded = u"  _Blank";
+  auto blankRow = nodes.Add(nullptr, 0, padded, u"Blank", Variant(), kPropertyRow);
+  EXPECT_EQ(nodes.Item(u"  _Blank", kPropertyRow), blankRow);
+  EXPECT_EQ(nodes.Item(u"_Blank", kPropertyRow), nullptr);
   EXPECT_EQ(nodes.Item(u"x_y", kCategoryRow), catXY);
   EXPECT_EQ(nodes.Item(u"X_Y", kPropertyRow), propXY);
 

@@ -1,0 +1,116 @@
+// What the grid tells its host (one virtual per event, in the order of the
+// control's event interface), what a host draws into for a custom-drawn value
+// cell, what the grid asks of its window, and the editor protocol.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "CProperty.h"
+#include "automation/StdFont.h"
+#include "gdi/Geometry.h"
+
+namespace zkprop {
+
+// A drawing surface for one value cell: origin at the cell's top-left, the
+// cell's size, the context's font, text colour and pen (one pixel, black at
+// first). Implemented over the cell's painter by the Qt layer.
+class PropertyDC {
+ public:
+  struct Pen {
+    OLE_COLOR color = 0;
+    int32_t width = 1;
+  };
+  virtual ~PropertyDC() = default;
+  virtual int32_t Width() const = 0;
+  virtual int32_t Height() const = 0;
+  virtual px::automation::StdFontRef Font() const = 0;
+  virtual OLE_COLOR TextColor() const = 0;
+  virtual void SetTextColor(OLE_COLOR color) = 0;
+  virtual Pen GetPen() const = 0;
+  virtual void SetPen(const Pen& pen) = 0;
+  virtual void FillRect(const px::gdi::Rect& rect, OLE_COLOR color) = 0;
+  // Outlined with the pen, filled with the colour.
+  virtual void Rectangle(const px::gdi::Rect& rect, OLE_COLOR fill) = 0;
+  // One line of text vertically centred in the rectangle, in the font and text
+  // colour, without a background.
+  virtual void DrawText(const px::gdi::Rect& rect, std::u16string_view text) = 0;
+};
+
+// The host's side of the grid's events. Parameters the host may change are references.
+class ZkPropertyListEvents {
+ public:
+  virtual ~ZkPropertyListEvents() = default;
+  virtual void AddingProperty(const std::u16string& /*name*/, std::u16string& /*catName*/, int32_t& /*editorType*/,
+                              bool& /*cancel*/) {}
+  virtual void PropertyAdded(const CPropertyRef& /*property*/) {}
+  virtual void PropertyDeleted(const CPropertyRef& /*property*/) {}
+  virtual void PropertyDraw(PropertyDC& /*dc*/, const CPropertyRef& /*property*/, int32_t /*cx*/, int32_t /*cy*/,
+                            int32_t /*drawStage*/, bool& /*doDefault*/) {}
+  virtual void PropertyCompare(const CPropertyRef& /*first*/, const CPropertyRef& /*second*/,
+                               bool /*nameButtonClicked*/, bool& /*swap*/) {}
+  virtual void PropertyValueChanged(const CPropertyRef& /*property*/) {}
+  virtual void CategoryCompare(const std::u16string& /*first*/, const std::u16string& /*second*/,
+                               bool /*nameButtonClicked*/, bool& /*swap*/) {}
+  virtual void CategoryExpanding(const std::u16string& /*category*/, bool& /*cancel*/) {}
+  virtual void CategoryCollapsing(const std::u16string& /*category*/, bool& /*cancel*/) {}
+  virtual void SelChanged(const CPropertyRef& /*current*/) {}
+  virtual void HelpRequested(const CPropertyRef& /*property*/, bool& /*processDefault*/) {}
+  virtual void ValidateValue(const CPropertyRef& /*property*/, const Variant& /*newValue*/, bool& /*cancel*/) {}
+  virtual void ShowEditorDialog(const CPropertyRef& /*property*/, Variant& /*value*/) {}
+  virtual void ActiveViewChanged() {}
+  virtual void DisplayError(const std::u16string& /*message*/, int32_t /*errorCode*/, bool& /*showMsgBox*/) {}
+  virtual void KeyUp(int16_t& /*keyCode*/, int16_t& /*shift*/) {}
+  virtual void KeyDown(int16_t& /*keyCode*/, int16_t& /*shift*/) {}
+  virtual void KeyPress(int16_t& /*keyAscii*/) {}
+  virtual void MouseDown(int16_t& /*button*/, int16_t& /*shift*/, float& /*x*/, float& /*y*/, int32_t /*hitItem*/) {}
+  virtual void MouseMove(int16_t& /*button*/, int16_t& /*shift*/, float& /*x*/, float& /*y*/, int32_t /*hitItem*/) {}
+  virtual void MouseUp(int16_t& /*button*/, int16_t& /*shift*/, float& /*x*/, float& /*y*/, int32_t /*hitItem*/) {}
+  // The host form's focus event for the control.
+  virtual void GotFocus() {}
+};
+
+// What the grid core asks of its window.
+class GridView {
+ public:
+  virtual ~GridView() = default;
+  // Repaint a rectangle of the tree window (pixels).
+  virtual void InvalidateRect(const px::gdi::Rect& rect) = 0;
+  // Repaint the tree window from a row's top down.
+  virtual void InvalidateFrom(int32_t top) = 0;
+  virtual void RepaintTree() = 0;
+  virtual void RepaintHeaders() = 0;
+  virtual void RepaintTabs() = 0;
+  virtual void RepaintDescription() = 0;
+  virtual void Refresh() = 0;
+  virtual void FocusTree() = 0;
+};
+
+class CEditorListener;
+
+// The in-place editor protocol. The window is an opaque reference that the Qt
+// layer fills with its widget.
+class CEditor {
+ public:
+  using Window = void*;
+  virtual ~CEditor() = default;
+  virtual int16_t ScaleMode() = 0;
+  virtual Variant Value() = 0;
+  virtual void SetValue(const Variant& value) = 0;
+  virtual bool Visible() = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual Window hwnd() = 0;
+  // The font for the editor's text; null keeps the current one.
+  virtual void SetFont(const px::automation::StdFontRef& font) = 0;
+  virtual void Reset(const CPropertyRef& property, CEditorListener* listener) = 0;
+  // Ends the edit with the value shown; a refused value throws AutomationError 0x80040002.
+  virtual void Commit() = 0;
+  virtual void Cancel() = 0;
+  virtual void Move(float left, float top, float width, float height) = 0;
+  virtual void init(Window parent) = 0;
+};
+
+using CEditorRef = std::shared_ptr<CEditor>;
+
+}  // namespace zkprop

@@ -1,0 +1,210 @@
+// The Qt-free core of the property grid control: the objects and settings it
+// owns, the rows it builds from its properties, the value and expansion roads,
+// selection, and the error display. The window layer implements GridView; the
+// editor layer overrides the editor operations.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "CButton.h"
+#include "CNodes.h"
+#include "CProperties.h"
+#include "GridEnums.h"
+#include "GridEvents.h"
+#include "GridOwner.h"
+#include "MessageBoxHost.h"
+#include "automation/AutomationError.h"
+#include "automation/StdFont.h"
+#include "automation/Text.h"
+
+namespace zkprop {
+
+// The control's settings with their values after creation.
+struct GridSettings {
+  bool LockRefresh = false;
+  bool ShowToolTip = true;
+  bool SortOnHeaderClick = true;
+  bool ShowTabs = true;
+  bool Sorted = false;
+  bool CustomSort = false;
+  bool ShowDescription = true;
+  bool ReadOnly = false;
+  bool CategoryBold = false;
+  bool Unicode = false;
+  OLE_COLOR PropertyBackColor = 0;
+  OLE_COLOR LineColor = 0;
+  OLE_COLOR PropertyForeColor = 0;
+  OLE_COLOR HighlightBackColor = 0;
+  OLE_COLOR HighlightForeColor = 0;
+  OLE_COLOR BackColor = 0;
+  OLE_COLOR ForeColor = 0;
+  OLE_COLOR CategoryBackColor = 0;
+  OLE_COLOR CategoryForeColor = 0;
+  OLE_COLOR ReadOnlyPropertyColor = 0;
+  int32_t RecordsetToolbar = zkAutomatic;
+  int32_t CategoryAppearance = 0;
+  int32_t TreeStyle = 0;
+  int32_t SortOrder = zkAscending;
+  int32_t Grid = 0;
+  int32_t Headers = 0;
+  int32_t ActiveView = zkAlphabetic;
+  int32_t PictureLayout = 0;
+  std::u16string DefaultCategory = u"Misc";
+  std::u16string CategorySeparator = u"|";
+  std::u16string ValueCaption;
+  std::u16string NameCaption;
+  std::u16string AlphabeticTabCaption;
+  std::u16string CategorizedTabCaption;
+  int32_t InspectionDepth = 1;
+};
+
+class PropertyGridCore : public GridOwner {
+ public:
+  // events, view and the message box may be null (nothing is told, shown or repainted).
+  PropertyGridCore(ZkPropertyListEvents* events, GridView* view, px::MessageBoxHost* messageBox);
+  ~PropertyGridCore() override;
+
+  // The start: binds the collections, alphabetic rows active, header height.
+  void InitControl();
+  // The release, once; the destructor runs it.
+  void Cleanup();
+
+  GridSettings& settings() { return settings_; }
+  const GridSettings& settings() const { return settings_; }
+
+  CNodes& Nodes() { return *nodes_; }
+  CNodes& AlphabeticNodes() { return alphabeticNodes_; }
+  CNodes& CategorizedNodes() { return categorizedNodes_; }
+  const CNodeRef& SelectedNode() const { return selectedNode_; }
+  const CNodeRef& EditNode() const { return editNode_; }
+  const CEditorRef& ActiveEditor() const { return activeEditor_; }
+  // The property of the selected row (null for a category row or none).
+  CPropertyRef SelectedProperty() const;
+  const px::automation::StdFontRef& Font() const { return font_; }
+  const px::automation::StdFontRef& WorkFont() const { return workFont_; }
+  const std::array<std::shared_ptr<CButton>, 4>& RecordButtons() const { return recordButtons_; }
+  const px::automation::PictureRef& BackgroundPicture() const { return picture_; }
+  void SetBackgroundPicture(px::automation::PictureRef p) { picture_ = std::move(p); }
+
+  // Ends an edit, switches the rows (0 alphabetic, any other value categorized),
+  // carries a property row's selection over, repaints, raises ActiveViewChanged.
+  void SetActiveView(int32_t view);
+
+  int32_t FocusColumn() const { return focusColumn_; }
+  // Stores the column (1 name, 2 value) and refreshes the view.
+  void SetFocusColumn(int32_t column);
+
+  // --- roads ---
+  // Commits the active editor; closes it unless keepOpen. A failing commit goes
+  // through the error display and closes the editor whatever keepOpen says.
+  void CommitActiveEditor(bool keepOpen);
+  // DisplayError(description, number, True), the box when still True, then the tree gets the focus.
+  void DisplayErrorBox(const px::automation::AutomationError& e);
+  void SelectNode(const CNodeRef& row);
+  // Expands every collapsed ancestor, the top-most first (a host may cancel).
+  void ExpandParents(const CNodeRef& row);
+  // Sorts the active view's rows below `parent` (the top level when null).
+  void SortNodes(const CNodeRef& parent, int32_t order, bool nameButtonClicked);
+  // Removes a row of the categorized rows and the category rows left empty above it.
+  void RemoveNode(const CNodeRef& row);
+  void RemovePropertyNode(const CPropertyRef& property);
+  void InvalidateNode(const CNodeRef& row);
+  // Repaints the tree unless LockRefresh.
+  void RefreshTree();
+
+  // --- window-layer operations (the layout issue fills them) ---
+  virtual bool EnsureVisible(const CNodeRef& /*row*/) { return true; }
+  virtual void UpdateScrollBar() {}
+  virtual void UpdateVisibleNodes() {}
+
+  // --- editor operations (the editor layer fills them) ---
+  virtual void ActivateEditor() {}
+  virtual void OpenEditor(bool /*dropDown*/) {}
+  virtual void LoadEditorValue(const CPropertyRef& /*property*/, const CEditorRef& /*editor*/) {}
+  virtual void UpdateEditorFonts() {}
+  virtual bool IsColorEditor(const CEditorRef& /*editor*/) const { return false; }
+  virtual bool IsDateEditor(const CEditorRef& /*editor*/) const { return false; }
+  // The recordset write-back of a changed value (no recordset here).
+  virtual void WriteToRecordset(const CPropertyRef& /*property*/) {}
+
+  // --- GridOwner ---
+  OLE_COLOR PropertyBackColor() const override { return settings_.PropertyBackColor; }
+  OLE_COLOR PropertyForeColor() const override { return settings_.PropertyForeColor; }
+  std::u16string GetEditorParam(int32_t editorType, std::u16string_view name) override;
+  CProperties* Properties() override { return &properties_; }
+  void PropertyChanged(const CPropertyRef& property) override;
+  void PropertyChangedEx(const CPropertyRef& property, const std::u16string& attribute) override;
+  void NodePropertyChanged(const CNodeRef& row, const std::u16string& attribute) override;
+  void NodeStateChanging(const CNodeRef& row, bool& cancel) override;
+  void PropertyAddedEx(const CPropertyRef& property, const CPropertyRef& parent) override;
+  void PropertyDeleted(const CPropertyRef& property) override;
+  void PropertiesCleared() override;
+
+  // Window and editing state used by the layout, painting and input layers.
+  int32_t m_nRowHeight = 0;
+  float m_fIndentation = 0;
+  int32_t m_nHeaderHeight = 0;
+  bool m_bVScrollVisible = false;
+  int32_t m_nTopRow = 0;
+  bool m_bTabsFocused = false;
+  px::gdi::Rect m_rcAlphabeticTab;
+  px::gdi::Rect m_rcCategorizedTab;
+  int32_t m_nTabWidth = 0;
+  int32_t m_nTabHeight = 0;
+  int32_t m_nTipNode = 0;
+  int32_t m_nTipColumn = 0;
+  std::shared_ptr<CButton> m_HotButton;
+  std::shared_ptr<CButton> m_PressedButton;
+  bool m_bHoverTracking = false;
+  bool m_bRecordNumberShown = false;
+
+  // Built-in editors ("INTERNAL_" + type) and host editors ("CUSTOM_" + key); control-wide
+  // editor parameters. Filled by the editor layer.
+  using EditorMap = std::unordered_map<std::u16string, CEditorRef, px::automation::NoCaseHash,
+                                       px::automation::NoCaseEqual>;
+  EditorMap& Editors() { return editors_; }
+  using ParamMap = std::unordered_map<std::u16string, std::u16string, px::automation::NoCaseHash,
+                                      px::automation::NoCaseEqual>;
+  ParamMap& EditorParams() { return editorParams_; }
+
+ protected:
+  ZkPropertyListEvents* Events() const { return events_; }
+  GridView* View() const { return view_; }
+  void SetActiveEditor(CEditorRef editor) { activeEditor_ = std::move(editor); }
+  void SetEditNode(CNodeRef row) { editNode_ = std::move(row); }
+  // Hides and drops the active editor (errors ignored).
+  void DropActiveEditor();
+
+ private:
+  template <class F>
+  void Guarded(F&& step);
+  bool CompareNodes(const CNodeRef& first, const CNodeRef& second, int32_t order, bool nameButtonClicked);
+  void SortLevel(const CNodeRef& parent, int32_t order, bool nameButtonClicked);
+  void ForgetRowsThatLeft();
+
+  ZkPropertyListEvents* events_;
+  GridView* view_;
+  px::MessageBoxHost* messageBox_;
+  GridSettings settings_;
+  CProperties properties_;
+  CNodes alphabeticNodes_;
+  CNodes categorizedNodes_;
+  CNodes* nodes_ = &alphabeticNodes_;
+  px::automation::StdFontRef font_;
+  px::automation::StdFontRef workFont_;
+  CNodeRef selectedNode_;
+  CNodeRef editNode_;
+  CEditorRef activeEditor_;
+  int32_t focusColumn_ = 0;
+  std::array<std::shared_ptr<CButton>, 4> recordButtons_;
+  px::automation::PictureRef picture_;
+  EditorMap editors_;
+  ParamMap editorParams_;
+  bool released_ = false;
+};
+
+}  // namespace zkprop
