@@ -20,8 +20,6 @@ namespace {
 inline constexpr int16_t kTextoTitulo = 1000;
 inline constexpr int16_t kTextoAyuda = 2650;
 
-const std::vector<std::string> kNombresAjustes = {"Path", "Lang", "Scale", "Reg", "HelpDraw", "NCol"};
-
 // A folder path without trailing separators; the root stays "/".
 fs::path Sin_Barra_Final(const fs::path& p) {
   std::string s = p.string();
@@ -78,8 +76,11 @@ Entorno Entorno_Sistema() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   e.Carpeta_Programa = ec ? fs::current_path(ec) : exe.parent_path();
-  e.Carpeta_Datos = Carpeta_Datos_Programa(e.Carpeta_Programa);
   e.Carpeta_Instalada = e.Carpeta_Programa.parent_path() / "share" / "Pictaro15";
+  // An installed program never writes beside itself (into a prefix's bin).
+  std::error_code ec_instalada;
+  const bool instalado = fs::is_directory(e.Carpeta_Instalada, ec_instalada);
+  e.Carpeta_Datos = Carpeta_Datos_Programa(instalado ? fs::path() : e.Carpeta_Programa);
   e.Archivo_Ajustes = px::SettingsStore::config_home() / "Zerbo" / "Pictaro15.ini";
   if (const char* path = std::getenv("PATH")) {
     std::string_view resto = path;
@@ -109,7 +110,7 @@ Aplicacion::Aplicacion(Entorno entorno, px::MessageBoxHost* caja)
       PicDWG{raster_dwg_, Clase_Lienzo::PicDWG},
       Colores_Paleta(px::kPaletaEditor),
       entorno_(std::move(entorno)),
-      ajustes_archivo_("Pictaro15", kNombresAjustes),
+      ajustes_archivo_(Almacen_Ajustes()),
       fuente_(std::vector<std::string>{entorno_.Carpeta_Programa.string()}),
       ajustes_(std::make_unique<Ajustes>(*this)),
       textos_(std::make_unique<Textos>(*this)),
@@ -159,9 +160,7 @@ void Aplicacion::Documento_Guardado(bool guardado) {
 // ---- Settings ---------------------------------------------------------------
 
 std::optional<std::u16string> Aplicacion::Lee_Valor_Registro(std::string_view nombre) const {
-  const auto v = ajustes_archivo_.get(nombre);
-  if (!v) return std::nullopt;
-  return Hasta_Nulo(px::utf8_to_utf16(*v));
+  return Lee_Valor(ajustes_archivo_, nombre);
 }
 
 bool Aplicacion::Escribe_Valor_Registro(std::string_view nombre, std::u16string_view valor) {
@@ -182,23 +181,12 @@ void Aplicacion::Actualiza_Ruta_Ayuda() {
 }
 
 void Aplicacion::Lee_Ajustes_Numericos() {
-  const char16_t sep = regional_->Separador_Decimal();
-  auto texto = [&](std::string_view nombre) { return Lee_Valor_Registro(nombre).value_or(std::u16string()); };
-
-  Factor_Escala = kEscalaDefecto;
-  if (const auto v = Lee_Numero_Local(texto("Scale"), sep)) {
-    // Compared as a single: narrowed first (a value beyond 1000 is 1000 either way).
-    const float f = *v > kEscalaMax ? kEscalaMax : static_cast<float>(*v);
-    if (f >= kEscalaMin) Factor_Escala = f;
-  }
-  auto entero = [&](std::string_view nombre, int16_t minimo, int16_t maximo, int16_t defecto) {
-    const auto v = Lee_Entero16_Local(texto(nombre), sep);
-    return v && *v >= minimo && *v <= maximo ? *v : defecto;
-  };
-  Tamano_Rejilla = entero("Reg", kRejillaMin, kRejillaMax, kRejillaDefecto);
-  Sensibilidad_Ayudas = entero("HelpDraw", 0, kSensibilidadMax, kSensibilidadDefecto);
-  Modo_Colores = entero("NCol", 0, kModoColoresMax, kModoColoresDefecto);
-  Modo_Colores_Archivo = Modo_Colores;
+  const Ajustes_Numericos n = pic::Lee_Ajustes_Numericos(ajustes_archivo_, regional_->Separador_Decimal());
+  Factor_Escala = n.Factor_Escala;
+  Tamano_Rejilla = n.Tamano_Rejilla;
+  Sensibilidad_Ayudas = n.Sensibilidad_Ayudas;
+  Modo_Colores = n.Modo_Colores;
+  Modo_Colores_Archivo = n.Modo_Colores;
 }
 
 void Aplicacion::Inicializa_Configuracion() {
@@ -274,20 +262,6 @@ void Aplicacion::Actualiza_Ruta_MsgFile() {
   msgfile.Ruta_MsgFile = Ruta_Trabajo / "MsgFile.txt";
   msgfile.Fecha_MsgFile.reset();
   Actualiza_MsgFile(msgfile);
-}
-
-// ---- Helpers ----------------------------------------------------------------
-
-void Anade_Barra_Final(std::string& ruta) {
-  size_t fin = ruta.size();
-  while (fin > 0 && ruta[fin - 1] == ' ') --fin;
-  if (fin > 0 && (ruta[fin - 1] == '/' || ruta[fin - 1] == '\\')) return;
-  ruta.resize(fin);
-  ruta += '/';
-}
-
-std::u16string Hasta_Nulo(std::u16string_view texto) {
-  return std::u16string(texto.substr(0, texto.find(u'\0')));
 }
 
 }  // namespace pic

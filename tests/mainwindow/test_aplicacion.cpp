@@ -58,6 +58,16 @@ TEST(Aplicacion, OwnsTheCoreStateAndAnswersTheServices) {
   EXPECT_EQ(a.servicios().textos->Texto_Recurso(2650), u"Pictaro15_Help_ENG.chm");
 }
 
+TEST(Aplicacion, SystemEnvironment) {
+  const Entorno e = Entorno_Sistema();
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(e.Carpeta_Programa, exe.parent_path());
+  EXPECT_EQ(e.Carpeta_Instalada, exe.parent_path().parent_path() / "share" / "Pictaro15");
+  EXPECT_EQ(e.Archivo_Ajustes, px::SettingsStore::config_home() / "Zerbo" / "Pictaro15.ini");
+  EXPECT_TRUE(e.Archivo_Ajustes.is_absolute());
+  EXPECT_FALSE(e.Carpeta_Datos.empty());
+}
+
 TEST(Aplicacion, WidgetModelFollowsPaletteAndIntMode) {
   Banco b;
   Aplicacion& a = b.Crea();

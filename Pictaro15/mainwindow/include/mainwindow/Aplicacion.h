@@ -16,6 +16,7 @@
 #include "MessageBoxHost.h"
 #include "SettingsStore.h"
 #include "gdi/Canvas.h"
+#include "mainwindow/Ajustes.h"
 #include "mainwindow/Deshacer.h"
 #include "mainwindow/Interfaces.h"
 #include "mainwindow/Tabla_Comandos.h"
@@ -49,19 +50,14 @@ struct Entorno {
 };
 
 // The running program's folders: the executable's folder from
-// /proc/self/exe, its data folder (Carpeta_Datos_Programa), the installed
-// data folder ../share/Pictaro15 beside it, the settings file
-// $XDG_CONFIG_HOME/Zerbo/Pictaro15.ini and the PATH.
+// /proc/self/exe, the installed data folder ../share/Pictaro15 beside it, the
+// data folder (Carpeta_Datos_Programa: beside the program when writable, but
+// always the user's when the installed data folder exists), the settings
+// file $XDG_CONFIG_HOME/Zerbo/Pictaro15.ini and the PATH.
 Entorno Entorno_Sistema();
 
 // The calculators looked for on the PATH, in order of preference.
 const std::vector<std::string>& Calculadoras();
-
-// Names and bounds of the stored settings.
-inline constexpr int16_t kRejillaDefecto = 16, kRejillaMin = 2, kRejillaMax = 300;
-inline constexpr float kEscalaDefecto = 2.0f, kEscalaMin = 1.0f, kEscalaMax = 1000.0f;
-inline constexpr int16_t kSensibilidadDefecto = 1, kSensibilidadMax = 2;
-inline constexpr int16_t kModoColoresDefecto = 0, kModoColoresMax = 1;
 
 class Aplicacion {
   // First, so that the canvases below can wrap them.
@@ -242,11 +238,5 @@ class Aplicacion {
   Pagina Pagina_Inicial_PAN;
   Registro_Widget_Propio Pagina_Inicial_WGD;
 };
-
-// Appends "/" to a path unless its right-trimmed form ends in "/" or "\"; the
-// appended path is the right-trimmed one.
-void Anade_Barra_Final(std::string& ruta);
-// The part of a text before its first NUL character.
-std::u16string Hasta_Nulo(std::u16string_view texto);
 
 }  // namespace pic

@@ -1,0 +1,130 @@
+// Undo and redo of whole documents: recording a snapshot, undoing and redoing
+// one step, on a page of 800 entities (256-point polylines and texts; a
+// restored page is redrawn) and on a widget page of 500 widgets with texts.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "mainwindow/Aplicacion.h"
+#include "page/Operaciones.h"
+
+namespace {
+
+using namespace pic;
+namespace fs = std::filesystem;
+
+struct Carpeta {
+  fs::path ruta;
+  Carpeta() {
+    char nombre[] = "/tmp/px_bench_mwXXXXXX";
+    ruta = ::mkdtemp(nombre);
+  }
+  ~Carpeta() {
+    std::error_code ec;
+    fs::remove_all(ruta, ec);
+  }
+};
+
+std::unique_ptr<Aplicacion> Crea(const Carpeta& c) {
+  Entorno e;
+#ifdef PX_FONTSPX15_DIR
+  e.Carpeta_Programa = PX_FONTSPX15_DIR;  // the font library, so texts are drawn
+#else
+  e.Carpeta_Programa = c.ruta;
+#endif
+  e.Carpeta_Datos = c.ruta;
+  e.Archivo_Ajustes = c.ruta / "Pictaro15.ini";
+  return std::make_unique<Aplicacion>(e);
+}
+
+std::unique_ptr<Aplicacion> Pagina_Llena(const Carpeta& c) {
+  auto a = Crea(c);
+  a->Ruta_Documento = u"PAN";
+  Nueva_Pantalla(a->ctx(), a->PicPAN);
+  a->Guarda_Deshacer(true, false);
+  for (int i = 0; i < 800; ++i) {
+    Entidad& e = a->edicion.Entidad_Dibujo;
+    e = Entidad();
+    Inicia_Entidad(e, a->modelo.Registro_Pagina_PAN);
+    e.Grupo = 300;
+    const int16_t x = static_cast<int16_t>((i * 37) % 560), y = static_cast<int16_t>((i * 53) % 280);
+    e.Puntos[0] = {x, y};
+    if (i % 4 == 3) {
+      e.Tipo = 11;
+      e.pon_texto(u"Texto de la entidad " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    } else {
+      e.Tipo = 2;
+      for (int k = 0; k < 256; ++k) e.Lista_Puntos[k] = {x + (k * 7) % 60, y + (k * 13) % 40};
+      e.Ultimo_Punto = 255;
+      e.pon_texto(u"polilinea");
+    }
+    Agrega_Entidad(a->modelo, a->edicion, nullptr);
+  }
+  a->Guarda_Deshacer(false, false);
+  return a;
+}
+
+std::unique_ptr<Aplicacion> Widgets_Llenos(const Carpeta& c) {
+  auto a = Crea(c);
+  a->Activa_Lienzo(Clase_Lienzo::PicDWG);
+  a->Ruta_Documento = u"WGD";
+  Prepara_Lienzo_WGD(a->widgets, a->Base_Idioma, "WGD");
+  a->Guarda_Deshacer(true, false);
+  Registro_Widget& t = a->widgets.Plantilla_Widget;
+  for (int i = 0; i < 500; ++i) {
+    t.Tipo = i % 2 ? W_VALOR : W_ESTATICO;
+    t.X = (i * 37) % 560;
+    t.Y = (i * 53) % 380;
+    t.SX = 60;
+    t.SY = 20;
+    Asigna_Texto(t.Texto, u"Widget de prueba");
+    Anade_Widget(a->widgets);
+  }
+  a->Guarda_Deshacer(false, false);
+  return a;
+}
+
+template <std::unique_ptr<Aplicacion> (*Llena)(const Carpeta&)>
+void BM_Guarda_Deshacer(benchmark::State& state) {
+  Carpeta c;
+  auto a = Llena(c);
+  for (auto _ : state) a->Guarda_Deshacer(false, false);
+}
+
+// One undo per iteration; the redo that brings the page back is not timed.
+template <std::unique_ptr<Aplicacion> (*Llena)(const Carpeta&)>
+void BM_Deshacer_cambio(benchmark::State& state) {
+  Carpeta c;
+  auto a = Llena(c);
+  a->Guarda_Deshacer(false, false);
+  for (auto _ : state) {
+    a->Deshacer_cambio();
+    state.PauseTiming();
+    a->Rehacer_cambio();
+    state.ResumeTiming();
+  }
+}
+
+template <std::unique_ptr<Aplicacion> (*Llena)(const Carpeta&)>
+void BM_Rehacer_cambio(benchmark::State& state) {
+  Carpeta c;
+  auto a = Llena(c);
+  a->Guarda_Deshacer(false, false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    a->Deshacer_cambio();
+    state.ResumeTiming();
+    a->Rehacer_cambio();
+  }
+}
+
+BENCHMARK_TEMPLATE(BM_Guarda_Deshacer, Pagina_Llena)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Deshacer_cambio, Pagina_Llena)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Rehacer_cambio, Pagina_Llena)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Guarda_Deshacer, Widgets_Llenos)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Deshacer_cambio, Widgets_Llenos)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Rehacer_cambio, Widgets_Llenos)->Unit(benchmark::kMillisecond);
+
+}  // namespace
