@@ -24,8 +24,8 @@ bool Es_Parte(std::string_view n) { return n == "VERTEX" || n == "ATTRIB" || n =
 }  // namespace
 
 Cuenta_Entidad_DXF& Informe_DXF::Cuenta(std::string_view nombre, bool convertida) {
-  for (auto& c : Entidades)
-    if (c.Nombre == nombre) return c;
+  const auto [it, nueva] = Indice_Nombres.try_emplace(std::string(nombre), Entidades.size());
+  if (!nueva) return Entidades[it->second];
   Cuenta_Entidad_DXF c;
   c.Nombre = std::string(nombre);
   c.Convertida = convertida;
@@ -115,6 +115,7 @@ void Importador::Tabla_Capas() {
     capa.Color = Color_DXF(L.Lee_Item(), paleta);
     L.Busca_Codigo_Grupo("  6");
     capa.Tipo_Linea = Tipo_Linea_DXF(L.Lee_Item());
+    capa_por_nombre_.try_emplace(capa.Nombre, estado_.Capas_DXF.count() + 1);
     estado_.Capas_DXF.add(std::move(capa));
     ++estado_.N_Capas;
   }
@@ -188,11 +189,10 @@ void Importador::Lee_Atributos_DXF() {
       e.Tipo_Linea = Tipo_Linea_DXF(L.Lee_Item());
       con_tipo = true;
     } else if (item == "100") {
-      for (const Capa_DXF& c : estado_.Capas_DXF) {
-        if (c.Nombre != capa) continue;
+      if (const auto it = capa_por_nombre_.find(capa); it != capa_por_nombre_.end()) {
+        const Capa_DXF& c = estado_.Capas_DXF[it->second];
         if (!con_color) e.Color = static_cast<uint32_t>(c.Color);
         if (!con_tipo) e.Tipo_Linea = c.Tipo_Linea;
-        break;
       }
       return;
     } else {

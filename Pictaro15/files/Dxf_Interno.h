@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "files/Dxf.h"
 #include "px15/Registros.h"
@@ -114,6 +115,8 @@ class Importador {
   bool utf8_ = false;
   bool en_seccion_ = false;  // inside ENTITIES, before its ENDSEC
   bool tablas_hechas_ = false;
+  // The first layer row of each name.
+  std::unordered_map<std::u16string, int32_t> capa_por_nombre_;
   Tablas_Caracteres tablas_;
 };
 

@@ -126,7 +126,8 @@ TEST(DxfImporta, CommonAttributesAndTheLayerFallback) {
   for (const auto& c : casos) {
     Dxf d;
     d.cabecera("0", "335")
-        .capas({{"CAPA1", "1", "DISCB15"}, {"Walls", "4", "PUNTO15"}})
+        // A second layer of the same name is never the one used.
+        .capas({{"CAPA1", "1", "DISCB15"}, {"Walls", "4", "PUNTO15"}, {"CAPA1", "5", "RP15"}})
         .entidades()
         .linea(c.capa, "10", "325", "110", "325", c.grupos)
         .fin();

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "List1.h"
@@ -60,6 +61,8 @@ struct Informe_DXF {
   int32_t Caracteres_Sin_Codigo = 0;   // characters replaced by "?"
   int32_t Entidades_Pagina = 0;        // entities on the page after the import
   bool Excede_Registros = false;       // more than the page codec reads back
+  // Row of each name in Entidades, so a file of many names stays linear.
+  std::unordered_map<std::string, size_t> Indice_Nombres;
 
   // The row of `nombre`, added at the end when it is new.
   Cuenta_Entidad_DXF& Cuenta(std::string_view nombre, bool convertida);
