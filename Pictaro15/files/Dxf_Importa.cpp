@@ -2,6 +2,7 @@
 // attributes of an entity.
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <system_error>
 
 #include "Dxf_Interno.h"
@@ -69,6 +70,9 @@ int16_t Importador::Ejecuta() {
     estado_.Resultado = Resultado_DXF::Hecho;
   } catch (const Fin_Importacion& f) {
     estado_.Resultado = f.resultado;
+  } catch (const std::bad_alloc&) {
+    // A drawing too large for memory is a read error; what was stored stays.
+    estado_.Resultado = Resultado_DXF::Error_Lectura;
   }
   return estado_.Resultado;
 }
@@ -230,8 +234,12 @@ int16_t Importa_DXF(Contexto_Dibujo& ctx, const std::filesystem::path& ruta, Inf
     std::ifstream f(ruta, std::ios::binary);
     legible = static_cast<bool>(f);
     if (legible) {
-      datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-      legible = !f.bad();
+      try {
+        datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        legible = !f.bad();
+      } catch (const std::bad_alloc&) {
+        legible = false;
+      }
     }
   }
   if (!legible) {
