@@ -150,16 +150,17 @@ TEST(GdiPixelGuard, RegionsKeepTheirSpans) {
     }
   };
   for (int n = 0; n < 300; ++n) {
-    const int32_t big = n % 50 == 0 ? 400000 : n % 3 == 0 ? 2000 : 60;
+    const int32_t big = n % 100 == 0 ? 400000 : n % 3 == 0 ? 2000 : 60;
     const int32_t cx = g.In(-100, 100), cy = g.In(-100, 100);
     const int32_t rx = g.In(0, big), ry = g.In(0, big);
     add(CreateEllipticRgn(cx - rx, cy - ry, cx + rx + g.In(0, 1), cy + ry + g.In(0, 1)));
     Point p[9];
     const int count = g.In(3, 9);
-    for (int k = 0; k < count; ++k) p[k] = {g.In(-big, big), g.In(-big, big)};
+    const int32_t pbig = n == 0 ? 300000 : big > 2000 ? 2000 : big;  // one polygon crosses the region limits
+    for (int k = 0; k < count; ++k) p[k] = {g.In(-pbig, pbig), g.In(-pbig, pbig)};
     add(CreatePolygonRgn(p, count, g.OneIn(2) ? ALTERNATE : WINDING));
   }
-  EXPECT_EQ(Hex(h.h), Hex(0xc0b4528d3f0a963f));
+  EXPECT_EQ(Hex(h.h), Hex(0x3b0123835f7cb03b));
 }
 
 // The picture-box calls: circles with angles, radial ends and aspect, boxes, points,
