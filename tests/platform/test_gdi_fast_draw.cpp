@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "Shapes.h"
 #include "gdi_test_util.h"
 
 using namespace gdi_test;
@@ -93,4 +94,33 @@ TEST(GdiShapes, RectangleFlipsEachPixelOfItsBoxOnceInXorMode) {
           for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 8; ++x) ASSERT_EQ(m->GetPixel(x, y), before.GetPixel(x, y)) << x << "," << y;
         }
+}
+
+// The ellipse rows stepped from row to row agree with the exact per-row rule for
+// boxes from 1 pixel to the largest, flat and tall ones, odd and even sizes, and
+// row ranges that start or end anywhere inside or outside the box.
+TEST(GdiShapes, SteppedEllipseRowsMatchTheExactRowRule) {
+  std::mt19937_64 rng(7);
+  auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+  const int64_t sizes[] = {1, 2, 3, 4, 5, 17, 64, 101, 1000, 65536, 1 << 20, int64_t{1} << 24};
+  std::vector<px::gdi::shapes::RowSpan> rows;
+  for (int k = 0; k < 3000; ++k) {
+    const int64_t w = k < 144 ? sizes[k % 12] : pick(1, k % 5 == 0 ? int64_t{1} << 24 : 300);
+    const int64_t h = k < 144 ? sizes[k / 12] : pick(1, k % 7 == 0 ? int64_t{1} << 24 : 300);
+    const int64_t l = pick(-1000, 1000), t = pick(-1000, 1000);
+    const px::gdi::shapes::EllipseBox box{l, t, l + w, t + h};
+    // A window of at most 400 rows somewhere over the box (its whole height when small).
+    const int64_t ya = h <= 400 && k % 2 == 0 ? t - 1 : pick(t - 3, t + h), yb = std::min(ya + pick(0, 400), t + h + 3);
+    px::gdi::shapes::EllipseRows(box, ya, yb, rows);
+    ASSERT_EQ(rows.size(), static_cast<size_t>(std::max<int64_t>(yb - ya, 0)));
+    for (int64_t y = ya; y < yb; ++y) {
+      int64_t x0 = 0, x1 = 0;
+      const bool inside = px::gdi::shapes::EllipseRowSpan(box, y, x0, x1);
+      const auto& r = rows[static_cast<size_t>(y - ya)];
+      ASSERT_EQ(inside, r.x1 > r.x0) << w << " x " << h << " row " << y - t;
+      if (inside) {
+        ASSERT_TRUE(r.x0 == x0 && r.x1 == x1) << w << " x " << h << " row " << y - t;
+      }
+    }
+  }
 }

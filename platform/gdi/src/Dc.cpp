@@ -136,20 +136,94 @@ int64_t WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Box64& cl
   return n;
 }
 
+
+// A pixel of an ordered outline (dashed ellipse, arc): position, direction from the
+// centre in doubled units (u right, v up) and, where computed, its angle from the start.
+struct OutlinePx {
+  int64_t x, y;
+  int64_t u, v;
+  double rel;
+};
+
+// True when a's direction comes before b's counter-clockwise from the positive x axis
+// (angles in [0, 2 pi)); exact for directions that are not (0, 0).
+bool AngleBefore(const OutlinePx& a, const OutlinePx& b) {
+  const int ha = (a.v > 0 || (a.v == 0 && a.u > 0)) ? 0 : 1;
+  const int hb = (b.v > 0 || (b.v == 0 && b.u > 0)) ? 0 : 1;
+  if (ha != hb) return ha < hb;
+  return a.u * b.v - a.v * b.u > 0;
+}
+
+// atan2(v, u) within 1e-5 radians (a polynomial of the arc tangent on [0, 1], error
+// at most 1e-5, and the octant folded around it).
+double ApproxAngle(double v, double u) {
+  constexpr double kHalfPi = std::numbers::pi / 2;
+  const double au = std::fabs(u), av = std::fabs(v);
+  const bool steep = av > au;
+  const double t = steep ? au / av : av / au;
+  const double t2 = t * t;
+  double a = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
+  if (steep) a = kHalfPi - a;
+  if (u < 0) a = std::numbers::pi - a;
+  return v < 0 ? -a : a;
+}
+
+// Outlines up to this many pixels wide and high order their pixels by exact integer
+// comparison of directions: two different directions then differ by far more than
+// the rounding of the angles computed from them, so both give the same order.
+constexpr int64_t kExactOrder = int64_t{1} << 18;
+
 }  // namespace
+
+// Buffers of the drawing calls, kept by the context so that a primitive allocates nothing
+// once they have grown.
+struct DC::Scratch {
+  std::vector<shapes::RowSpan> outerRows, innerRows;
+  std::vector<OutlinePx> outline;
+  shapes::PolygonScratch polygon;
+  std::vector<Point> points;
+
+  // Drops buffers that a very large shape has grown.
+  void Trim() {
+    constexpr size_t kKeep = size_t{1} << 16;
+    auto trim = [](auto& v) {
+      if (v.capacity() > kKeep) {
+        v.clear();
+        v.shrink_to_fit();
+      }
+    };
+    trim(outerRows);
+    trim(innerRows);
+    trim(outline);
+  }
+};
+
+DC::Scratch& DC::scratch() {
+  if (!scratch_) scratch_ = std::make_unique<Scratch>();
+  return *scratch_;
+}
 
 // Drawing of one primitive: binary operation, per-call "drawn once" marks and the pen.
 struct DC::Impl {
+  // The binary operation with a fixed colour, as the result bits where the destination
+  // bit is 1 and where it is 0: d -> (d & one) | (~d & zero).
+  struct Ink {
+    uint32_t one, zero;
+  };
+
   DC& dc;
   Bitmap& bmp;
   int rop2;
   Box64 bounds;  // the bitmap
+  uint32_t* px32 = nullptr;
+  uint8_t* px1 = nullptr;
   // effective pen
   bool penNull = true;
   const Pattern* pattern = nullptr;
   int64_t width = 1;
   bool insideFrame = false;
   COLORREF penColor = 0;
+  Ink penInk{}, bkInk{};
   Box64 stampClip{};  // where stamps may land (bitmap, or the box for inside-frame)
 
   // True for a primitive whose pixels cannot repeat within the call: no marks are kept.
@@ -160,6 +234,8 @@ struct DC::Impl {
   explicit Impl(DC& d, bool drawsEachPixelOnce = false)
       : dc(d), bmp(*d.bitmap_), rop2(d.rop2_), once(drawsEachPixelOnce) {
     bounds = {0, 0, bmp.Width(), bmp.Height()};
+    px32 = bmp.Bits32();
+    px1 = bmp.Bits1();
     stampClip = bounds;
     if (!once) StartMarks();
     const Pen& pen = *dc.pen_;
@@ -168,6 +244,13 @@ struct DC::Impl {
     pattern = width == 1 ? PatternOf(pen.style) : nullptr;  // styled pens wider than 1 draw solid
     insideFrame = pen.style == PS_INSIDEFRAME;
     penColor = pen.color;
+    penInk = InkOf(penColor);
+    bkInk = InkOf(dc.bkColor_);
+  }
+
+  Ink InkOf(COLORREF color) const {
+    const uint32_t p = px32 ? ColorToPixel(color) & 0xFFFFFFu : (ColorToMonoBit(color) ? 1u : 0u);
+    return {ApplyRop2(rop2, p, ~0u), ApplyRop2(rop2, p, 0u)};
   }
 
   // A new generation of the per-pixel marks for this call.
@@ -186,80 +269,80 @@ struct DC::Impl {
   }
 
   // Applies the binary operation with the colour to pixel (x, y) once per call.
-  void Apply(int64_t x, int64_t y, COLORREF color) {
+  void Apply(int64_t x, int64_t y, const Ink& ink) {
     if (x < 0 || y < 0 || x >= bounds.r || y >= bounds.b) return;
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x);
     if (!once) {
       if (marks[i] == gen) return;
       marks[i] = gen;
     }
-    if (uint32_t* px = bmp.Bits32()) {
-      const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
-      px[i] = 0xFF000000u | (ApplyRop2(rop2, p, px[i] & 0xFFFFFFu) & 0xFFFFFFu);
-    } else {
-      uint8_t* b = bmp.Bits1();
-      b[i] = static_cast<uint8_t>(ApplyRop2(rop2, ColorToMonoBit(color) ? 1u : 0u, b[i]) & 1u);
-    }
+    if (px32)
+      px32[i] = 0xFF000000u | (((px32[i] & ink.one) | (~px32[i] & ink.zero)) & 0xFFFFFFu);
+    else
+      px1[i] = static_cast<uint8_t>(((px1[i] & ink.one) | (~px1[i] & ink.zero)) & 1u);
   }
 
   // Applies the binary operation with the colour to the pixels x0 .. x1 - 1 of row y, each once per call.
-  void ApplySpan(int64_t y, int64_t x0, int64_t x1, COLORREF color) {
+  void ApplySpan(int64_t y, int64_t x0, int64_t x1, const Ink& ink) {
     if (y < 0 || y >= bounds.b) return;
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, bounds.r);
     if (x1 <= x0) return;
     const size_t at = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x0);
     const size_t n = static_cast<size_t>(x1 - x0);
-    uint32_t* mark = once ? nullptr : marks + at;
-    if (uint32_t* px = bmp.Bits32()) {
-      uint32_t* d = px + at;
-      const uint32_t p = ColorToPixel(color) & 0xFFFFFFu;
-      if (once && rop2 == R2_COPYPEN) {
-        std::fill_n(d, n, 0xFF000000u | p);
+    const uint32_t one = ink.one, zero = ink.zero;
+    if (px32) {
+      uint32_t* d = px32 + at;
+      if (once) {
+        if (((one ^ zero) & 0xFFFFFFu) == 0) {  // the result does not read the destination
+          std::fill_n(d, n, 0xFF000000u | (one & 0xFFFFFFu));
+          return;
+        }
+        for (size_t i = 0; i < n; ++i) d[i] = 0xFF000000u | (((d[i] & one) | (~d[i] & zero)) & 0xFFFFFFu);
         return;
       }
-      // With the pen fixed the operation is d -> (d & one) | (~d & zero), bit by bit.
-      const uint32_t one = ApplyRop2(rop2, p, ~0u), zero = ApplyRop2(rop2, p, 0u);
+      uint32_t* mark = marks + at;
+      const uint32_t g = gen;
       for (size_t i = 0; i < n; ++i) {
-        if (mark) {
-          if (mark[i] == gen) continue;
-          mark[i] = gen;
-        }
-        d[i] = 0xFF000000u | (((d[i] & one) | (~d[i] & zero)) & 0xFFFFFFu);
+        const uint32_t v = 0xFF000000u | (((d[i] & one) | (~d[i] & zero)) & 0xFFFFFFu);
+        d[i] = mark[i] == g ? d[i] : v;
+        mark[i] = g;
       }
     } else {
-      uint8_t* d = bmp.Bits1() + at;
-      const uint32_t p = ColorToMonoBit(color) ? 1u : 0u;
-      const uint32_t one = ApplyRop2(rop2, p, ~0u), zero = ApplyRop2(rop2, p, 0u);
+      uint8_t* d = px1 + at;
+      if (once) {
+        for (size_t i = 0; i < n; ++i) d[i] = static_cast<uint8_t>(((d[i] & one) | (~d[i] & zero)) & 1u);
+        return;
+      }
+      uint32_t* mark = marks + at;
+      const uint32_t g = gen;
       for (size_t i = 0; i < n; ++i) {
-        if (mark) {
-          if (mark[i] == gen) continue;
-          mark[i] = gen;
-        }
-        d[i] = static_cast<uint8_t>(((d[i] & one) | (~d[i] & zero)) & 1u);
+        const uint8_t v = static_cast<uint8_t>(((d[i] & one) | (~d[i] & zero)) & 1u);
+        d[i] = mark[i] == g ? d[i] : v;
+        mark[i] = g;
       }
     }
   }
+  void ApplySpan(int64_t y, int64_t x0, int64_t x1, COLORREF color) { ApplySpan(y, x0, x1, InkOf(color)); }
 
   // The pen's square at a pixel of its thin path.
-  void Stamp(int64_t x, int64_t y, COLORREF color) {
+  void Stamp(int64_t x, int64_t y, const Ink& ink) {
     if (width == 1) {
-      if (x >= stampClip.l && x < stampClip.r && y >= stampClip.t && y < stampClip.b) Apply(x, y, color);
+      if (x >= stampClip.l && x < stampClip.r && y >= stampClip.t && y < stampClip.b) Apply(x, y, ink);
       return;
     }
     const int64_t o = (width - 1) / 2;
     const int64_t xa = std::max(x - o, stampClip.l), xb = std::min(x - o + width, stampClip.r);
     const int64_t ya = std::max(y - o, stampClip.t), yb = std::min(y - o + width, stampClip.b);
-    for (int64_t yy = ya; yy < yb; ++yy)
-      for (int64_t xx = xa; xx < xb; ++xx) Apply(xx, yy, color);
+    for (int64_t yy = ya; yy < yb; ++yy) ApplySpan(yy, xa, xb, ink);
   }
 
   // A pixel of the pen's path at pattern position pos.
   void PenPixel(int64_t x, int64_t y, int64_t pos) {
     if (!pattern || PatternOn(*pattern, pos))
-      Stamp(x, y, penColor);
+      Stamp(x, y, penInk);
     else if (dc.bkMode_ == OPAQUE)
-      Stamp(x, y, dc.bkColor_);
+      Stamp(x, y, bkInk);
   }
 
   // Where the thin path may run so that its stamps can reach the bitmap: a stamp
@@ -276,8 +359,8 @@ struct DC::Impl {
                     [&](int64_t x, int64_t y, int64_t i) { PenPixel(x, y, pos + i); });
   }
 
-  void FillSpans(int64_t y, const std::vector<Region::Span>& spans, COLORREF color) {
-    for (const Region::Span& s : spans) ApplySpan(y, s.x0, s.x1, color);
+  void FillSpans(int64_t y, const std::vector<Region::Span>& spans, const Ink& ink) {
+    for (const Region::Span& s : spans) ApplySpan(y, s.x0, s.x1, ink);
   }
 
   bool BrushSolid() const { return dc.brush_->style == BS_SOLID; }
@@ -289,6 +372,9 @@ struct DC::Impl {
 
   // Ellipse, arc or pie outline and fill. With sweep, only the outline between the angles.
   void EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0, double sweep);
+  // The pixels of an ordered outline (in row order) drawn from angle a0, dashes counted by angle.
+  void OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, std::vector<OutlinePx>& o,
+                      bool arc, double a0, double sweep);
 };
 
 void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0,
@@ -296,11 +382,15 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
   const shapes::EllipseBox box = shapes::NormalBox(l, t, r, b);
   if (box.Empty()) return;
   const bool doFill = fill && BrushSolid();
+  Scratch& sc = dc.scratch();
   if (penNull) {
     if (!doFill) return;
-    for (int64_t y = std::max<int64_t>(box.t, 0); y < std::min<int64_t>(box.b, bounds.b); ++y) {
-      int64_t x0, x1;
-      if (shapes::EllipseRowSpan(box, y, x0, x1)) ApplySpan(y, x0, x1, BrushColor());
+    const int64_t ya = std::max<int64_t>(box.t, 0), yb = std::min<int64_t>(box.b, bounds.b);
+    shapes::EllipseRows(box, ya, yb, sc.outerRows);
+    const Ink ink = InkOf(BrushColor());
+    for (int64_t y = ya; y < yb; ++y) {
+      const shapes::RowSpan& s = sc.outerRows[static_cast<size_t>(y - ya)];
+      if (s.x1 > s.x0) ApplySpan(y, s.x0, s.x1, ink);
     }
     return;
   }
@@ -315,32 +405,36 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
   shapes::EllipseBox inner{outer.l + (width - 1), outer.t + (width - 1), outer.r - (width - 1),
                            outer.b - (width - 1)};
   if (outer.Empty()) return;
-  // Interior of the inner ellipse on row y: the pixels whose four neighbours are inside too.
-  auto interior = [&](int64_t y, int64_t& x0, int64_t& x1) {
-    if (inner.Empty()) return false;
-    int64_t a0s, a1s, b0s, b1s, c0s, c1s;
-    if (!shapes::EllipseRowSpan(inner, y, a0s, a1s) || !shapes::EllipseRowSpan(inner, y - 1, b0s, b1s) ||
-        !shapes::EllipseRowSpan(inner, y + 1, c0s, c1s))
-      return false;
-    x0 = std::max({a0s + 1, b0s, c0s});
-    x1 = std::min({a1s - 1, b1s, c1s});
-    return x1 > x0;
-  };
   const bool ordered = pattern != nullptr || arc;
   // A dash pattern counts every outline pixel from its first angle on, also those off the
   // surface, so that clipping does not shift the dashes. Outlines too large for that count
   // only the pixels on the surface.
   const bool walkAll = pattern != nullptr && (outer.r - outer.l) + (outer.b - outer.t) <= kMaxDashedOutline;
-  struct Px {
-    int64_t x, y;
-    double rel;
-  };
-  std::vector<Px> outline;
   const int64_t yBegin = walkAll ? outer.t : std::max<int64_t>(outer.t, 0);
   const int64_t yEnd = walkAll ? outer.b : std::min<int64_t>(outer.b, bounds.b);
+  if (yEnd <= yBegin) return;
+  // The rows of both ellipses, computed once: the outline of a row is the part of the outer
+  // row outside the interior of the inner ellipse (its pixels whose four neighbours are inside).
+  shapes::EllipseRows(outer, yBegin, yEnd, sc.outerRows);
+  const bool hasInner = !inner.Empty();
+  if (hasInner) shapes::EllipseRows(inner, yBegin - 1, yEnd + 1, sc.innerRows);
+  auto interior = [&](int64_t y, int64_t& x0, int64_t& x1) {
+    if (!hasInner) return false;
+    const size_t k = static_cast<size_t>(y - yBegin);
+    const shapes::RowSpan& above = sc.innerRows[k];
+    const shapes::RowSpan& row = sc.innerRows[k + 1];
+    const shapes::RowSpan& below = sc.innerRows[k + 2];
+    if (row.x1 <= row.x0 || above.x1 <= above.x0 || below.x1 <= below.x0) return false;
+    x0 = std::max({row.x0 + 1, above.x0, below.x0});
+    x1 = std::min({row.x1 - 1, above.x1, below.x1});
+    return x1 > x0;
+  };
+  std::vector<OutlinePx>& outline = sc.outline;
+  outline.clear();
+  const Ink brush = doFill && !arc ? InkOf(BrushColor()) : Ink{};
   for (int64_t y = yBegin; y < yEnd; ++y) {
-    int64_t ox0, ox1;
-    if (!shapes::EllipseRowSpan(outer, y, ox0, ox1)) continue;
+    const shapes::RowSpan& os = sc.outerRows[static_cast<size_t>(y - yBegin)];
+    if (os.x1 <= os.x0) continue;
     int64_t ix0 = 0, ix1 = 0;
     const bool hasInterior = interior(y, ix0, ix1);
     auto outlineRun = [&](int64_t xa, int64_t xb) {
@@ -348,36 +442,106 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
         xa = std::max<int64_t>(xa, 0);
         xb = std::min<int64_t>(xb, bounds.r);
       }
-      for (int64_t x = xa; x < xb; ++x) {
-        if (!ordered) {
-          Apply(x, y, penColor);
-          continue;
-        }
-        const double X2 = static_cast<double>(2 * x + 1 - (box.l + box.r));
-        const double Y2 = static_cast<double>(2 * y + 1 - (box.t + box.b));
-        const double rel = NormAngle(std::atan2(-Y2, X2) - a0);
-        if (arc && rel > sweep) continue;
-        outline.push_back({x, y, rel});
+      if (!ordered) {
+        ApplySpan(y, xa, xb, penInk);
+        return;
       }
+      const int64_t v = (box.t + box.b) - (2 * y + 1);
+      for (int64_t x = xa; x < xb; ++x) outline.push_back({x, y, 2 * x + 1 - (box.l + box.r), v, 0.0});
     };
     if (hasInterior) {
-      outlineRun(ox0, ix0);
-      outlineRun(ix1, ox1);
-      if (doFill && !arc) ApplySpan(y, ix0, ix1, BrushColor());
+      outlineRun(os.x0, ix0);
+      outlineRun(ix1, os.x1);
+      if (doFill && !arc) ApplySpan(y, ix0, ix1, brush);
     } else {
-      outlineRun(ox0, ox1);
+      outlineRun(os.x0, os.x1);
     }
   }
-  if (ordered) {
-    std::stable_sort(outline.begin(), outline.end(), [](const Px& p, const Px& q) { return p.rel < q.rel; });
-    int64_t pos = 0;
-    for (const Px& p : outline) {
-      if (!pattern || PatternOn(*pattern, pos))
-        Apply(p.x, p.y, penColor);
-      else if (dc.bkMode_ == OPAQUE)
-        Apply(p.x, p.y, dc.bkColor_);
-      ++pos;
+  if (ordered) OrderedOutline(box, outer, outline, arc, a0, sweep);
+  sc.Trim();
+}
+
+void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer,
+                              std::vector<OutlinePx>& o, bool arc, double a0, double sweep) {
+  // The angle of a pixel from the start angle, in [0, 2 pi]: the order of the dashes.
+  auto relOf = [&](const OutlinePx& p) {
+    const double X2 = static_cast<double>(2 * p.x + 1 - (box.l + box.r));
+    const double Y2 = static_cast<double>(2 * p.y + 1 - (box.t + box.b));
+    return NormAngle(std::atan2(-Y2, X2) - a0);
+  };
+  if (!pattern) {
+    // A solid arc: each pixel once, in any order. Only pixels within a hair of the
+    // arc's ends need their angle exactly; the others are placed by an estimate.
+    constexpr double kMargin = 1e-3;  // far above the estimate's error
+    for (const OutlinePx& p : o) {
+      bool in;
+      if (p.u == 0 && p.v == 0) {
+        in = relOf(p) <= sweep;
+      } else {
+        double r = ApproxAngle(static_cast<double>(p.v), static_cast<double>(p.u)) - a0;
+        while (r < 0) r += kTwoPi;
+        if (r >= kMargin && r <= sweep - kMargin)
+          in = true;
+        else if (r >= sweep + kMargin && r <= kTwoPi - kMargin)
+          in = false;
+        else
+          in = relOf(p) <= sweep;
+      }
+      if (in) Apply(p.x, p.y, penInk);
     }
+    return;
+  }
+  bool exact = outer.r - outer.l <= kExactOrder && outer.b - outer.t <= kExactOrder;
+  for (const OutlinePx& p : o) exact = exact && (p.u != 0 || p.v != 0);
+  size_t start = 0, count = o.size();
+  if (exact) {
+    // A one-pixel outline has no two pixels in one direction off the axes, and pixels on an
+    // axis get one angle each: sorting the directions gives the order of the angles from 0,
+    // with the pixels of one direction in row order. The angles from a0 are that order turned
+    // to start where they wrap, and an arc is the part of it up to the sweep.
+    std::stable_sort(o.begin(), o.end(), AngleBefore);
+    const size_t n = o.size();
+    if (n == 0) return;
+    const double first = relOf(o[0]);
+    size_t lo = 1, hi = n;
+    while (lo < hi) {
+      const size_t mid = lo + (hi - lo) / 2;
+      if (relOf(o[mid]) < first)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    start = lo == n ? 0 : lo;
+    if (arc) {
+      lo = 0;
+      hi = n;
+      while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (relOf(o[(start + mid) % n]) > sweep)
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      count = lo;
+    }
+  } else {
+    size_t kept = 0;
+    for (OutlinePx& p : o) {
+      p.rel = relOf(p);
+      if (arc && p.rel > sweep) continue;
+      o[kept++] = p;
+    }
+    o.resize(kept);
+    std::stable_sort(o.begin(), o.end(), [](const OutlinePx& p, const OutlinePx& q) { return p.rel < q.rel; });
+    count = kept;
+  }
+  const size_t n = o.size();
+  for (size_t i = 0; i < count; ++i) {
+    const OutlinePx& p = o[(start + i) % n];
+    if (PatternOn(*pattern, static_cast<int64_t>(i)))
+      Apply(p.x, p.y, penInk);
+    else if (dc.bkMode_ == OPAQUE)
+      Apply(p.x, p.y, bkInk);
   }
 }
 
@@ -488,9 +652,9 @@ bool DC::Polygon(const Point* points, int count) {
     }
   }
   if (p.BrushSolid()) {
-    const COLORREF c = p.BrushColor();
-    shapes::PolygonRows(points, count, polyFillMode_, p.ClipRect(),
-                        [&](int32_t y, const std::vector<Region::Span>& spans) { p.FillSpans(y, spans, c); });
+    const Impl::Ink ink = p.InkOf(p.BrushColor());
+    shapes::PolygonRows(points, count, polyFillMode_, p.ClipRect(), scratch().polygon,
+                        [&](int32_t y, const std::vector<Region::Span>& spans) { p.FillSpans(y, spans, ink); });
   }
   return true;
 }
@@ -534,8 +698,10 @@ bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return true;
 }
 
+// An ellipse or arc reaches each pixel once by construction (one outline run on each side
+// of a row, the fill between them): no marks.
 bool DC::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Impl p(*this);
+  Impl p(*this, true);
   p.EllipseShape(left, top, right, bottom, true, false, 0, 0);
   return true;
 }
@@ -555,7 +721,7 @@ bool DC::ArcAngles(int32_t left, int32_t top, int32_t right, int32_t bottom, dou
   const double a0 = NormAngle(startAngle);
   double sweep = NormAngle(endAngle) - a0;
   if (sweep <= 0) sweep += kTwoPi;
-  Impl p(*this);
+  Impl p(*this, true);
   p.EllipseShape(left, top, right, bottom, false, true, a0, sweep);
   return true;
 }

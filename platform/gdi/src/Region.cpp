@@ -48,6 +48,21 @@ __int128 ISqrt(__int128 q) {
 }
 }  // namespace
 
+namespace {
+// Largest |X2| allowed on the row at doubled offset y2 from the centre:
+// the largest m >= 0 with m^2 h^2 <= w^2 (h^2 - y2^2) (with q = that right side).
+int64_t HalfWidth(__int128 h, __int128 q) {
+  const __int128 root = ISqrt(q);
+  return root <= INT64_MAX && h <= INT64_MAX ? static_cast<int64_t>(root) / static_cast<int64_t>(h)
+                                             : static_cast<int64_t>(root / h);
+}
+
+void SpanOf(int64_t m, int64_t sum, int64_t& x0, int64_t& x1) {
+  x0 = CeilDiv(-m - 1 + sum, 2);
+  x1 = FloorDiv(m - 1 + sum, 2) + 1;
+}
+}  // namespace
+
 bool EllipseRowSpan(const EllipseBox& box, int64_t y, int64_t& x0, int64_t& x1) {
   if (box.Empty() || y < box.t || y >= box.b) return false;
   // In doubled coordinates relative to the centre: X2 = 2x + 1 - (l + r), Y2 = 2y + 1 - (t + b).
@@ -57,14 +72,47 @@ bool EllipseRowSpan(const EllipseBox& box, int64_t y, int64_t& x0, int64_t& x1) 
   const __int128 y2 = 2 * static_cast<__int128>(y) + 1 - (box.t + box.b);
   const __int128 q = w * w * (h * h - y2 * y2);
   if (q < 0) return false;
-  const __int128 root = ISqrt(q);
-  // Largest |X2| allowed (both are at most 2^63 - 1 for all but the widest boxes).
-  const int64_t m = root <= INT64_MAX && h <= INT64_MAX ? static_cast<int64_t>(root) / static_cast<int64_t>(h)
-                                                        : static_cast<int64_t>(root / h);
-  const int64_t sum = box.l + box.r;
-  x0 = CeilDiv(-m - 1 + sum, 2);
-  x1 = FloorDiv(m - 1 + sum, 2) + 1;
+  SpanOf(HalfWidth(h, q), box.l + box.r, x0, x1);
   return x1 > x0;
+}
+
+void EllipseRows(const EllipseBox& box, int64_t ya, int64_t yb, std::vector<RowSpan>& out) {
+  out.assign(static_cast<size_t>(std::max<int64_t>(yb - ya, 0)), RowSpan{0, 0});
+  if (box.Empty()) return;
+  const int64_t y0 = std::max(ya, box.t), y1 = std::min(yb, box.b);
+  if (y1 <= y0) return;
+  const __int128 w = box.r - box.l, h = box.b - box.t;
+  const __int128 ww = w * w, hh = h * h, wwhh = ww * hh;
+  const int64_t sum = box.l + box.r;
+  // Rows run from the edge towards the middle, where the half-width only grows: the
+  // top half downwards, the bottom half upwards. m is the largest value with
+  // m^2 h^2 + y2^2 w^2 <= w^2 h^2; a few steps up from the row before find it,
+  // a square root when the outline is flat there.
+  auto run = [&](int64_t from, int64_t to, int64_t step) {
+    bool first = true;
+    int64_t m = 0;
+    for (int64_t y = from; y != to; y += step) {
+      const __int128 y2 = 2 * static_cast<__int128>(y) + 1 - (box.t + box.b);
+      const __int128 rest = wwhh - y2 * y2 * ww;  // w^2 (h^2 - y2^2)
+      if (first) {
+        m = HalfWidth(h, rest);
+        first = false;
+      } else {
+        int k = 0;
+        while (k < 8 && static_cast<__int128>(m + 1) * (m + 1) * hh <= rest) {
+          ++m;
+          ++k;
+        }
+        if (k == 8) m = HalfWidth(h, rest);
+      }
+      RowSpan& r = out[static_cast<size_t>(y - ya)];
+      SpanOf(m, sum, r.x0, r.x1);
+    }
+  };
+  // Rows with y2 < 0 (above the centre line) and the others.
+  const int64_t mid = std::clamp<int64_t>(FloorDiv(box.t + box.b, 2), y0, y1);  // first row with y2 >= 0
+  run(y0, mid, 1);
+  run(y1 - 1, mid - 1, -1);
 }
 
 }  // namespace shapes
@@ -171,11 +219,13 @@ Region CreateEllipticRgn(int32_t left, int32_t top, int32_t right, int32_t botto
   if (box.Empty()) return rgn;
   const int64_t y0 = std::max<int64_t>(box.t, kUniverse.top);
   const int64_t y1 = std::min<int64_t>(box.b, kUniverse.bottom);
+  std::vector<shapes::RowSpan> rows;
+  shapes::EllipseRows(box, y0, y1, rows);
   std::vector<Span> row;
   for (int64_t y = y0; y < y1; ++y) {
-    int64_t x0, x1;
+    const shapes::RowSpan& s = rows[static_cast<size_t>(y - y0)];
     row.clear();
-    if (shapes::EllipseRowSpan(box, y, x0, x1)) shapes::AppendCut(row, x0, x1, kUniverse);
+    if (s.x1 > s.x0) shapes::AppendCut(row, s.x0, s.x1, kUniverse);
     if (!row.empty()) rgn.AddBand(static_cast<int32_t>(y), static_cast<int32_t>(y + 1), row);
   }
   return rgn;

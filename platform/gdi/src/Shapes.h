@@ -22,6 +22,10 @@ inline int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 // mode; a centre exactly on a crossing counts as inside to the right of it.
 template <typename Emit>
 void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, Emit&& emit);
+// The same with working lists kept by the caller (no allocation once they have grown).
+struct PolygonScratch;
+template <typename Emit>
+void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, PolygonScratch& scratch, Emit&& emit);
 
 // The ellipse inscribed in the box [l, r) x [t, b) (normalised): pixel (x, y) is
 // inside when its centre lies inside or on the ellipse through the box's edges.
@@ -36,6 +40,15 @@ EllipseBox NormalBox(int64_t l, int64_t t, int64_t r, int64_t b);
 // The single span [x0, x1) of the ellipse on row y; false when the row is empty.
 bool EllipseRowSpan(const EllipseBox& box, int64_t y, int64_t& x0, int64_t& x1);
 
+// The spans of rows ya .. yb - 1 of the ellipse at once, the same as EllipseRowSpan
+// row by row: out[y - ya] is [x0, x1), empty (x1 <= x0) outside the ellipse. The
+// half-width of a row is stepped from the row before it towards the middle, so a
+// shape costs about one step per row instead of a square root.
+struct RowSpan {
+  int64_t x0, x1;
+};
+void EllipseRows(const EllipseBox& box, int64_t ya, int64_t yb, std::vector<RowSpan>& out);
+
 // Emits the rows of a span list built per row (helper for callers of PolygonRows).
 void AppendCut(std::vector<Span>& out, int64_t x0, int64_t x1, const Rect& clip);
 
@@ -46,16 +59,32 @@ struct EdgeCross {
   int dir;    // +1 downwards edge, -1 upwards
 };
 
+struct PolygonEdge {
+  int64_t ylo, yhi;  // rows ylo .. yhi - 1 cross the edge
+  int64_t ax, ay, dx, dy;
+  int dir;
+};
+
+// Working lists of PolygonRows, kept by a caller that fills many polygons.
+struct PolygonScratch {
+  std::vector<PolygonEdge> edges;
+  std::vector<const PolygonEdge*> active;
+  std::vector<EdgeCross> cross;
+  std::vector<Span> spans;
+};
+
 template <typename Emit>
 void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, Emit&& emit) {
+  PolygonScratch scratch;
+  PolygonRows(pts, count, fillMode, clip, scratch, emit);
+}
+
+template <typename Emit>
+void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, PolygonScratch& scratch, Emit&& emit) {
   if (!pts || count < 3 || clip.IsEmpty()) return;
-  struct Edge {
-    int64_t ylo, yhi;  // rows ylo .. yhi - 1 cross the edge
-    int64_t ax, ay, dx, dy;
-    int dir;
-  };
-  std::vector<Edge> edges;
-  edges.reserve(static_cast<size_t>(count));
+  using Edge = PolygonEdge;
+  std::vector<Edge>& edges = scratch.edges;
+  edges.clear();
   for (int i = 0; i < count; ++i) {
     const Point& a = pts[i];
     const Point& b = pts[(i + 1) % count];
@@ -69,9 +98,10 @@ void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, Em
   for (const Edge& e : edges) maxY = e.yhi > maxY ? e.yhi : maxY;
   const int64_t y0 = edges[0].ylo > clip.top ? edges[0].ylo : clip.top;
   const int64_t y1 = maxY < clip.bottom ? maxY : clip.bottom;
-  std::vector<const Edge*> active;
-  std::vector<EdgeCross> cross;
-  std::vector<Span> spans;
+  std::vector<const Edge*>& active = scratch.active;
+  std::vector<EdgeCross>& cross = scratch.cross;
+  std::vector<Span>& spans = scratch.spans;
+  active.clear();
   size_t next = 0;
   for (int64_t y = y0; y < y1; ++y) {
     while (next < edges.size() && edges[next].ylo <= y) active.push_back(&edges[next++]);
@@ -89,9 +119,17 @@ void PolygonRows(const Point* pts, int count, int fillMode, const Rect& clip, Em
         n = -n;
         d = -d;
       }
-      __int128 q = n / d;
-      if (n % d != 0 && n > 0) q += 1;  // ceiling (truncation already rounds up for negatives)
-      cross.push_back({static_cast<int64_t>(q), e->dir});
+      int64_t q;
+      if (n >= INT64_MIN && n <= INT64_MAX) {  // the usual sizes: a 64-bit division
+        const int64_t n64 = static_cast<int64_t>(n), d64 = static_cast<int64_t>(d);
+        q = n64 / d64;
+        if (n64 % d64 != 0 && n64 > 0) q += 1;
+      } else {
+        __int128 q128 = n / d;
+        if (n % d != 0 && n > 0) q128 += 1;  // ceiling (truncation already rounds up for negatives)
+        q = static_cast<int64_t>(q128);
+      }
+      cross.push_back({q, e->dir});
     }
     std::sort(cross.begin(), cross.end(), [](const EdgeCross& p, const EdgeCross& q) { return p.x < q.x; });
     spans.clear();

@@ -127,6 +127,8 @@ class DC {
  private:
   struct Impl;
   friend struct Impl;
+  struct Scratch;  // buffers of the drawing calls, reused from call to call
+  Scratch& scratch();
   friend class Canvas;  // swaps its surface on Resize
 
   Kind kind_;
@@ -143,6 +145,7 @@ class DC {
   int64_t stylePos_ = 0;               // position in the pen's dash pattern, in pixels
   std::vector<uint32_t> drawnMark_;    // per-pixel generation marks: draw each pixel once per call
   uint32_t drawnGen_ = 0;
+  std::unique_ptr<Scratch> scratch_;
 };
 
 using DCPtr = std::unique_ptr<DC>;
