@@ -58,6 +58,14 @@ int CopiarTransparente(px::gdi::DC& target, int32_t x, int32_t y, int32_t width,
                        const px::gdi::DC& source, int32_t xSrc, int32_t ySrc, int32_t widthSrc, int32_t heightSrc,
                        px::gdi::COLORREF key, bool stretch);
 
+// The same through its steps: the source with the key pixels made black, a 1-bit
+// mask of the key pixels, both brought to the target size, the target ANDed with
+// the mask and ORed with the image. It defines the result: CopiarTransparente
+// copies colour bitmaps directly, pixel for pixel the same.
+int CopiarTransparentePorPasos(px::gdi::DC& target, int32_t x, int32_t y, int32_t width, int32_t height,
+                               const px::gdi::DC& source, int32_t xSrc, int32_t ySrc, int32_t widthSrc,
+                               int32_t heightSrc, px::gdi::COLORREF key, bool stretch);
+
 inline int EstirarTransparente(px::gdi::DC& target, int32_t x, int32_t y, int32_t width, int32_t height,
                                const px::gdi::DC& source, int32_t xSrc, int32_t ySrc, int32_t widthSrc,
                                int32_t heightSrc, px::gdi::COLORREF key) {

@@ -4,6 +4,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <random>
+
 #include "Helpers.h"
 #include "Transparente.h"
 #include "fontspx15/PintarString3715.h"
@@ -63,6 +66,38 @@ TEST(TransparentCopy, FailureLeavesTheTargetUnchanged) {
     EXPECT_EQ(EstirarTransparente(*dst.dc, 0, 0, 8, 8, *src.dc, 0, 0, 0, 4, kClave), 0);
     EXPECT_EQ(EstirarTransparente(*dst.dc, 0, 0, -8, 8, *src.dc, 0, 0, 4, 4, kClave), 0);
     EXPECT_TRUE(Relleno(dst, 0, 0, 8, 8, kFondoDestino));
+}
+
+// The direct copy against its steps: random sources with key pixels, targets with
+// noise (also words without their alpha byte), stretched up and down, unstretched,
+// partly or wholly off the target, source rectangles inside and outside their bitmap.
+TEST(TransparentCopy, DirectCopyMatchesTheSteps) {
+    std::mt19937 rng(99);
+    auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto noise = [&](Destino& d, bool keys) {
+        uint32_t* w = d.bitmap->Bits32();
+        for (size_t i = 0; i < size_t(d.bitmap->Width()) * d.bitmap->Height(); ++i)
+            w[i] = keys && in(0, 2) == 0 ? (gdi::ColorToPixel(kClave) & 0xFFFFFFu) | (in(0, 1) ? 0xFF000000u : 0u)
+                                         : uint32_t(rng());
+    };
+    for (int k = 0; k < 400; ++k) {
+        Destino src(in(1, 40), in(1, 30));
+        noise(src, true);
+        Destino a(in(1, 50), in(1, 50));
+        noise(a, false);
+        Destino b(a.bitmap->Width(), a.bitmap->Height());
+        std::copy_n(a.bitmap->Bits32(), size_t(a.bitmap->Width()) * a.bitmap->Height(), b.bitmap->Bits32());
+        const int32_t sw = in(1, 40), sh = in(1, 30);
+        const int32_t sx = in(-2, 40 - sw + 2 > -2 ? 40 - sw + 2 : -2), sy = in(-2, 30 - sh + 2 > -2 ? 30 - sh + 2 : -2);
+        const bool stretch = in(0, 3) != 0;
+        const int32_t w = stretch ? in(1, 90) : sw, h = stretch ? in(1, 90) : sh;
+        const int32_t x = in(-60, 50), y = in(-60, 50);
+        const int ra = CopiarTransparente(*a.dc, x, y, w, h, *src.dc, sx, sy, sw, sh, kClave, stretch);
+        const int rb = CopiarTransparentePorPasos(*b.dc, x, y, w, h, *src.dc, sx, sy, sw, sh, kClave, stretch);
+        ASSERT_EQ(ra, rb) << k;
+        ASSERT_EQ(a.pixels(), b.pixels()) << "case " << k << ": " << sw << " x " << sh << " at " << sx << ", " << sy
+                                          << " onto " << w << " x " << h << " at " << x << ", " << y;
+    }
 }
 
 TEST(Export, LoadedByNameAndCalledLikeTheEditorDoes) {
