@@ -79,7 +79,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<COLO
   DC& dc = *dc_;
   switch (form) {
     case LineForm::Line:
-      dc.SelectObject(CreatePen(drawStyle_, drawWidth_, c));
+      selectPen(drawStyle_, drawWidth_, c);
       dc.MoveToEx(px1, py1);
       dc.LineTo(px2, py2);
       break;
@@ -88,11 +88,11 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<COLO
       const bool filled = form == LineForm::FilledBox;
       int style = drawStyle_;
       if (filled && style != vbInvisible && style != vbInsideSolid) style = PS_SOLID;
-      dc.SelectObject(CreatePen(style, drawWidth_, c));
+      selectPen(style, drawWidth_, c);
       if (filled)
-        dc.SelectObject(CreateSolidBrush(c));
+        selectBrush(true, c);
       else
-        dc.SelectObject(fillStyle_ == vbFSSolid ? CreateSolidBrush(fillColor_) : CreateHollowBrush());
+        selectBrush(fillStyle_ == vbFSSolid, fillColor_);
       const int32_t l = std::min(px1, px2), r = std::max(px1, px2);
       const int32_t t = std::min(py1, py2), b = std::max(py1, py2);
       dc.Rectangle(l, t, r == INT32_MAX ? r : r + 1, b == INT32_MAX ? b : b + 1);
@@ -124,9 +124,9 @@ void Canvas::Circle(double x, double y, double radius, std::optional<COLORREF> c
   auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   const int32_t l = clamp32(cx - irx), t = clamp32(cy - iry), rr = clamp32(cx + irx + 1), b = clamp32(cy + iry + 1);
   DC& dc = *dc_;
-  dc.SelectObject(CreatePen(drawStyle_, drawWidth_, c));
+  selectPen(drawStyle_, drawWidth_, c);
   if (!start && !end) {
-    dc.SelectObject(fillStyle_ == vbFSSolid ? CreateSolidBrush(fillColor_) : CreateHollowBrush());
+    selectBrush(fillStyle_ == vbFSSolid, fillColor_);
     dc.Ellipse(l, t, rr, b);
   } else {
     double a0 = start.value_or(0.0), a1 = end.value_or(2.0 * std::numbers::pi);
@@ -153,8 +153,8 @@ void Canvas::PSet(double x, double y, std::optional<COLORREF> color) {
   const int64_t px = PixelX(x), py = PixelY(y);
   const int64_t o = (drawWidth_ - 1) / 2;
   DC& dc = *dc_;
-  dc.SelectObject(GetStockPen(NULL_PEN));
-  dc.SelectObject(CreateSolidBrush(c));
+  selectPen(PS_NULL, 1, 0);
+  selectBrush(true, c);
   auto clamp32 = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
   dc.Rectangle(clamp32(px - o), clamp32(py - o), clamp32(px - o + drawWidth_), clamp32(py - o + drawWidth_));
   syncDc();
@@ -168,9 +168,21 @@ void Canvas::Cls() {
   currentY_ = 0;
 }
 
+void Canvas::selectPen(int style, int width, COLORREF color) {
+  const HPEN& pen = dc_->GetCurrentPen();
+  if (pen && pen->style == style && pen->width == width && pen->color == (color & 0x00FFFFFFu)) return;
+  dc_->SelectObject(CreatePen(style, width, color));
+}
+
+void Canvas::selectBrush(bool solid, COLORREF color) {
+  const HBRUSH& brush = dc_->GetCurrentBrush();
+  if (solid ? brush->style == BS_SOLID && brush->color == (color & 0x00FFFFFFu) : brush->style == BS_NULL) return;
+  dc_->SelectObject(solid ? CreateSolidBrush(color) : CreateHollowBrush());
+}
+
 void Canvas::syncDc() {
-  dc_->SelectObject(CreatePen(drawStyle_, drawWidth_, foreColor_));
-  dc_->SelectObject(fillStyle_ == vbFSSolid ? CreateSolidBrush(fillColor_) : CreateHollowBrush());
+  selectPen(drawStyle_, drawWidth_, foreColor_);
+  selectBrush(fillStyle_ == vbFSSolid, fillColor_);
   dc_->SetROP2(drawMode_);
   dc_->SetBkColor(backColor_);
 }

@@ -154,6 +154,47 @@ bool AngleBefore(const OutlinePx& a, const OutlinePx& b) {
   return a.u * b.v - a.v * b.u > 0;
 }
 
+// Quarter of the turn a direction lies in: [0, pi/2), [pi/2, pi), [pi, 3pi/2), [3pi/2, 2pi).
+int QuarterOf(const OutlinePx& p) {
+  if (p.u > 0 && p.v >= 0) return 0;
+  if (p.u <= 0 && p.v > 0) return 1;
+  if (p.u < 0 && p.v <= 0) return 2;
+  return 3;
+}
+
+// o in the order of std::stable_sort by AngleBefore, in about linear time for an ellipse
+// outline in row order: split by quarter (keeping the order), each quarter then runs
+// one way by angle (a convex outline seen row by row), kept or turned round with its
+// equal directions kept in row order; anything else is sorted.
+void SortByAngle(std::vector<OutlinePx>& o, std::vector<OutlinePx>& buffer) {
+  size_t counts[4] = {0, 0, 0, 0};
+  for (const OutlinePx& p : o) ++counts[QuarterOf(p)];
+  size_t begin[5] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2], o.size()};
+  buffer.resize(o.size());
+  size_t at[4] = {begin[0], begin[1], begin[2], begin[3]};
+  for (const OutlinePx& p : o) buffer[at[QuarterOf(p)]++] = p;
+  auto same = [](const OutlinePx& a, const OutlinePx& b) { return !AngleBefore(a, b) && !AngleBefore(b, a); };
+  for (int q = 0; q < 4; ++q) {
+    const auto first = buffer.begin() + static_cast<std::ptrdiff_t>(begin[q]);
+    const auto last = buffer.begin() + static_cast<std::ptrdiff_t>(begin[q + 1]);
+    if (std::is_sorted(first, last, AngleBefore)) continue;
+    bool falling = true;
+    for (auto it = first; it + 1 < last && falling; ++it) falling = !AngleBefore(*it, *(it + 1));
+    if (!falling) {
+      std::stable_sort(first, last, AngleBefore);
+      continue;
+    }
+    std::reverse(first, last);
+    for (auto it = first; it != last;) {  // equal directions back in row order
+      auto end = it + 1;
+      while (end != last && same(*it, *end)) ++end;
+      std::reverse(it, end);
+      it = end;
+    }
+  }
+  o.swap(buffer);
+}
+
 // atan2(v, u) within 1e-5 radians (a polynomial of the arc tangent on [0, 1], error
 // at most 1e-5, and the octant folded around it).
 double ApproxAngle(double v, double u) {
@@ -179,7 +220,7 @@ constexpr int64_t kExactOrder = int64_t{1} << 18;
 // once they have grown.
 struct DC::Scratch {
   std::vector<shapes::RowSpan> outerRows, innerRows;
-  std::vector<OutlinePx> outline;
+  std::vector<OutlinePx> outline, sorted;
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
 
@@ -195,6 +236,7 @@ struct DC::Scratch {
     trim(outerRows);
     trim(innerRows);
     trim(outline);
+    trim(sorted);
   }
 };
 
@@ -499,7 +541,7 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
     // axis get one angle each: sorting the directions gives the order of the angles from 0,
     // with the pixels of one direction in row order. The angles from a0 are that order turned
     // to start where they wrap, and an arc is the part of it up to the sweep.
-    std::stable_sort(o.begin(), o.end(), AngleBefore);
+    SortByAngle(o, dc.scratch().sorted);
     const size_t n = o.size();
     if (n == 0) return;
     const double first = relOf(o[0]);

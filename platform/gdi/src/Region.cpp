@@ -76,43 +76,53 @@ bool EllipseRowSpan(const EllipseBox& box, int64_t y, int64_t& x0, int64_t& x1) 
   return x1 > x0;
 }
 
+namespace {
+// Rows from..to (exclusive, by step) of EllipseRows, with the products in T: rows run
+// from the edge towards the middle, where the half-width m only grows. m is the largest
+// value with m^2 h^2 <= w^2 (h^2 - y2^2); a few steps up from the row before find it,
+// a square root where the outline is flat.
+template <typename T>
+void EllipseRun(const EllipseBox& box, int64_t ya, int64_t from, int64_t to, int64_t step, std::vector<RowSpan>& out) {
+  const T w = box.r - box.l, h = box.b - box.t;
+  const T ww = w * w, hh = h * h;
+  const int64_t sum = box.l + box.r, tb = box.t + box.b;
+  int64_t m = -1;
+  for (int64_t y = from; y != to; y += step) {
+    const T y2 = 2 * static_cast<T>(y) + 1 - tb;
+    const T q = ww * (hh - y2 * y2);
+    if (m < 0) {
+      m = HalfWidth(h, q);
+    } else {
+      int k = 0;
+      while (k < 8 && static_cast<T>(m + 1) * (m + 1) * hh <= q) {
+        ++m;
+        ++k;
+      }
+      if (k == 8) m = HalfWidth(h, q);
+    }
+    // SpanOf without the divisions: halves rounded by arithmetic shifts.
+    RowSpan& r = out[static_cast<size_t>(y - ya)];
+    r.x0 = (sum - m) >> 1;          // ceil((sum - m - 1) / 2)
+    r.x1 = ((m - 1 + sum) >> 1) + 1;  // floor((m - 1 + sum) / 2) + 1
+  }
+}
+}  // namespace
+
 void EllipseRows(const EllipseBox& box, int64_t ya, int64_t yb, std::vector<RowSpan>& out) {
   out.assign(static_cast<size_t>(std::max<int64_t>(yb - ya, 0)), RowSpan{0, 0});
   if (box.Empty()) return;
   const int64_t y0 = std::max(ya, box.t), y1 = std::min(yb, box.b);
   if (y1 <= y0) return;
-  const __int128 w = box.r - box.l, h = box.b - box.t;
-  const __int128 ww = w * w, hh = h * h, wwhh = ww * hh;
-  const int64_t sum = box.l + box.r;
-  // Rows run from the edge towards the middle, where the half-width only grows: the
-  // top half downwards, the bottom half upwards. m is the largest value with
-  // m^2 h^2 + y2^2 w^2 <= w^2 h^2; a few steps up from the row before find it,
-  // a square root when the outline is flat there.
-  auto run = [&](int64_t from, int64_t to, int64_t step) {
-    bool first = true;
-    int64_t m = 0;
-    for (int64_t y = from; y != to; y += step) {
-      const __int128 y2 = 2 * static_cast<__int128>(y) + 1 - (box.t + box.b);
-      const __int128 rest = wwhh - y2 * y2 * ww;  // w^2 (h^2 - y2^2)
-      if (first) {
-        m = HalfWidth(h, rest);
-        first = false;
-      } else {
-        int k = 0;
-        while (k < 8 && static_cast<__int128>(m + 1) * (m + 1) * hh <= rest) {
-          ++m;
-          ++k;
-        }
-        if (k == 8) m = HalfWidth(h, rest);
-      }
-      RowSpan& r = out[static_cast<size_t>(y - ya)];
-      SpanOf(m, sum, r.x0, r.x1);
-    }
-  };
-  // Rows with y2 < 0 (above the centre line) and the others.
-  const int64_t mid = std::clamp<int64_t>(FloorDiv(box.t + box.b, 2), y0, y1);  // first row with y2 >= 0
-  run(y0, mid, 1);
-  run(y1 - 1, mid - 1, -1);
+  // The top half downwards, the bottom half upwards (the first row with y2 >= 0 is mid).
+  const int64_t mid = std::clamp<int64_t>(FloorDiv(box.t + box.b, 2), y0, y1);
+  // Up to 2^15 pixels each way every product fits in 64 bits: (m + 1)^2 h^2 and w^2 h^2 < 2^61.
+  if (box.r - box.l <= (int64_t{1} << 15) && box.b - box.t <= (int64_t{1} << 15)) {
+    EllipseRun<int64_t>(box, ya, y0, mid, 1, out);
+    EllipseRun<int64_t>(box, ya, y1 - 1, mid - 1, -1, out);
+  } else {
+    EllipseRun<__int128>(box, ya, y0, mid, 1, out);
+    EllipseRun<__int128>(box, ya, y1 - 1, mid - 1, -1, out);
+  }
 }
 
 }  // namespace shapes

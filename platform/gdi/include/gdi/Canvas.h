@@ -113,6 +113,9 @@ class Canvas {
 
  private:
   void syncDc();
+  // Select a pen or brush of these values, keeping the selected one when it already has them.
+  void selectPen(int style, int width, COLORREF color);
+  void selectBrush(bool solid, COLORREF color);
 
   DCPtr dc_;
   COLORREF foreColor_ = RGB(0, 0, 0);
