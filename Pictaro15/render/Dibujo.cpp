@@ -1,6 +1,7 @@
 #include "render/Dibujo.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -27,7 +28,7 @@ void poligono(Contexto_Dibujo& ctx, const Registro_Entidad& e, Lienzo& l) {
   l.c.SetFillStyle(px::gdi::vbFSSolid);
   l.c.SetFillColor(e.Color_Relleno);
   const int32_t n = std::clamp<int32_t>(e.Ultimo_Punto, 0, PX15_PUNTOS_LISTA - 1) + 1;
-  std::vector<px::gdi::Point> p(static_cast<size_t>(n));
+  std::array<px::gdi::Point, PX15_PUNTOS_LISTA> p;  // on the stack: no allocation per record
   for (int32_t k = 0; k < n; ++k)
     p[static_cast<size_t>(k)] = {r32(A_Lienzo_X(ctx, e.Lista_Puntos[k].X) - l.c.ScaleLeft()),
                                  r32(A_Lienzo_Y(ctx, e.Lista_Puntos[k].Y) - l.c.ScaleTop())};

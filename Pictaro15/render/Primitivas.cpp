@@ -1,6 +1,7 @@
 #include "render/Primitivas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -105,7 +106,7 @@ void Dibuja_Polilinea(Contexto_Dibujo& ctx, int32_t indice, uint32_t color, int1
   } else {
     const Registro_Entidad& r = lista[indice];
     const int32_t n = std::clamp<int32_t>(r.Ultimo_Punto, 0, PX15_PUNTOS_LISTA - 1) + 1;
-    std::vector<px::gdi::Point> p(static_cast<size_t>(n));
+    std::array<px::gdi::Point, PX15_PUNTOS_LISTA> p;  // on the stack: no allocation per record
     for (int32_t k = 0; k < n; ++k) {
       p[static_cast<size_t>(k)] = {r32(A_Lienzo_X(ctx, r.Lista_Puntos[k].X) - l->c.ScaleLeft()),
                                    r32(A_Lienzo_Y(ctx, r.Lista_Puntos[k].Y) - l->c.ScaleTop())};

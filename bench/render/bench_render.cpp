@@ -4,12 +4,12 @@
 // BM_Pagina_Y_QPainter draws the same records, in the same iteration, with
 // QPainter into an RGB32 image of the canvas size (antialiasing off, cosmetic
 // pens with Qt's dash styles for the line types, solid brushes, a monospace
-// pixel font for the texts) and reports both times and their ratio
-// (ours / QPainter) as counters.
+// pixel font for the texts) and reports both times (CPU time of the thread, in
+// ms per redraw) and their ratio (ours / QPainter) as counters.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 #include "../../tests/render/Pagina_Mixta.h"
@@ -198,16 +198,21 @@ void BM_Pagina_Y_QPainter(benchmark::State& state) {
   prueba::Banco b;
   prepara(b, fuente_del_banco(), state.range(0));
   Pagina_QPainter q(b);
-  using Reloj = std::chrono::steady_clock;
+  // CPU time of this thread, so that time spent waiting for a core on a busy machine counts for neither.
+  auto reloj = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+  };
   double nuestro = 0, qt = 0;
   for (auto _ : state) {
-    const auto t0 = Reloj::now();
+    const double t0 = reloj();
     Dibuja_Pantalla(b.ctx, b.pan, false);
-    const auto t1 = Reloj::now();
+    const double t1 = reloj();
     q.Dibuja();
-    const auto t2 = Reloj::now();
-    nuestro += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    qt += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    const double t2 = reloj();
+    nuestro += t1 - t0;
+    qt += t2 - t1;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["ours_ms"] = nuestro / n;

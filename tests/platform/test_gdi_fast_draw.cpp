@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -122,5 +123,72 @@ TEST(GdiShapes, SteppedEllipseRowsMatchTheExactRowRule) {
         ASSERT_TRUE(r.x0 == x0 && r.x1 == x1) << w << " x " << h << " row " << y - t;
       }
     }
+  }
+}
+
+// Dashed ellipses and arcs counted along the angle: the outline pixels (pixels of the
+// ellipse with a 4-neighbour outside it), ordered by their angle from the start angle
+// (row order among equal angles), get the pattern from position 0; gaps take the
+// background colour. Boxes from one pixel to flat, tall and large ones, partly off the
+// surface (the count includes the pixels off it), full outlines and arcs.
+TEST(GdiShapes, DashedEllipsesAndArcsFollowTheAngleOrder) {
+  constexpr int kW = 48, kH = 40;
+  constexpr double kTwoPi = 2 * 3.14159265358979323846;
+  std::mt19937 rng(5);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto norm = [&](double a) {
+    a = std::fmod(a, kTwoPi);
+    return a < 0 ? a + kTwoPi : a;
+  };
+  const bool dot[6] = {true, true, true, false, false, false};  // PS_DOT: 3 on, 3 off
+  for (int k = 0; k < 600; ++k) {
+    const int64_t w = k % 3 == 0 ? pick(1, 6) : pick(1, k % 7 == 0 ? 300 : 60);
+    const int64_t h = k % 5 == 0 ? pick(1, 6) : pick(1, k % 11 == 0 ? 300 : 60);
+    const int64_t l = pick(-20, kW) - w / 2, t = pick(-20, kH) - h / 2;
+    const bool arc = k % 2 == 1;
+    const double a0 = arc ? pick(0, 6283) / 1000.0 : 0.0;
+    const double a1 = arc ? pick(0, 6283) / 1000.0 : 0.0;
+    MemDC m(kW, kH);
+    m->SelectObject(CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+    m->SelectObject(CreateHollowBrush());
+    m->SetBkColor(RGB(255, 0, 0));
+    if (arc)
+      m->ArcAngles(static_cast<int32_t>(l), static_cast<int32_t>(t), static_cast<int32_t>(l + w),
+                   static_cast<int32_t>(t + h), a0, a1);
+    else
+      m->Ellipse(static_cast<int32_t>(l), static_cast<int32_t>(t), static_cast<int32_t>(l + w),
+                 static_cast<int32_t>(t + h));
+    // The rule, pixel by pixel.
+    auto inside = [&](int64_t x, int64_t y) {
+      if (x < l || x >= l + w || y < t || y >= t + h) return false;
+      const __int128 X2 = 2 * x + 1 - (2 * l + w), Y2 = 2 * y + 1 - (2 * t + h);
+      return X2 * X2 * h * h + Y2 * Y2 * w * w <= static_cast<__int128>(w) * w * h * h;
+    };
+    struct Px {
+      int64_t x, y;
+      double rel;
+    };
+    std::vector<Px> outline;
+    double sweep = norm(a1) - norm(a0);
+    if (sweep <= 0) sweep += kTwoPi;
+    for (int64_t y = t; y < t + h; ++y)
+      for (int64_t x = l; x < l + w; ++x) {
+        if (!inside(x, y) || (inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1))) continue;
+        const double X2 = static_cast<double>(2 * x + 1 - (2 * l + w)), Y2 = static_cast<double>(2 * y + 1 - (2 * t + h));
+        const double rel = norm(std::atan2(-Y2, X2) - norm(a0));
+        if (arc && rel > sweep) continue;
+        outline.push_back({x, y, rel});
+      }
+    std::stable_sort(outline.begin(), outline.end(), [](const Px& a, const Px& b) { return a.rel < b.rel; });
+    std::vector<COLORREF> want(kW * kH, RGB(255, 255, 255));
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Px& p = outline[i];
+      if (p.x >= 0 && p.x < kW && p.y >= 0 && p.y < kH)
+        want[static_cast<size_t>(p.y * kW + p.x)] = dot[i % 6] ? RGB(0, 0, 0) : RGB(255, 0, 0);
+    }
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        ASSERT_EQ(m.bmp->GetPixel(x, y), want[static_cast<size_t>(y * kW + x)])
+            << (arc ? "arc " : "ellipse ") << w << " x " << h << " at " << l << ", " << t << " pixel " << x << ", " << y;
   }
 }

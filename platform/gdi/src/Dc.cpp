@@ -39,6 +39,27 @@ const Pattern* PatternOf(int style) {
   }
 }
 
+// The on/off state of each position of a pattern's period.
+struct PatternTable {
+  bool on[24] = {};
+  int period = 1;
+  explicit PatternTable(const Pattern* p = nullptr) {
+    if (!p) {
+      on[0] = true;
+      return;
+    }
+    period = p->period;
+    int at = 0;
+    for (int i = 0; i < p->count; ++i)
+      for (int k = 0; k < p->runs[i]; ++k) on[at++] = i % 2 == 0;
+  }
+  int Phase(int64_t pos) const {
+    int64_t k = pos % period;
+    if (k < 0) k += period;
+    return static_cast<int>(k);
+  }
+};
+
 bool PatternOn(const Pattern& p, int64_t pos) {
   int64_t k = pos % p.period;
   if (k < 0) k += p.period;
@@ -138,11 +159,12 @@ int64_t WalkLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Box64& cl
 
 
 // A pixel of an ordered outline (dashed ellipse, arc): position, direction from the
-// centre in doubled units (u right, v up) and, where computed, its angle from the start.
+// centre in doubled units (u right, v up; at most 2^25 either way for a pixel of an
+// outline, as boxes are) and its place in row order.
 struct OutlinePx {
-  int64_t x, y;
-  int64_t u, v;
-  double rel;
+  int32_t x, y;
+  int32_t u, v;
+  int32_t k;
 };
 
 // True when a's direction comes before b's counter-clockwise from the positive x axis
@@ -151,7 +173,14 @@ bool AngleBefore(const OutlinePx& a, const OutlinePx& b) {
   const int ha = (a.v > 0 || (a.v == 0 && a.u > 0)) ? 0 : 1;
   const int hb = (b.v > 0 || (b.v == 0 && b.u > 0)) ? 0 : 1;
   if (ha != hb) return ha < hb;
-  return a.u * b.v - a.v * b.u > 0;
+  return int64_t{a.u} * b.v - int64_t{a.v} * b.u > 0;
+}
+
+// By angle, then in row order: the order a stable sort by angle gives.
+bool AngleThenRow(const OutlinePx& a, const OutlinePx& b) {
+  if (AngleBefore(a, b)) return true;
+  if (AngleBefore(b, a)) return false;
+  return a.k < b.k;
 }
 
 // Quarter of the turn a direction lies in: [0, pi/2), [pi/2, pi), [pi, 3pi/2), [3pi/2, 2pi).
@@ -162,35 +191,53 @@ int QuarterOf(const OutlinePx& p) {
   return 3;
 }
 
-// o in the order of std::stable_sort by AngleBefore, in about linear time for an ellipse
-// outline in row order: split by quarter (keeping the order), each quarter then runs
-// one way by angle (a convex outline seen row by row), kept or turned round with its
-// equal directions kept in row order; anything else is sorted.
-void SortByAngle(std::vector<OutlinePx>& o, std::vector<OutlinePx>& buffer) {
+// Turns round each run of pixels of one row.
+void ReverseRows(OutlinePx* first, OutlinePx* last) {
+  while (first != last) {
+    OutlinePx* end = first + 1;
+    while (end != last && end->y == first->y) ++end;
+    std::reverse(first, end);
+    first = end;
+  }
+}
+
+// Puts each run of pixels of one direction back in row order.
+void RowOrderInDirections(OutlinePx* first, OutlinePx* last) {
+  while (first != last) {
+    OutlinePx* end = first + 1;
+    while (end != last && !AngleBefore(*first, *end) && !AngleBefore(*end, *first)) ++end;
+    if (end - first > 1) std::sort(first, end, [](const OutlinePx& a, const OutlinePx& b) { return a.k < b.k; });
+    first = end;
+  }
+}
+
+// o (in row order, k its index) in the order of a stable sort by angle, in about linear
+// time for an ellipse outline: split by quarter of the turn (keeping the order); a
+// quarter of a convex outline read row by row runs one way by angle from row to row and
+// one way within a row, so turning the whole or each row round orders it. Whatever
+// ordering is tried is checked against the full order (angle, then row order), and a
+// quarter that none fits is sorted by it.
+void SortByAngle(std::vector<OutlinePx>& o, std::vector<OutlinePx>& buffer, std::vector<OutlinePx>& spare) {
   size_t counts[4] = {0, 0, 0, 0};
   for (const OutlinePx& p : o) ++counts[QuarterOf(p)];
-  size_t begin[5] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2], o.size()};
+  const size_t begin[5] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2], o.size()};
   buffer.resize(o.size());
   size_t at[4] = {begin[0], begin[1], begin[2], begin[3]};
   for (const OutlinePx& p : o) buffer[at[QuarterOf(p)]++] = p;
-  auto same = [](const OutlinePx& a, const OutlinePx& b) { return !AngleBefore(a, b) && !AngleBefore(b, a); };
   for (int q = 0; q < 4; ++q) {
-    const auto first = buffer.begin() + static_cast<std::ptrdiff_t>(begin[q]);
-    const auto last = buffer.begin() + static_cast<std::ptrdiff_t>(begin[q + 1]);
-    if (std::is_sorted(first, last, AngleBefore)) continue;
-    bool falling = true;
-    for (auto it = first; it + 1 < last && falling; ++it) falling = !AngleBefore(*it, *(it + 1));
-    if (!falling) {
-      std::stable_sort(first, last, AngleBefore);
-      continue;
+    OutlinePx* first = buffer.data() + begin[q];
+    OutlinePx* last = buffer.data() + begin[q + 1];
+    if (std::is_sorted(first, last, AngleThenRow)) continue;
+    spare.assign(first, last);
+    bool done = false;
+    for (int attempt = 1; attempt <= 3 && !done; ++attempt) {
+      std::copy(spare.begin(), spare.end(), first);
+      if (attempt & 1) ReverseRows(first, last);
+      if (attempt & 2) std::reverse(first, last);
+      RowOrderInDirections(first, last);
+      done = std::is_sorted(first, last, AngleThenRow);
     }
-    std::reverse(first, last);
-    for (auto it = first; it != last;) {  // equal directions back in row order
-      auto end = it + 1;
-      while (end != last && same(*it, *end)) ++end;
-      std::reverse(it, end);
-      it = end;
-    }
+    if (!done) std::sort(first, last, AngleThenRow);
   }
   o.swap(buffer);
 }
@@ -219,8 +266,45 @@ constexpr int64_t kExactOrder = int64_t{1} << 18;
 // Buffers of the drawing calls, kept by the context so that a primitive allocates nothing
 // once they have grown.
 struct DC::Scratch {
+  // Rows of an ellipse as a table: row y (y0 <= y < y1) is rows[y - y0] moved by dx.
+  struct RowTable {
+    const shapes::RowSpan* rows = nullptr;
+    int64_t y0 = 0, y1 = 0, dx = 0;
+    bool At(int64_t y, int64_t& x0, int64_t& x1) const {
+      if (y < y0 || y >= y1) return false;
+      const shapes::RowSpan& s = rows[static_cast<size_t>(y - y0)];
+      x0 = s.x0 + dx;
+      x1 = s.x1 + dx;
+      return x1 > x0;
+    }
+  };
+  // The rows of boxes of one size, whole, at the origin: a shape of the size drawn
+  // again (the dots of a dotted run, the same circle) reuses them wherever it is.
+  struct RowCache {
+    int64_t w = -1, h = -1;
+    std::vector<shapes::RowSpan> rows;
+  };
+  RowCache outerCache, innerCache;
   std::vector<shapes::RowSpan> outerRows, innerRows;
-  std::vector<OutlinePx> outline, sorted;
+
+  // The rows ya .. yb - 1 of the box (at least), from the cache for boxes up to kCached high.
+  RowTable Rows(const shapes::EllipseBox& box, int64_t ya, int64_t yb, RowCache& cache,
+                std::vector<shapes::RowSpan>& window) {
+    constexpr int64_t kCached = 2048;
+    const int64_t w = box.r - box.l, h = box.b - box.t;
+    if (h <= kCached && w <= kCached) {
+      if (cache.w != w || cache.h != h) {
+        shapes::EllipseRows(shapes::EllipseBox{0, 0, w, h}, 0, h, cache.rows);
+        cache.w = w;
+        cache.h = h;
+      }
+      return {cache.rows.data(), box.t, box.b, box.l};
+    }
+    shapes::EllipseRows(box, ya, yb, window);
+    return {window.data(), ya, yb, 0};
+  }
+  std::vector<OutlinePx> outline, sorted, spare;
+  std::vector<double> angles;
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
 
@@ -237,6 +321,8 @@ struct DC::Scratch {
     trim(innerRows);
     trim(outline);
     trim(sorted);
+    trim(spare);
+    trim(angles);
   }
 };
 
@@ -395,8 +481,39 @@ struct DC::Impl {
     return {stampClip.l - before, stampClip.t - before, stampClip.r + o, stampClip.b + o};
   }
 
+  // Applies the operation to pixel (x, y) of the bitmap (no bounds check) once per call.
+  void ApplyIn(int64_t x, int64_t y, const Ink& ink) {
+    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x);
+    if (!once) {
+      if (marks[i] == gen) return;
+      marks[i] = gen;
+    }
+    if (px32)
+      px32[i] = 0xFF000000u | (((px32[i] & ink.one) | (~px32[i] & ink.zero)) & 0xFFFFFFu);
+    else
+      px1[i] = static_cast<uint8_t>(((px1[i] & ink.one) | (~px1[i] & ink.zero)) & 1u);
+  }
+
   // A segment of the pen's path starting at pattern position pos; returns its length.
   int64_t Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t pos) {
+    if (width == 1) {
+      // The path's pixels are the stamps, and the walk keeps them on stampClip, inside the bitmap.
+      if (!pattern)
+        return WalkLine(x0, y0, x1, y1, stampClip, [&](int64_t x, int64_t y, int64_t) { ApplyIn(x, y, penInk); });
+      const PatternTable table(pattern);
+      const bool opaque = dc.bkMode_ == OPAQUE;
+      int64_t next = -1;  // the step after the last one drawn, whose phase is `phase`
+      int phase = 0;
+      return WalkLine(x0, y0, x1, y1, stampClip, [&](int64_t x, int64_t y, int64_t i) {
+        if (i != next) phase = table.Phase(pos + i);
+        if (table.on[phase])
+          ApplyIn(x, y, penInk);
+        else if (opaque)
+          ApplyIn(x, y, bkInk);
+        next = i + 1;
+        if (++phase == table.period) phase = 0;
+      });
+    }
     return WalkLine(x0, y0, x1, y1, WalkClip(),
                     [&](int64_t x, int64_t y, int64_t i) { PenPixel(x, y, pos + i); });
   }
@@ -428,11 +545,11 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
   if (penNull) {
     if (!doFill) return;
     const int64_t ya = std::max<int64_t>(box.t, 0), yb = std::min<int64_t>(box.b, bounds.b);
-    shapes::EllipseRows(box, ya, yb, sc.outerRows);
+    const Scratch::RowTable rows = sc.Rows(box, ya, yb, sc.outerCache, sc.outerRows);
     const Ink ink = InkOf(BrushColor());
     for (int64_t y = ya; y < yb; ++y) {
-      const shapes::RowSpan& s = sc.outerRows[static_cast<size_t>(y - ya)];
-      if (s.x1 > s.x0) ApplySpan(y, s.x0, s.x1, ink);
+      int64_t x0, x1;
+      if (rows.At(y, x0, x1)) ApplySpan(y, x0, x1, ink);
     }
     return;
   }
@@ -457,26 +574,24 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
   if (yEnd <= yBegin) return;
   // The rows of both ellipses, computed once: the outline of a row is the part of the outer
   // row outside the interior of the inner ellipse (its pixels whose four neighbours are inside).
-  shapes::EllipseRows(outer, yBegin, yEnd, sc.outerRows);
+  const Scratch::RowTable outerRows = sc.Rows(outer, yBegin, yEnd, sc.outerCache, sc.outerRows);
   const bool hasInner = !inner.Empty();
-  if (hasInner) shapes::EllipseRows(inner, yBegin - 1, yEnd + 1, sc.innerRows);
+  Scratch::RowTable innerRows;
+  if (hasInner) innerRows = sc.Rows(inner, yBegin - 1, yEnd + 1, sc.innerCache, sc.innerRows);
   auto interior = [&](int64_t y, int64_t& x0, int64_t& x1) {
     if (!hasInner) return false;
-    const size_t k = static_cast<size_t>(y - yBegin);
-    const shapes::RowSpan& above = sc.innerRows[k];
-    const shapes::RowSpan& row = sc.innerRows[k + 1];
-    const shapes::RowSpan& below = sc.innerRows[k + 2];
-    if (row.x1 <= row.x0 || above.x1 <= above.x0 || below.x1 <= below.x0) return false;
-    x0 = std::max({row.x0 + 1, above.x0, below.x0});
-    x1 = std::min({row.x1 - 1, above.x1, below.x1});
+    int64_t a0, a1, r0, r1, b0, b1;
+    if (!innerRows.At(y, r0, r1) || !innerRows.At(y - 1, a0, a1) || !innerRows.At(y + 1, b0, b1)) return false;
+    x0 = std::max({r0 + 1, a0, b0});
+    x1 = std::min({r1 - 1, a1, b1});
     return x1 > x0;
   };
   std::vector<OutlinePx>& outline = sc.outline;
   outline.clear();
   const Ink brush = doFill && !arc ? InkOf(BrushColor()) : Ink{};
   for (int64_t y = yBegin; y < yEnd; ++y) {
-    const shapes::RowSpan& os = sc.outerRows[static_cast<size_t>(y - yBegin)];
-    if (os.x1 <= os.x0) continue;
+    shapes::RowSpan os;
+    if (!outerRows.At(y, os.x0, os.x1)) continue;
     int64_t ix0 = 0, ix1 = 0;
     const bool hasInterior = interior(y, ix0, ix1);
     auto outlineRun = [&](int64_t xa, int64_t xb) {
@@ -489,7 +604,10 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
         return;
       }
       const int64_t v = (box.t + box.b) - (2 * y + 1);
-      for (int64_t x = xa; x < xb; ++x) outline.push_back({x, y, 2 * x + 1 - (box.l + box.r), v, 0.0});
+      for (int64_t x = xa; x < xb; ++x)
+        outline.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y),
+                           static_cast<int32_t>(2 * x + 1 - (box.l + box.r)), static_cast<int32_t>(v),
+                           static_cast<int32_t>(outline.size())});
     };
     if (hasInterior) {
       outlineRun(os.x0, ix0);
@@ -507,8 +625,8 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
                               std::vector<OutlinePx>& o, bool arc, double a0, double sweep) {
   // The angle of a pixel from the start angle, in [0, 2 pi]: the order of the dashes.
   auto relOf = [&](const OutlinePx& p) {
-    const double X2 = static_cast<double>(2 * p.x + 1 - (box.l + box.r));
-    const double Y2 = static_cast<double>(2 * p.y + 1 - (box.t + box.b));
+    const double X2 = static_cast<double>(2 * int64_t{p.x} + 1 - (box.l + box.r));
+    const double Y2 = static_cast<double>(2 * int64_t{p.y} + 1 - (box.t + box.b));
     return NormAngle(std::atan2(-Y2, X2) - a0);
   };
   if (!pattern) {
@@ -541,7 +659,7 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
     // axis get one angle each: sorting the directions gives the order of the angles from 0,
     // with the pixels of one direction in row order. The angles from a0 are that order turned
     // to start where they wrap, and an arc is the part of it up to the sweep.
-    SortByAngle(o, dc.scratch().sorted);
+    SortByAngle(o, dc.scratch().sorted, dc.scratch().spare);
     const size_t n = o.size();
     if (n == 0) return;
     const double first = relOf(o[0]);
@@ -567,23 +685,35 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
       count = lo;
     }
   } else {
+    std::vector<double>& angles = dc.scratch().angles;
+    angles.resize(o.size());
     size_t kept = 0;
-    for (OutlinePx& p : o) {
-      p.rel = relOf(p);
-      if (arc && p.rel > sweep) continue;
+    for (const OutlinePx& p : o) {
+      const double rel = relOf(p);
+      angles[static_cast<size_t>(p.k)] = rel;
+      if (arc && rel > sweep) continue;
       o[kept++] = p;
     }
     o.resize(kept);
-    std::stable_sort(o.begin(), o.end(), [](const OutlinePx& p, const OutlinePx& q) { return p.rel < q.rel; });
+    std::stable_sort(o.begin(), o.end(), [&](const OutlinePx& p, const OutlinePx& q) {
+      return angles[static_cast<size_t>(p.k)] < angles[static_cast<size_t>(q.k)];
+    });
     count = kept;
   }
+  // The pattern from position 0 along the order, which starts at o[start] and wraps round.
   const size_t n = o.size();
+  const PatternTable table(pattern);
+  const bool opaque = dc.bkMode_ == OPAQUE;
+  int phase = 0;
+  size_t at = start;
   for (size_t i = 0; i < count; ++i) {
-    const OutlinePx& p = o[(start + i) % n];
-    if (PatternOn(*pattern, static_cast<int64_t>(i)))
+    const OutlinePx& p = o[at];
+    if (table.on[phase])
       Apply(p.x, p.y, penInk);
-    else if (dc.bkMode_ == OPAQUE)
+    else if (opaque)
       Apply(p.x, p.y, bkInk);
+    if (++phase == table.period) phase = 0;
+    if (++at == n) at = 0;
   }
 }
 
@@ -665,8 +795,9 @@ bool DC::MoveToEx(int32_t x, int32_t y, Point* previous) {
   return true;
 }
 
+// A one-pixel line steps to a new pixel each time: it needs no marks (a wider pen's squares overlap).
 bool DC::LineTo(int32_t x, int32_t y) {
-  Impl p(*this);
+  Impl p(*this, pen_->width <= 1);
   if (!p.penNull) stylePos_ += p.Segment(current_.x, current_.y, x, y, stylePos_);
   current_ = {x, y};
   return true;
@@ -674,7 +805,7 @@ bool DC::LineTo(int32_t x, int32_t y) {
 
 bool DC::Polyline(const Point* points, int count) {
   if (!points || count < 2) return false;
-  Impl p(*this);
+  Impl p(*this, count == 2 && pen_->width <= 1);
   if (p.penNull) return true;
   int64_t pos = 0;
   for (int i = 0; i + 1 < count; ++i)
