@@ -167,28 +167,20 @@ struct OutlinePx {
   int32_t k;
 };
 
-// True when a's direction comes before b's counter-clockwise from the positive x axis
-// (angles in [0, 2 pi)); exact for directions that are not (0, 0).
-bool AngleBefore(const OutlinePx& a, const OutlinePx& b) {
-  const int ha = (a.v > 0 || (a.v == 0 && a.u > 0)) ? 0 : 1;
-  const int hb = (b.v > 0 || (b.v == 0 && b.u > 0)) ? 0 : 1;
-  if (ha != hb) return ha < hb;
-  return int64_t{a.u} * b.v - int64_t{a.v} * b.u > 0;
-}
-
-// By angle, then in row order: the order a stable sort by angle gives.
-bool AngleThenRow(const OutlinePx& a, const OutlinePx& b) {
-  if (AngleBefore(a, b)) return true;
-  if (AngleBefore(b, a)) return false;
-  return a.k < b.k;
-}
-
 // Quarter of the turn a direction lies in: [0, pi/2), [pi/2, pi), [pi, 3pi/2), [3pi/2, 2pi).
 int QuarterOf(const OutlinePx& p) {
   if (p.u > 0 && p.v >= 0) return 0;
   if (p.u <= 0 && p.v > 0) return 1;
   if (p.u < 0 && p.v <= 0) return 2;
   return 3;
+}
+
+// Within one quarter of the turn (one half-plane) a direction comes before another
+// when it is clockwise of it; ties are equal directions. Then row order.
+bool CrossBefore(const OutlinePx& a, const OutlinePx& b) { return int64_t{a.u} * b.v - int64_t{a.v} * b.u > 0; }
+bool CrossThenRow(const OutlinePx& a, const OutlinePx& b) {
+  const int64_t c = int64_t{a.u} * b.v - int64_t{a.v} * b.u;
+  return c > 0 || (c == 0 && a.k < b.k);
 }
 
 // Turns round each run of pixels of one row.
@@ -201,22 +193,23 @@ void ReverseRows(OutlinePx* first, OutlinePx* last) {
   }
 }
 
-// Puts each run of pixels of one direction back in row order.
+// Puts each run of pixels of one direction (within a quarter) back in row order.
 void RowOrderInDirections(OutlinePx* first, OutlinePx* last) {
   while (first != last) {
     OutlinePx* end = first + 1;
-    while (end != last && !AngleBefore(*first, *end) && !AngleBefore(*end, *first)) ++end;
+    while (end != last && !CrossBefore(*first, *end) && !CrossBefore(*end, *first)) ++end;
     if (end - first > 1) std::sort(first, end, [](const OutlinePx& a, const OutlinePx& b) { return a.k < b.k; });
     first = end;
   }
 }
 
 // o (in row order, k its index) in the order of a stable sort by angle, in about linear
-// time for an ellipse outline: split by quarter of the turn (keeping the order); a
+// time for an ellipse outline: split by quarter of the turn (keeping the order). A
 // quarter of a convex outline read row by row runs one way by angle from row to row and
-// one way within a row, so turning the whole or each row round orders it. Whatever
-// ordering is tried is checked against the full order (angle, then row order), and a
-// quarter that none fits is sorted by it.
+// one way within a row: the first quarter (upper right) backwards in both, the second
+// backwards within rows, the third forwards, the fourth backwards from row to row. The
+// ordering expected is tried first, the others next; each is checked against the full
+// order (angle, then row order), and a quarter that none fits is sorted by it.
 void SortByAngle(std::vector<OutlinePx>& o, std::vector<OutlinePx>& buffer, std::vector<OutlinePx>& spare) {
   size_t counts[4] = {0, 0, 0, 0};
   for (const OutlinePx& p : o) ++counts[QuarterOf(p)];
@@ -224,20 +217,27 @@ void SortByAngle(std::vector<OutlinePx>& o, std::vector<OutlinePx>& buffer, std:
   buffer.resize(o.size());
   size_t at[4] = {begin[0], begin[1], begin[2], begin[3]};
   for (const OutlinePx& p : o) buffer[at[QuarterOf(p)]++] = p;
+  // Attempt bits: 1 turns each row round, 2 the whole quarter.
+  static constexpr int kExpected[4] = {3, 1, 0, 2};
   for (int q = 0; q < 4; ++q) {
     OutlinePx* first = buffer.data() + begin[q];
     OutlinePx* last = buffer.data() + begin[q + 1];
-    if (std::is_sorted(first, last, AngleThenRow)) continue;
+    if (last - first < 2 || std::is_sorted(first, last, CrossThenRow)) continue;
     spare.assign(first, last);
     bool done = false;
-    for (int attempt = 1; attempt <= 3 && !done; ++attempt) {
+    for (int n = 0; n < 4 && !done; ++n) {
+      const int attempt = n == 0 ? kExpected[q] : (n == kExpected[q] ? 0 : n);
+      if (attempt == 0) continue;  // the order as it came, checked above
       std::copy(spare.begin(), spare.end(), first);
       if (attempt & 1) ReverseRows(first, last);
       if (attempt & 2) std::reverse(first, last);
-      RowOrderInDirections(first, last);
-      done = std::is_sorted(first, last, AngleThenRow);
+      done = std::is_sorted(first, last, CrossThenRow);
+      if (!done) {
+        RowOrderInDirections(first, last);
+        done = std::is_sorted(first, last, CrossThenRow);
+      }
     }
-    if (!done) std::sort(first, last, AngleThenRow);
+    if (!done) std::sort(first, last, CrossThenRow);
   }
   o.swap(buffer);
 }
