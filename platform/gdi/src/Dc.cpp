@@ -203,43 +203,39 @@ void RowOrderInDirections(OutlinePx* first, OutlinePx* last) {
   }
 }
 
-// o (in row order, k its index) in the order of a stable sort by angle, in about linear
-// time for an ellipse outline: split by quarter of the turn (keeping the order). A
+// The outline, split by quarter of the turn in row order (k the index in row order),
+// into o in the order of a stable sort by angle, in about linear time for an ellipse. A
 // quarter of a convex outline read row by row runs one way by angle from row to row and
 // one way within a row: the first quarter (upper right) backwards in both, the second
 // backwards within rows, the third forwards, the fourth backwards from row to row. The
 // ordering expected is tried first, the others next; each is checked against the full
 // order (angle, then row order), and a quarter that none fits is sorted by it.
-void SortByAngle(std::vector<OutlinePx>& o, std::vector<OutlinePx>& buffer, std::vector<OutlinePx>& spare) {
-  size_t counts[4] = {0, 0, 0, 0};
-  for (const OutlinePx& p : o) ++counts[QuarterOf(p)];
-  const size_t begin[5] = {0, counts[0], counts[0] + counts[1], counts[0] + counts[1] + counts[2], o.size()};
-  buffer.resize(o.size());
-  size_t at[4] = {begin[0], begin[1], begin[2], begin[3]};
-  for (const OutlinePx& p : o) buffer[at[QuarterOf(p)]++] = p;
+void SortByAngle(std::vector<OutlinePx> (&quarters)[4], std::vector<OutlinePx>& o, std::vector<OutlinePx>& spare) {
   // Attempt bits: 1 turns each row round, 2 the whole quarter.
   static constexpr int kExpected[4] = {3, 1, 0, 2};
+  o.clear();
   for (int q = 0; q < 4; ++q) {
-    OutlinePx* first = buffer.data() + begin[q];
-    OutlinePx* last = buffer.data() + begin[q + 1];
-    if (last - first < 2 || std::is_sorted(first, last, CrossThenRow)) continue;
-    spare.assign(first, last);
-    bool done = false;
-    for (int n = 0; n < 4 && !done; ++n) {
-      const int attempt = n == 0 ? kExpected[q] : (n == kExpected[q] ? 0 : n);
-      if (attempt == 0) continue;  // the order as it came, checked above
-      std::copy(spare.begin(), spare.end(), first);
-      if (attempt & 1) ReverseRows(first, last);
-      if (attempt & 2) std::reverse(first, last);
-      done = std::is_sorted(first, last, CrossThenRow);
-      if (!done) {
-        RowOrderInDirections(first, last);
+    OutlinePx* first = quarters[q].data();
+    OutlinePx* last = first + quarters[q].size();
+    if (last - first >= 2 && !std::is_sorted(first, last, CrossThenRow)) {
+      spare.assign(first, last);
+      bool done = false;
+      for (int n = 0; n < 4 && !done; ++n) {
+        const int attempt = n == 0 ? kExpected[q] : (n == kExpected[q] ? 0 : n);
+        if (attempt == 0) continue;  // the order as it came, checked above
+        std::copy(spare.begin(), spare.end(), first);
+        if (attempt & 1) ReverseRows(first, last);
+        if (attempt & 2) std::reverse(first, last);
         done = std::is_sorted(first, last, CrossThenRow);
+        if (!done) {
+          RowOrderInDirections(first, last);
+          done = std::is_sorted(first, last, CrossThenRow);
+        }
       }
+      if (!done) std::sort(first, last, CrossThenRow);
     }
-    if (!done) std::sort(first, last, CrossThenRow);
+    o.insert(o.end(), first, last);
   }
-  o.swap(buffer);
 }
 
 // atan2(v, u) within 1e-5 radians (a polynomial of the arc tangent on [0, 1], error
@@ -303,6 +299,7 @@ struct DC::Scratch {
     shapes::EllipseRows(box, ya, yb, window);
     return {window.data(), ya, yb, 0};
   }
+  std::vector<OutlinePx> quarters[4];  // the ordered outline by quarter of the turn, in row order
   std::vector<OutlinePx> outline, sorted, spare;
   std::vector<double> angles;
   shapes::PolygonScratch polygon;
@@ -322,6 +319,7 @@ struct DC::Scratch {
     trim(outline);
     trim(sorted);
     trim(spare);
+    for (auto& q : quarters) trim(q);
     trim(angles);
   }
 };
@@ -532,8 +530,8 @@ struct DC::Impl {
   // Ellipse, arc or pie outline and fill. With sweep, only the outline between the angles.
   void EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0, double sweep);
   // The pixels of an ordered outline (in row order) drawn from angle a0, dashes counted by angle.
-  void OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, std::vector<OutlinePx>& o,
-                      bool arc, double a0, double sweep);
+  void OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, bool arc, double a0,
+                      double sweep);
 };
 
 void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0,
@@ -586,8 +584,8 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
     x1 = std::min({r1 - 1, a1, b1});
     return x1 > x0;
   };
-  std::vector<OutlinePx>& outline = sc.outline;
-  outline.clear();
+  for (auto& q : sc.quarters) q.clear();
+  int32_t rank = 0;
   const Ink brush = doFill && !arc ? InkOf(BrushColor()) : Ink{};
   for (int64_t y = yBegin; y < yEnd; ++y) {
     shapes::RowSpan os;
@@ -604,10 +602,11 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
         return;
       }
       const int64_t v = (box.t + box.b) - (2 * y + 1);
-      for (int64_t x = xa; x < xb; ++x)
-        outline.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y),
-                           static_cast<int32_t>(2 * x + 1 - (box.l + box.r)), static_cast<int32_t>(v),
-                           static_cast<int32_t>(outline.size())});
+      for (int64_t x = xa; x < xb; ++x) {
+        const OutlinePx p{static_cast<int32_t>(x), static_cast<int32_t>(y),
+                          static_cast<int32_t>(2 * x + 1 - (box.l + box.r)), static_cast<int32_t>(v), rank++};
+        sc.quarters[QuarterOf(p)].push_back(p);
+      }
     };
     if (hasInterior) {
       outlineRun(os.x0, ix0);
@@ -617,12 +616,14 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
       outlineRun(os.x0, os.x1);
     }
   }
-  if (ordered) OrderedOutline(box, outer, outline, arc, a0, sweep);
+  if (ordered) OrderedOutline(box, outer, arc, a0, sweep);
   sc.Trim();
 }
 
-void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer,
-                              std::vector<OutlinePx>& o, bool arc, double a0, double sweep) {
+void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, bool arc, double a0,
+                              double sweep) {
+  Scratch& sc = dc.scratch();
+  std::vector<OutlinePx>& o = sc.outline;
   // The angle of a pixel from the start angle, in [0, 2 pi]: the order of the dashes.
   auto relOf = [&](const OutlinePx& p) {
     const double X2 = static_cast<double>(2 * int64_t{p.x} + 1 - (box.l + box.r));
@@ -633,7 +634,8 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
     // A solid arc: each pixel once, in any order. Only pixels within a hair of the
     // arc's ends need their angle exactly; the others are placed by an estimate.
     constexpr double kMargin = 1e-3;  // far above the estimate's error
-    for (const OutlinePx& p : o) {
+    for (const auto& quarter : sc.quarters)
+    for (const OutlinePx& p : quarter) {
       bool in;
       if (p.u == 0 && p.v == 0) {
         in = relOf(p) <= sweep;
@@ -652,16 +654,22 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
     return;
   }
   bool exact = outer.r - outer.l <= kExactOrder && outer.b - outer.t <= kExactOrder;
-  for (const OutlinePx& p : o) exact = exact && (p.u != 0 || p.v != 0);
-  size_t start = 0, count = o.size();
+  for (const OutlinePx& p : sc.quarters[3]) exact = exact && (p.u != 0 || p.v != 0);  // the centre is in the last
+  if (!exact) {  // back in row order
+    o.clear();
+    for (const auto& quarter : sc.quarters) o.insert(o.end(), quarter.begin(), quarter.end());
+    std::sort(o.begin(), o.end(), [](const OutlinePx& p, const OutlinePx& q) { return p.k < q.k; });
+  }
+  size_t start = 0, count = 0;
   if (exact) {
     // A one-pixel outline has no two pixels in one direction off the axes, and pixels on an
     // axis get one angle each: sorting the directions gives the order of the angles from 0,
     // with the pixels of one direction in row order. The angles from a0 are that order turned
     // to start where they wrap, and an arc is the part of it up to the sweep.
-    SortByAngle(o, dc.scratch().sorted, dc.scratch().spare);
+    SortByAngle(sc.quarters, o, sc.spare);
     const size_t n = o.size();
     if (n == 0) return;
+    count = n;
     const double first = relOf(o[0]);
     size_t lo = 1, hi = n;
     while (lo < hi) {
