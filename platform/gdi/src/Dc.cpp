@@ -397,15 +397,7 @@ struct DC::Impl {
   // Applies the binary operation with the colour to pixel (x, y) once per call.
   void Apply(int64_t x, int64_t y, const Ink& ink) {
     if (x < 0 || y < 0 || x >= bounds.r || y >= bounds.b) return;
-    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(bounds.r) + static_cast<size_t>(x);
-    if (!once) {
-      if (marks[i] == gen) return;
-      marks[i] = gen;
-    }
-    if (px32)
-      px32[i] = 0xFF000000u | (((px32[i] & ink.one) | (~px32[i] & ink.zero)) & 0xFFFFFFu);
-    else
-      px1[i] = static_cast<uint8_t>(((px1[i] & ink.one) | (~px1[i] & ink.zero)) & 1u);
+    ApplyIn(x, y, ink);
   }
 
   // Applies the binary operation with the colour to the pixels x0 .. x1 - 1 of row y, each once per call.
