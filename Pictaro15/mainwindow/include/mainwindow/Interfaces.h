@@ -19,6 +19,24 @@ class Servicios_Edicion_Lienzo {
   // release at the canvas's last pointer position does; nothing when none is
   // pending.
   virtual void Cancela_Dibujo_Pendiente() {}
+  // A drawing or placement is in progress on the canvas of that class.
+  virtual bool Dibujo_Pendiente(Clase_Lienzo clase) const {
+    (void)clase;
+    return false;
+  }
+  // The canvas's button release: button 1 left, 2 right; shift mask 1 Shift,
+  // 2 Ctrl, 4 Alt; (x, y) in the canvas's scale.
+  virtual void MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
+    (void)lienzo, (void)boton, (void)shift, (void)x, (void)y;
+  }
+  // The drawing-tool choice (0 select .. 15), then button 0 shown chosen when
+  // `marca_boton` is set.
+  virtual void OptDibujo_Click(int16_t herramienta, bool marca_boton) { (void)herramienta, (void)marca_boton; }
+  // Draws the selection handles of entity `indice` (of the whole inserted
+  // symbol it ends with `simbolo_entero`).
+  virtual void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) {
+    (void)lienzo, (void)indice, (void)simbolo_entero;
+  }
 };
 
 // Services of the entity properties (the page grid and the palette popup).
@@ -49,6 +67,8 @@ class Servicios_Edicion_Widgets {
   // Fills the widget grid with the properties common to the selected widgets,
   // or with the page's own rows when nothing is selected.
   virtual void Gestiona_Propiedades_WGT() {}
+  // The widget-tool choice (0 select, 1 to 11 the widget kind).
+  virtual void OptWidget_Click(int16_t indice) { (void)indice; }
 };
 
 // The main window's controls as the core sets them.

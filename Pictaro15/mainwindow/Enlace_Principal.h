@@ -1,0 +1,76 @@
+// The main window plugged into the application: the window's controls as the
+// core sets them, the main window, status bar and scroll bars as the page
+// model and the drawing use them, and the window's menus, buttons, panels and
+// widget tools wired to the command table and the neighbours.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "Principal.h"
+#include "mainwindow/Aplicacion.h"
+#include "render/Servicios.h"
+
+class QScrollBar;
+
+namespace pic {
+
+// A scroll bar of the window as the view sets it (visible, value, maximum).
+class Barra_Qt final : public Barra_Desplazamiento {
+ public:
+  explicit Barra_Qt(QScrollBar* barra) : barra_(barra) {}
+  void Visible(bool visible) override;
+  void Posicion(int32_t valor) override;
+  void Rango(int32_t valor) override;
+  int32_t Rango() const override;
+
+ private:
+  QScrollBar* barra_;
+};
+
+class Enlace_Principal final : public Controles_Principal, public Ventana_Principal, public Barra_Estado {
+ public:
+  // Plugs itself into the application (controls, main window, status bar,
+  // scroll bars) and wires the window's hooks; the destructor unplugs.
+  Enlace_Principal(Aplicacion& app, Principal& ventana);
+  ~Enlace_Principal() override;
+  Enlace_Principal(const Enlace_Principal&) = delete;
+  Enlace_Principal& operator=(const Enlace_Principal&) = delete;
+
+  // What the caption procedures read, from the application now.
+  Datos_Leyendas Leyendas() const;
+  // The four caption procedures of the language application, over the application.
+  void Traduce_Herramientas();
+  void Traduce_Menus();
+  void Traduce_Barra_Herramientas();
+  void Traduce_Cabeceras_Propiedades();
+
+  // ---- Controles_Principal -------------------------------------------------
+  void Habilita_Menu(std::string_view nombre, bool habilitado) override;
+  void Estado_Deshacer(bool habilitado) override;
+  void Estado_Rehacer(bool habilitado) override;
+  void Etiquetas_ID(int32_t n) override;
+  void Actualiza_Menus(Lienzo& lienzo) override;
+
+  // ---- Ventana_Principal ---------------------------------------------------
+  std::u16string Titulo_Aplicacion() const override;
+  void Pone_Titulo(std::u16string_view titulo) override;
+  void Titulo_Ventana(std::u16string_view clase) override;
+  std::u16string Ruta_Documento() const override;
+  void Documento_Guardado(bool guardado) override;
+  bool Es_Ventana_Activa() const override;
+  void Actualiza_Menus() override;
+  void OptDibujo_Click(int16_t herramienta, bool marca_boton) override;
+  void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) override;
+
+  // ---- Barra_Estado --------------------------------------------------------
+  bool Rejilla_Visible() const override;
+  bool Coordenadas_Forzadas() const override;
+  void Texto_Coordenadas(std::u16string_view texto) override;
+
+ private:
+  Aplicacion& app_;
+  Principal& ventana_;
+  Barra_Qt barra_h_, barra_v_;
+};
+
+}  // namespace pic

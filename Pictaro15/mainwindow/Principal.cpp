@@ -1,0 +1,489 @@
+#include "Principal.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <set>
+
+#include "CanvasWidget.h"
+#include "mainwindow/Leyendas_Principal.h"
+#include "mainwindow/Tabla_Menus.h"
+#include "TextosRecurso.h"
+
+// The icons are a resource of this static library: the linker keeps them only
+// when something refers to them.
+static void Inicia_Iconos() { Q_INIT_RESOURCE(iconos); }
+
+namespace pic {
+namespace {
+
+QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// A caption as the menu shows it: "&" is no mnemonic here.
+QString leyenda(std::u16string_view s) { return q(s).replace(u'&', QStringLiteral("&&")); }
+
+QIcon icono(std::string_view clave) { return QIcon(QStringLiteral(":/iconos/") + q(clave)); }
+
+// A triggered checkable action keeps its check as it was: the command it runs
+// sets the check itself.
+void conecta_sin_marca(QAction* a, std::function<void()> f) {
+  QObject::connect(a, &QAction::triggered, a, [a, f = std::move(f)](bool marcado) {
+    if (a->isCheckable()) a->setChecked(!marcado);
+    f();
+  });
+}
+
+constexpr int kAnchoColumna = 35;    // the tool column, 525 twips
+constexpr int kAltoColumna = 408;    // 6120 twips
+constexpr int kAnchoLbPos = 49;      // 735 x 315 twips
+constexpr int kAltoLbPos = 21;
+
+}  // namespace
+
+Principal::Principal(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg, QWidget* parent)
+    : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Principal"));
+  Inicia_Iconos();
+  Construye_Menus();
+  Construye_Barra();
+  setCentralWidget(Construye_Centro(raster_pan, raster_dwg));
+  Construye_Estado();
+}
+
+Principal::~Principal() = default;
+
+// ---- Construction ------------------------------------------------------------
+
+void Principal::Construye_Menus() {
+  std::set<std::string_view> padres;
+  for (const Item_Menu& i : Tabla_Menus())
+    if (!i.padre.empty()) padres.insert(i.padre);
+
+  for (const Item_Menu& i : Tabla_Menus()) {
+    const QString nombre = q(i.nombre);
+    const std::string clave(i.nombre);
+    QAction* a = nullptr;
+    if (i.emergente()) {
+      auto* m = new QMenu(this);
+      m->setObjectName(nombre);
+      menus_[clave] = m;
+      items_[clave] = m->menuAction();
+      continue;
+    }
+    QMenu* madre = i.padre.empty() ? nullptr : menus_.at(std::string(i.padre));
+    if (padres.count(i.nombre)) {
+      QMenu* m = madre ? madre->addMenu(QString()) : menuBar()->addMenu(QString());
+      m->setObjectName(nombre);
+      a = m->menuAction();
+      menus_[clave] = m;
+      // Opening a menu of the bar or the language menu is its click.
+      if (i.padre.empty() || i.nombre == "MnuLang") {
+        connect(m, &QMenu::aboutToShow, this, [this, n = i.nombre] {
+          if (Al_Comando) Al_Comando(n);
+        });
+      }
+    } else if (i.separador()) {
+      a = madre->addSeparator();
+    } else {
+      a = madre->addAction(QString());
+      if (!i.atajo.empty()) a->setShortcut(QKeySequence(q(i.atajo), QKeySequence::PortableText));
+      a->setCheckable(i.marcable());
+      conecta_sin_marca(a, [this, n = i.nombre] {
+        if (Al_Comando) Al_Comando(n);
+      });
+    }
+    a->setObjectName(nombre);
+    a->setEnabled(!i.apagado());
+    a->setVisible(!i.oculto());
+    items_[clave] = a;
+  }
+}
+
+void Principal::Construye_Barra() {
+  toolbar_ = addToolBar(QString());
+  toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+  toolbar_->setMovable(false);
+  toolbar_->setIconSize(QSize(22, 22));
+  for (const Boton_Barra& b : Tabla_Botones_Barra()) {
+    // Groups: new | open, save | clipboard | undo, redo | delete | drawing aids | zoom.
+    if (b.clave == "Abrir" || b.clave == "Cortar" || b.clave == "Deshacer" || b.clave == "Borrar" ||
+        b.clave == "AyDibujo" || b.clave == "ZoomMas")
+      toolbar_->addSeparator();
+    QAction* a = toolbar_->addAction(icono(b.icono), QString());
+    a->setObjectName(q(b.clave));
+    a->setCheckable(b.marcable);
+    const Item_Menu* gemelo = Busca_Item_Menu(b.comando);
+    a->setEnabled(!gemelo || !gemelo->apagado());
+    conecta_sin_marca(a, [this, k = b.clave] {
+      if (Al_Boton) Al_Boton(k);
+    });
+    botones_[std::string(b.clave)] = a;
+  }
+  lbl_zoom_ = new QLabel(QStringLiteral("x1"), toolbar_);
+  lbl_zoom_->setObjectName(QStringLiteral("lblZoom"));
+  lbl_zoom_->setMinimumWidth(28);
+  lbl_zoom_->setAlignment(Qt::AlignCenter);
+  toolbar_->addWidget(lbl_zoom_);
+}
+
+QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg) {
+  auto* centro = new QWidget(this);
+  auto* fila = new QHBoxLayout(centro);
+
+  // Property pane: the page grid and the widget grid share one place.
+  auto* panel = new QWidget(centro);
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(0, 0, 0, 0);
+  lb_propiedades_ = new QLabel(panel);
+  lb_propiedades_->setObjectName(QStringLiteral("LbPropiedades"));
+  v->addWidget(lb_propiedades_);
+  lugar_vprop_ = new QFrame(panel);
+  lugar_vprop_->setObjectName(QStringLiteral("VProp"));
+  lugar_vpropwgd_ = new QFrame(panel);
+  lugar_vpropwgd_->setObjectName(QStringLiteral("VPropWGD"));
+  for (QWidget* w : {lugar_vprop_, lugar_vpropwgd_}) {
+    static_cast<QFrame*>(w)->setFrameShape(QFrame::StyledPanel);
+    w->setMinimumWidth(260);
+    v->addWidget(w, 1);
+  }
+  lugar_vpropwgd_->hide();
+  auto* ayuda = new QHBoxLayout;
+  label1_ = new QLabel(panel);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  cmb_hlptxt_ = new QComboBox(panel);
+  cmb_hlptxt_->setObjectName(QStringLiteral("Cmb_Hlptxt"));
+  ayuda->addWidget(label1_);
+  ayuda->addWidget(cmb_hlptxt_, 1);
+  v->addLayout(ayuda);
+  lb_param_ = new QLabel(QStringLiteral("INT"), panel);
+  lb_param_->setObjectName(QStringLiteral("LbParam"));
+  lb_param_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  lb_param_->hide();
+  v->addWidget(lb_param_);
+
+  // Controls the grid editors take over (the palette popup, the Unicode text box).
+  frame3_ = new QFrame(panel);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  label2_ = new QLabel(frame3_);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  shape2_ = new QFrame(frame3_);
+  shape2_->setObjectName(QStringLiteral("Shape2"));
+  shape2_->setFrameShape(QFrame::Box);
+  command1_ = new QPushButton(frame3_);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  frame5_ = new QFrame(panel);
+  frame5_->setObjectName(QStringLiteral("Frame5"));
+  ulabel_ = new QLabel(frame5_);
+  ulabel_->setObjectName(QStringLiteral("Ulabel"));
+  command2_ = new QPushButton(frame5_);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  frame3_->hide();
+  frame5_->hide();
+  fila->addWidget(panel);
+
+  // The canvases, one shown at a time, with their scroll bars and the
+  // coordinate boxes below the canvas's right end.
+  auto* rejilla = new QGridLayout;
+  rejilla->setSpacing(0);
+  auto* lienzos = new QVBoxLayout;
+  lienzos->setSpacing(0);
+  pic_pan_ = new px::ui::CanvasWidget(raster_pan, centro);
+  pic_pan_->setObjectName(QStringLiteral("PicPAN"));
+  pic_dwg_ = new px::ui::CanvasWidget(raster_dwg, centro);
+  pic_dwg_->setObjectName(QStringLiteral("PicDWG"));
+  pic_dwg_->hide();
+  lienzos->addWidget(pic_pan_);
+  lienzos->addWidget(pic_dwg_);
+  rejilla->addLayout(lienzos, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+  barra_v_ = new QScrollBar(Qt::Vertical, centro);
+  barra_v_->setObjectName(QStringLiteral("BarraV"));
+  barra_h_ = new QScrollBar(Qt::Horizontal, centro);
+  barra_h_->setObjectName(QStringLiteral("BarraH"));
+  barra_v_->hide();
+  barra_h_->hide();
+  rejilla->addWidget(barra_v_, 0, 1);
+  rejilla->addWidget(barra_h_, 1, 0);
+  auto* posiciones = new QHBoxLayout;
+  posiciones->addStretch(1);
+  for (int i = 0; i < 2; ++i) {
+    auto* lb = new QLineEdit(centro);
+    lb->setObjectName(QStringLiteral("LbPos(%1)").arg(i));
+    lb->setReadOnly(true);
+    lb->setFixedSize(kAnchoLbPos + 11, kAltoLbPos);
+    lb->setStyleSheet(QStringLiteral("QLineEdit { background: #000080; color: white; font-weight: bold; "
+                                     "font-family: sans-serif; font-size: 9.75pt; border: none; }"));
+    lb_pos_[i] = lb;
+    posiciones->addWidget(lb);
+  }
+  rejilla->addLayout(posiciones, 2, 0);
+  rejilla->setRowStretch(3, 1);
+  fila->addLayout(rejilla);
+  fila->addStretch(1);
+
+  // Tool columns at the right edge: the drawing tools (page mode) and the
+  // widget tools (widget mode).
+  auto* columna = new QVBoxLayout;
+  frame1_ = new QFrame(centro);
+  frame1_->setObjectName(QStringLiteral("Frame1(1)"));
+  frame1_->setFixedSize(kAnchoColumna, kAltoColumna);
+  frame1_->setFrameShape(QFrame::StyledPanel);
+  frame2_ = new QFrame(centro);
+  frame2_->setObjectName(QStringLiteral("Frame2(1)"));
+  frame2_->setFrameShape(QFrame::StyledPanel);
+  auto* herramientas = new QVBoxLayout(frame2_);
+  herramientas->setContentsMargins(2, 2, 2, 2);
+  herramientas->setSpacing(1);
+  grupo_widget_ = new QButtonGroup(frame2_);
+  grupo_widget_->setExclusive(true);
+  for (int i = 0; i < 12; ++i) {
+    auto* b = new QToolButton(frame2_);
+    b->setObjectName(QStringLiteral("OptWidget(%1)").arg(i));
+    b->setCheckable(true);
+    b->setIcon(QIcon(QStringLiteral(":/iconos/W%1").arg(i)));
+    b->setIconSize(QSize(22, 22));
+    b->setAutoRaise(true);
+    grupo_widget_->addButton(b, i);
+    herramientas->addWidget(b);
+    opt_widget_[i] = b;
+    // Choosing a button, by a click or by setting it, runs the tool's choice.
+    connect(b, &QAbstractButton::toggled, this, [this, i](bool marcado) {
+      if (marcado && Al_OptWidget) Al_OptWidget(i);
+    });
+  }
+  opt_widget_[0]->setChecked(true);
+  frame2_->hide();
+  columna->addWidget(frame1_);
+  columna->addWidget(frame2_);
+  columna->addStretch(1);
+  fila->addLayout(columna);
+
+  // Identifier label 0 of the widget canvas.
+  Carga_Label_ID(0);
+  return centro;
+}
+
+void Principal::Construye_Estado() {
+  QStatusBar* barra = statusBar();
+  barra->setObjectName(QStringLiteral("Status"));
+  for (const Panel_Estado& p : Tabla_Paneles_Estado()) {
+    auto* l = new QLabel(barra);
+    l->setObjectName(p.clave.empty() ? QStringLiteral("Panel%1").arg(p.numero) : q(p.clave));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(p.numero == 1 ? 200 : 60);
+    l->setAlignment(Qt::AlignCenter);
+    // Clicks reach the status bar even on a greyed panel.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    barra->addPermanentWidget(l, p.numero == 1 ? 1 : 0);
+    paneles_[static_cast<size_t>(p.numero - 1)] = l;
+  }
+  // Panel 1 shows messages from the left.
+  paneles_[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Habilita_Panel(2, false);
+  Habilita_Panel(3, false);
+  barra->installEventFilter(this);
+}
+
+bool Principal::eventFilter(QObject* o, QEvent* e) {
+  if (o == statusBar() && e->type() == QEvent::MouseButtonPress) {
+    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+    for (const Panel_Estado& panel : Tabla_Paneles_Estado()) {
+      QLabel* l = paneles_[static_cast<size_t>(panel.numero - 1)];
+      if (l->isVisible() && l->geometry().contains(p)) {
+        if (Al_Panel) Al_Panel(panel.clave);
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+// ---- Controls -------------------------------------------------------------------
+
+QAction* Principal::Boton(std::string_view clave) const {
+  auto it = botones_.find(clave);
+  return it == botones_.end() ? nullptr : it->second;
+}
+
+QLabel* Principal::Panel(int numero) const {
+  return numero >= 1 && numero <= kPanelesEstado ? paneles_[static_cast<size_t>(numero - 1)] : nullptr;
+}
+
+QAction* Principal::Item(std::string_view nombre) const {
+  auto it = items_.find(nombre);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+QMenu* Principal::Menu(std::string_view nombre) const {
+  auto it = menus_.find(nombre);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+void Principal::Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd) {
+  vprop_ = vprop ? vprop : &vprop_registro_;
+  vpropwgd_ = vpropwgd ? vpropwgd : &vpropwgd_registro_;
+}
+
+// ---- Identifier labels ---------------------------------------------------------------
+
+QLabel* Principal::Label_ID(int32_t i) const {
+  return i >= 0 && i < static_cast<int32_t>(labels_id_.size()) ? labels_id_[static_cast<size_t>(i)] : nullptr;
+}
+
+void Principal::Carga_Label_ID(int32_t i) {
+  if (i < 0) return;
+  while (static_cast<int32_t>(labels_id_.size()) <= i) labels_id_.push_back(nullptr);
+  if (labels_id_[static_cast<size_t>(i)]) return;
+  auto* l = new QLabel(pic_dwg_);
+  l->setObjectName(QStringLiteral("Label_ID(%1)").arg(i));
+  QFont f(QStringLiteral("Sans Serif"));
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  l->setFont(f);
+  l->setAutoFillBackground(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, QColor(255, 255, 192));
+  pal.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(pal);
+  l->hide();
+  labels_id_[static_cast<size_t>(i)] = l;
+}
+
+void Principal::Descarga_Label_ID(int32_t i) {
+  if (i <= 0 || i >= static_cast<int32_t>(labels_id_.size()) || !labels_id_[static_cast<size_t>(i)]) return;
+  delete labels_id_[static_cast<size_t>(i)];
+  labels_id_[static_cast<size_t>(i)] = nullptr;
+  while (labels_id_.size() > 1 && !labels_id_.back()) labels_id_.pop_back();
+}
+
+void Principal::Etiquetas_ID(int32_t n) {
+  for (int32_t i = Numero_Label_ID(); i > n && i >= 1; --i) Descarga_Label_ID(i);
+  for (int32_t i = 1; i <= n; ++i) Carga_Label_ID(i);
+}
+
+// ---- Captions -------------------------------------------------------------------------
+
+void Principal::Traduce_Herramientas(const Datos_Leyendas& d) {
+  const int16_t base = d.Base_Idioma;
+  // Whatever drawing-tool buttons the column holds, by the index in their name.
+  for (QAbstractButton* b : frame1_->findChildren<QAbstractButton*>()) {
+    const QString n = b->objectName();
+    if (!n.startsWith(QStringLiteral("OptDibujo(")) || !n.endsWith(u')')) continue;
+    bool ok = false;
+    const int i = n.mid(10, n.size() - 11).toInt(&ok);
+    if (ok) b->setToolTip(q(Tip_OptDibujo(i, base)));
+  }
+  for (int i = 0; i < 12; ++i) opt_widget_[i]->setToolTip(q(Tip_OptWidget(i, base)));
+  for (const Panel_Estado& p : Tabla_Paneles_Estado()) {
+    QLabel* l = Panel(p.numero);
+    l->setToolTip(q(Texto_Recurso(p.tip, base)));
+    if (p.texto) l->setText(q(Texto_Recurso(p.texto, base)));
+  }
+  // The character set of the status bar and of Label2: Qt fonts carry none.
+  (void)Juego_Caracteres(d.Pagina_Codigos);
+  // Panels 2 and 3 keep the state the grid and force commands gave them.
+  label1_->setText(q(Leyenda_Label1(base)));
+}
+
+void Principal::Traduce_Menus(const Datos_Leyendas& d) {
+  for (const Item_Menu& i : Tabla_Menus()) {
+    if (i.padre == "mnuPoli" || i.separador()) continue;
+    const auto t = Leyenda_Menu(i, d.Base_Idioma, d.Titulo_Aplicacion);
+    if (!t) continue;
+    if (QMenu* m = Menu(i.nombre)) m->setTitle(leyenda(*t));
+    else Item(i.nombre)->setText(leyenda(*t));
+    if (!i.icono.empty()) Item(i.nombre)->setIcon(icono(i.icono));
+  }
+  Traduce_Menu_Polilinea(d);
+  if (d.Ruta_Documento.size() == 3) Titulo_Ventana(d.Ruta_Documento, d);
+}
+
+void Principal::Traduce_Menu_Polilinea(const Datos_Leyendas& d) {
+  for (const Item_Menu& i : Tabla_Menus()) {
+    if (i.padre != "mnuPoli" || i.separador()) continue;
+    if (const auto t = Leyenda_Menu(i, d.Base_Idioma, d.Titulo_Aplicacion)) Item(i.nombre)->setText(leyenda(*t));
+    if (!i.icono.empty()) Item(i.nombre)->setIcon(icono(i.icono));
+  }
+}
+
+void Principal::Traduce_Barra_Herramientas(const Datos_Leyendas& d) {
+  for (const Boton_Barra& b : Tabla_Botones_Barra())
+    Boton(b.clave)->setToolTip(q(Tip_Boton_Barra(b.clave, d.Base_Idioma, d.Modo_INT)));
+}
+
+void Principal::Traduce_Cabeceras_Propiedades(const Datos_Leyendas& d) {
+  for (Rejilla_Propiedades* r : {vprop_, vpropwgd_}) {
+    r->NameCaption(Texto_Recurso(kTextoCabeceraNombre, d.Base_Idioma));
+    r->ValueCaption(Texto_Recurso(kTextoCabeceraValor, d.Base_Idioma));
+  }
+}
+
+void Principal::Titulo_Ventana(std::u16string_view clase, const Datos_Leyendas& d) {
+  Pone_Titulo(Texto_Titulo_Ventana(clase, d.Titulo_Aplicacion, d.Base_Idioma));
+}
+
+void Principal::Pone_Titulo(std::u16string_view titulo) { setWindowTitle(q(titulo)); }
+
+// ---- State ------------------------------------------------------------------------------
+
+std::vector<QAction*> Principal::Gemelos(std::string_view item) const {
+  std::vector<QAction*> r;
+  if (QAction* a = Item(item)) r.push_back(a);
+  if (const Gemelos_Item* g = Busca_Gemelos(item))
+    if (QAction* a = Item(g->emergente)) r.push_back(a);
+  for (const Boton_Barra& b : Tabla_Botones_Barra())
+    if (b.comando == item) r.push_back(Boton(b.clave));
+  return r;
+}
+
+void Principal::Habilita(std::string_view item, bool habilitado) {
+  for (QAction* a : Gemelos(item)) a->setEnabled(habilitado);
+}
+
+bool Principal::Habilitado(std::string_view item) const {
+  QAction* a = Item(item);
+  return a && a->isEnabled();
+}
+
+void Principal::Marca(std::string_view item, bool marcado) {
+  if (QAction* a = Item(item)) a->setChecked(marcado);
+  for (const Boton_Barra& b : Tabla_Botones_Barra())
+    if (b.comando == item && b.marcable) Boton(b.clave)->setChecked(marcado);
+}
+
+bool Principal::Marcado(std::string_view item) const {
+  QAction* a = Item(item);
+  return a && a->isChecked();
+}
+
+void Principal::Aplica_Menus(const Estado_Menus& estado) {
+  for (const Estado_Item& e : estado.items) Habilita(e.item, e.habilitado);
+  if (!estado.lblZoom.empty()) lbl_zoom_->setText(q(estado.lblZoom));
+}
+
+void Principal::Refresca_Lienzos() {
+  pic_pan_->refresh();
+  pic_dwg_->refresh();
+}
+
+void Principal::Habilita_Panel(int numero, bool habilitado) {
+  if (QLabel* l = Panel(numero)) l->setEnabled(habilitado);
+}
+
+}  // namespace pic
