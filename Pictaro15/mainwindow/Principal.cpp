@@ -377,6 +377,13 @@ void Principal::Etiquetas_ID(int32_t n) {
   for (int32_t i = 1; i <= n; ++i) Carga_Label_ID(i);
 }
 
+void Principal::Leyenda_Label_ID(int32_t i, std::u16string_view texto) {
+  if (QLabel* l = Label_ID(i)) {
+    l->setText(q(texto));
+    l->adjustSize();
+  }
+}
+
 // ---- Captions -------------------------------------------------------------------------
 
 void Principal::Traduce_Herramientas(const Datos_Leyendas& d) {

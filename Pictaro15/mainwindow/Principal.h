@@ -121,6 +121,8 @@ class Principal : public QMainWindow {
   void Descarga_Label_ID(int32_t i);
   // Keeps labels 1..n loaded and none above.
   void Etiquetas_ID(int32_t n);
+  // Captions a loaded label; the label takes the size of its text.
+  void Leyenda_Label_ID(int32_t i, std::u16string_view texto);
 
   // ---- Captions ----------------------------------------------------------
   void Traduce_Herramientas(const Datos_Leyendas& d);

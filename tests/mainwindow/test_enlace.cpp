@@ -103,6 +103,24 @@ TEST_F(Enlace, CoreStatesReachItemsAndButtons) {
   EXPECT_EQ(w.Numero_Label_ID(), 2);
 }
 
+TEST_F(Enlace, ZoomLevelsLeaveZoomOutAsLevelTwoSetItAtLevelFour) {
+  for (int16_t nivel : {2, 4}) {
+    app.vista.Nivel_Zoom = nivel;
+    app.Controles().Actualiza_Menus(app.PicDWG);
+  }
+  EXPECT_FALSE(w.Item("mnuZoomMas")->isEnabled());
+  EXPECT_FALSE(w.Boton("ZoomMas")->isEnabled());
+  EXPECT_FALSE(w.Item("mnuEPZoomMas")->isEnabled());
+  EXPECT_TRUE(w.Item("MnuZoomMenos")->isEnabled());
+  EXPECT_TRUE(w.Boton("ZoomMenos")->isEnabled());
+  EXPECT_EQ(w.lblZoom()->text(), "x4");
+  app.vista.Nivel_Zoom = 1;
+  app.Controles().Actualiza_Menus(app.PicDWG);
+  EXPECT_TRUE(w.Boton("ZoomMas")->isEnabled());
+  EXPECT_FALSE(w.Item("mnuEPZoomMenos")->isEnabled());
+  EXPECT_EQ(w.lblZoom()->text(), "x1");
+}
+
 TEST_F(Enlace, StatusBarServesTheDrawing) {
   Barra_Estado& estado = *app.servicios().estado;
   EXPECT_FALSE(estado.Rejilla_Visible());

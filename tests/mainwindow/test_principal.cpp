@@ -333,6 +333,12 @@ TEST_F(Ventana, IdentifierLabelsLoadAndUnload) {
   EXPECT_EQ(w.Numero_Label_ID(), 3);
   ASSERT_NE(w.Label_ID(3), nullptr);
   EXPECT_EQ(w.Label_ID(3)->parent(), w.PicDWG());
+  // Auto-sized: a longer caption makes a wider label.
+  w.Leyenda_Label_ID(3, u"7");
+  const int estrecho = w.Label_ID(3)->width();
+  w.Leyenda_Label_ID(3, u"12345");
+  EXPECT_GT(w.Label_ID(3)->width(), estrecho);
+  EXPECT_EQ(w.Label_ID(3)->text(), "12345");
   w.Etiquetas_ID(1);
   EXPECT_EQ(w.Numero_Label_ID(), 1);
   EXPECT_EQ(w.Label_ID(2), nullptr);
