@@ -71,6 +71,22 @@ class ZkPropertyListEvents {
   virtual void GotFocus() {}
 };
 
+// The grid's windows: the control, its background, the tab container with the
+// tree container, the header container with its two headers, the vertical
+// scroll bar on the tree container, the description pane.
+enum class GridWindow : int32_t {
+  Control,
+  Background,
+  TabContainer,
+  TreeContainer,
+  HeaderContainer,
+  NameHeader,
+  ValueHeader,
+  ScrollBar,
+  DescPane,
+};
+inline constexpr int32_t kGridWindowCount = 9;
+
 // What the grid core asks of its window.
 class GridView {
  public:
@@ -85,6 +101,60 @@ class GridView {
   virtual void RepaintDescription() = 0;
   virtual void Refresh() = 0;
   virtual void FocusTree() = 0;
+
+  // --- the child windows (the core keeps their geometry; the window applies it) ---
+  // Client size in pixels of the control (the only window whose size comes from outside).
+  virtual px::gdi::Point ClientSize(GridWindow /*window*/) { return {}; }
+  // A child window's rectangle in pixels of its parent's client area, and whether it shows.
+  virtual void PlaceWindow(GridWindow /*window*/, const px::gdi::Rect& /*rect*/, bool /*visible*/) {}
+  // The vertical scroll bar mirrors the core's values.
+  virtual void SetScrollBar(int32_t /*min*/, int32_t /*max*/, int32_t /*value*/, int32_t /*smallChange*/,
+                            int32_t /*largeChange*/, bool /*visible*/) {}
+  // Moves the pixels of the tree window by dy and repaints the uncovered band.
+  virtual void ScrollTree(int32_t /*dy*/) {}
+  // The header strip in front of the editor.
+  virtual void RaiseHeaders() {}
+  // A splitter container's mouse pointer (0 arrow, 7 north-south, 9 west-east).
+  virtual void SetMousePointer(GridWindow /*window*/, int32_t /*pointer*/) {}
+  // A splitter's drag line across the container at `pixels` along the split axis
+  // (orientation 1: a horizontal line at y, 0: a vertical line at x).
+  virtual void SetDragLine(GridWindow /*window*/, bool /*shown*/, int32_t /*orientation*/, int32_t /*pixels*/) {}
+  // The mouse captured by and confined to the window during a splitter drag.
+  virtual void SetDragging(GridWindow /*window*/, bool /*on*/) {}
+};
+
+// Text measurement and system sizes the layout needs (the window layer answers
+// with its fonts and style).
+class GridMetrics {
+ public:
+  virtual ~GridMetrics() = default;
+  // Width and height in pixels of one line of text in the font with the given Bold and Italic.
+  virtual px::gdi::Point TextExtent(std::u16string_view text, const px::automation::StdFontRef& font, bool bold,
+                                    bool italic) = 0;
+  // Height in pixels of "Ag" in the font.
+  virtual int32_t AgHeight(const px::automation::StdFontRef& font) = 0;
+  // Height in pixels of the text broken into lines at word boundaries within `width`.
+  virtual int32_t WrappedTextHeight(std::u16string_view text, const px::automation::StdFontRef& font,
+                                    int32_t width) = 0;
+  virtual int32_t VScrollWidth() = 0;
+  virtual int32_t FrameThickness() = 0;
+};
+
+// The in-place tooltip of the tree window (one tool, the tree window itself).
+class GridTooltip {
+ public:
+  virtual ~GridTooltip() = default;
+  // Tree-window pixels.
+  virtual void SetToolRect(const px::gdi::Rect& rect) = 0;
+  virtual void SetText(const std::u16string& text) = 0;
+  virtual void SetColors(OLE_COLOR back, OLE_COLOR fore) = 0;
+  virtual void SetFont(const px::automation::StdFontRef& font, bool bold, bool italic) = 0;
+  virtual void SetUnicode(bool unicode) = 0;
+  virtual void Activate(bool active) = 0;
+  // The tip window's top-left corner, in tree-window pixels.
+  virtual void SetToolWindowPos(int32_t x, int32_t y) = 0;
+  // The tip window fitted over a text rectangle (tree-window pixels).
+  virtual void AdjustRect(const px::gdi::Rect& rect) = 0;
 };
 
 class CEditorListener;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "GridWindowNode.h"
 #include "automation/Text.h"
 
 namespace zkprop {
@@ -16,6 +17,7 @@ PropertyGridCore::PropertyGridCore(ZkPropertyListEvents* events, GridView* view,
   font_ = StdFont::Create();
   workFont_ = StdFont::Create();
   for (auto& b : recordButtons_) b = std::make_shared<CButton>();
+  MakeWindows();
 }
 
 PropertyGridCore::~PropertyGridCore() {
@@ -29,6 +31,8 @@ void PropertyGridCore::InitControl() {
   alphabeticNodes_.init(OwnerLink(), 1);
   categorizedNodes_.init(OwnerLink(), 1);
   nodes_ = &alphabeticNodes_;
+  CalcRowHeight();
+  InitWindows();
   m_bRecordNumberShown = true;
 }
 
@@ -100,16 +104,6 @@ void PropertyGridCore::DisplayErrorBox(const AutomationError& e) {
   if (view_) view_->FocusTree();
 }
 
-template <class F>
-void PropertyGridCore::Guarded(F&& step) {
-  try {
-    step();
-  } catch (const AutomationError& e) {
-    DisplayErrorBox(e);
-  } catch (const std::exception& e) {
-    DisplayErrorBox(AutomationError(0, u"ZkProp", px::utf8_to_utf16(e.what())));
-  }
-}
 
 void PropertyGridCore::DropActiveEditor() {
   const CEditorRef editor = std::move(activeEditor_);
@@ -185,10 +179,13 @@ void PropertyGridCore::PropertyChangedEx(const CPropertyRef& property, const std
         CommitActiveEditor(false);
         if (!property->Visible()) SelectNode(nullptr);
       }
+      // A row that shows or hides changes the row count: the bar follows.
+      UpdateScrollBar();
       UpdateVisibleNodes();
       if (view_) view_->RepaintTree();
     });
   } else if (what == u"value") {
+    Guarded([&] { UpdateVisibleNodes(); });
     Guarded([&] {
       if (property->AutoUpdateSource()) WriteToRecordset(property);
     });

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "CButton.h"
+#include "CSplitter.h"
 #include "CNodes.h"
 #include "CProperties.h"
 #include "GridEnums.h"
@@ -116,10 +118,114 @@ class PropertyGridCore : public GridOwner {
   // Repaints the tree unless LockRefresh.
   void RefreshTree();
 
-  // --- window-layer operations (the layout issue fills them) ---
-  virtual bool EnsureVisible(const CNodeRef& /*row*/) { return true; }
-  virtual void UpdateScrollBar() {}
-  virtual void UpdateVisibleNodes() {}
+  // --- collaborators of the window layer (null: nothing is measured, no tooltip) ---
+  void SetMetrics(GridMetrics* metrics) { metrics_ = metrics; }
+  void SetTooltip(GridTooltip* tooltip) { tooltip_ = tooltip; }
+
+  // --- units: the control and its picture boxes work in twips, the tree
+  // container in its own mode, the scroll bar in pixels ---
+  int16_t ScaleMode(GridWindow window) const;
+  // Sets the tree container's mode from a unit name ("TWIP" 1 .. "CENTIMETER" 7,
+  // compared in upper case; any other name 3).
+  void ScaleModeFromUnits(std::u16string_view units);
+  // Control units and pixels (nearest for the integer forms).
+  double PixelsToScaleX(double pixels) const;
+  double PixelsToScaleY(double pixels) const;
+  double ScaleXToPixels(double units) const;
+  double ScaleYToPixels(double units) const;
+
+  // --- the child windows ---
+  struct WindowState {
+    px::gdi::Rect rect;  // pixels in the parent's client area
+    bool visible = true;
+  };
+  const WindowState& Window(GridWindow window) const;
+  // Client size of a window in its own scale units.
+  double ScaleWidth(GridWindow window) const;
+  double ScaleHeight(GridWindow window) const;
+  // Offset in pixels of a window's client area in the control's client area.
+  px::gdi::Point OffsetInControl(GridWindow window) const;
+  CSplitter& HeaderSplitter() { return headerSplitter_; }
+  CSplitter& ContainerSplitter() { return containerSplitter_; }
+
+  // --- layout ---
+  // The control's Resize: the background fills the control, the edit ends, the control is laid out.
+  void OnResize();
+  void LayoutControl();
+  // The tab container's contents: tabs, then the tree container with its margins.
+  void LayoutTabContainer();
+  void LayoutTabs();
+  // In control units.
+  int32_t HeaderHeight() const;
+  void SetHeaderHeight(int32_t height);
+  // The divider after the widest name.
+  void ResetColumnDivider();
+  // Control units; below 0 the widest name's width.
+  void SetColumnDivider(float position);
+  // Pixels the description pane needs for the text; 0 without metrics.
+  int32_t MeasureDescription(const std::u16string& text);
+
+  // --- rows ---
+  void CalcRowHeight();
+  // The row height for arithmetic: never below 1.
+  int32_t RowHeight() const { return m_nRowHeight > 0 ? m_nRowHeight : 1; }
+  // Scrolls the row into the tree area; True when no scrolling was needed.
+  virtual bool EnsureVisible(const CNodeRef& row);
+  virtual void UpdateScrollBar();
+  virtual void UpdateVisibleNodes();
+  // Column 1 name, 2 value; tree pixels.
+  px::gdi::Rect GetCellRect(const CNode& row, int32_t column) const;
+  int32_t CalcNameColumnWidth();
+  void ScrollTree();
+  void PositionEditor(const CEditorRef& editor, const CNodeRef& row);
+  // The first row of the display order (an invisible first property is skipped).
+  CNodeRef FirstDisplayRow() const;
+  struct PaintRow {
+    CNodeRef row;
+    bool lastRow = false;
+  };
+  // The rows in display order whose rectangle meets the update rectangle; the
+  // last row of the display order is flagged.
+  std::vector<PaintRow> RowsToPaint(const px::gdi::Rect& update) const;
+  static OLE_COLOR ColorOrDefault(OLE_COLOR colour, OLE_COLOR fallback) {
+    return colour == kNoColor ? fallback : colour;
+  }
+
+  // --- the vertical scroll bar ---
+  struct ScrollBarState {
+    int32_t Min = 0;
+    int32_t Max = 0;
+    int32_t Value = 0;
+    int32_t SmallChange = 1;
+    int32_t LargeChange = 1;
+    bool Visible = false;
+  };
+  const ScrollBarState& ScrollBar() const { return scroll_; }
+  // A new value (from the bar, the keys, the wheel or the code) scrolls the rows.
+  void SetScrollValue(int32_t value);
+  // Wheel angle delta, 120 a notch; parts of a notch add up.
+  void OnMouseWheel(int32_t delta);
+
+  // --- mouse input (positions in pixels of the window named) ---
+  CNodeRef NodeFromPoint(float x, float y) const;
+  int32_t ColumnFromPoint(int32_t x) const;
+  // kind 0 down, 1 move, 2 up.
+  void OnMouse(GridWindow window, int32_t kind, int16_t button, int16_t shift, int32_t x, int32_t y);
+  void OnClick(GridWindow window, int32_t x, int32_t y);
+  void OnDblClick(GridWindow window, int32_t x, int32_t y);
+  void OnTabsLostFocus();
+  void OnTreeClick(int32_t x, int32_t y);
+  void OnTreeDblClick(int32_t x, int32_t y);
+  void OnHeaderClick(bool nameHeader);
+  // x and y in `scaleMode` units of the window; raises the control's event in control client units.
+  void RaiseMouseEvent(GridWindow window, int16_t button, int16_t shift, float x, float y, int16_t scaleMode,
+                       int32_t kind, int32_t hitItem);
+  // The in-place tooltip: prepared on a move, placed when it shows, forgotten when it pops.
+  void OnTreeMouseMove(int32_t x, int32_t y);
+  bool PositionToolTip(int32_t x, int32_t y);
+  void ToolTipPopped();
+  // The date editor's calendar closed.
+  void DateEditorClosedUp();
 
   // --- editor operations (the editor layer fills them) ---
   virtual void ActivateEditor() {}
@@ -176,6 +282,8 @@ class PropertyGridCore : public GridOwner {
   GridView* View() const { return view_; }
   void SetActiveEditor(CEditorRef editor) { activeEditor_ = std::move(editor); }
   void SetEditNode(CNodeRef row) { editNode_ = std::move(row); }
+  // Height of the record toolbar in the tab container's units while it is in use.
+  virtual double RecordsetToolbarHeight() const { return 0; }
   // Hides and drops the active editor (errors ignored).
   void DropActiveEditor();
 
@@ -185,6 +293,22 @@ class PropertyGridCore : public GridOwner {
   bool CompareNodes(const CNodeRef& first, const CNodeRef& second, int32_t order, bool nameButtonClicked);
   void SortLevel(const CNodeRef& parent, int32_t order, bool nameButtonClicked);
   void ForgetRowsThatLeft();
+  class WindowNode;
+  class SplitterHandlers;
+  friend class WindowNode;
+  friend class SplitterHandlers;
+  WindowNode& Node(GridWindow window) const;
+  void WindowResized(GridWindow window);
+  void HeaderSplitterMoved();
+  void MirrorScrollBar();
+  void MakeWindows();
+  void InitWindows();
+  bool HeadersShown() const { return settings_.Headers != zkHeadersNone; }
+  int32_t ScrollBarWidth() const;
+  int32_t TreeWidthPixels() const;
+  int32_t TreeHeightPixels() const;
+  template <class F>
+  void ForEachDisplayRow(F&& f) const;
 
   ZkPropertyListEvents* events_;
   GridView* view_;
@@ -205,6 +329,17 @@ class PropertyGridCore : public GridOwner {
   EditorMap editors_;
   ParamMap editorParams_;
   bool released_ = false;
+
+  GridMetrics* metrics_ = nullptr;
+  GridTooltip* tooltip_ = nullptr;
+  int16_t treeScaleMode_ = 1;
+  std::array<std::unique_ptr<WindowNode>, kGridWindowCount> windows_;
+  std::unique_ptr<SplitterHandlers> splitterHandlers_;
+  CSplitter headerSplitter_;
+  CSplitter containerSplitter_;
+  ScrollBarState scroll_;
+  int32_t wheelRest_ = 0;
+  bool snappingBack_ = false;
 };
 
 }  // namespace zkprop

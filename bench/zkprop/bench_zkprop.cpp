@@ -136,3 +136,69 @@ void BM_GridAddReverseSorted(benchmark::State& state) {
 BENCHMARK(BM_GridAddReverseSorted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- the grid core: layout, hit testing and scrolling over 5,000 rows ----
+namespace {
+
+// A tree window 400 x 600 pixels with 18-pixel rows and 5,000 properties.
+struct Metrics5000 : GridMetrics {
+  px::gdi::Point TextExtent(std::u16string_view t, const px::automation::StdFontRef&, bool, bool) override {
+    return {static_cast<int32_t>(t.size()) * 6, 13};
+  }
+  int32_t AgHeight(const px::automation::StdFontRef&) override { return 14; }
+  int32_t WrappedTextHeight(std::u16string_view, const px::automation::StdFontRef&, int32_t) override { return 13; }
+  int32_t VScrollWidth() override { return 17; }
+  int32_t FrameThickness() override { return 4; }
+};
+struct SizedView : GridView {
+  void InvalidateRect(const px::gdi::Rect&) override {}
+  void InvalidateFrom(int32_t) override {}
+  void RepaintTree() override {}
+  void RepaintHeaders() override {}
+  void RepaintTabs() override {}
+  void RepaintDescription() override {}
+  void Refresh() override {}
+  void FocusTree() override {}
+  px::gdi::Point ClientSize(GridWindow) override { return {400, 600}; }
+};
+
+struct BigGrid {
+  Metrics5000 metrics;
+  SizedView view;
+  PropertyGridCore grid{nullptr, &view, nullptr};
+  BigGrid() {
+    grid.SetMetrics(&metrics);
+    grid.InitControl();
+    grid.settings().ShowTabs = false;
+    grid.ContainerSplitter().HidePane(CSplitter::kBottomPane);
+    grid.settings().LockRefresh = true;
+    for (int i = 0; i < 5000; ++i) grid.Properties()->Add(Name(i), i);
+    grid.settings().LockRefresh = false;
+    grid.OnResize();
+  }
+};
+
+void BM_UpdateVisibleNodes5000(benchmark::State& state) {
+  BigGrid g;
+  for (auto _ : state) g.grid.UpdateVisibleNodes();
+}
+BENCHMARK(BM_UpdateVisibleNodes5000)->Unit(benchmark::kMicrosecond);
+
+void BM_NodeFromPointLastVisibleRow5000(benchmark::State& state) {
+  BigGrid g;
+  g.grid.SetScrollValue(g.grid.ScrollBar().Max);
+  for (auto _ : state) benchmark::DoNotOptimize(g.grid.NodeFromPoint(50, 590));
+}
+BENCHMARK(BM_NodeFromPointLastVisibleRow5000)->Unit(benchmark::kMicrosecond);
+
+// One notch at a time from the first row to the last.
+void BM_WheelTopToBottom5000(benchmark::State& state) {
+  BigGrid g;
+  for (auto _ : state) {
+    g.grid.SetScrollValue(0);
+    while (g.grid.ScrollBar().Value < g.grid.ScrollBar().Max) g.grid.OnMouseWheel(-120);
+  }
+}
+BENCHMARK(BM_WheelTopToBottom5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
