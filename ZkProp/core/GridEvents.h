@@ -71,6 +71,8 @@ class ZkPropertyListEvents {
   virtual void GotFocus() {}
 };
 
+class CEditor;
+
 // The grid's windows: the control, its background, the tab container with the
 // tree container, the header container with its two headers, the vertical
 // scroll bar on the tree container, the description pane.
@@ -121,6 +123,18 @@ class GridView {
   virtual void SetDragLine(GridWindow /*window*/, bool /*shown*/, int32_t /*orientation*/, int32_t /*pixels*/) {}
   // The mouse captured by and confined to the window during a splitter drag.
   virtual void SetDragging(GridWindow /*window*/, bool /*on*/) {}
+
+  // --- the control window ---
+  // The window the host knows the control by (the widget).
+  virtual void* Handle() { return nullptr; }
+  // Appearance (0 flat, 1 3-D) and border style (0 none, 1 single) of the control window.
+  virtual void SetFrame(int32_t /*appearance*/, int32_t /*borderStyle*/) {}
+  virtual void SetEnabled(bool /*enabled*/) {}
+  // Background and text colour of the headers, tabs, description pane and record toolbar.
+  virtual void SetColors(OLE_COLOR /*back*/, OLE_COLOR /*fore*/) {}
+  // A printable key typed on the rows: the editor gets the focus, then the key again.
+  virtual void FocusEditor(const std::shared_ptr<CEditor>& /*editor*/) {}
+  virtual void ReplayKey(int16_t /*keyCode*/) {}
 };
 
 // Text measurement and system sizes the layout needs (the window layer answers

@@ -93,6 +93,10 @@ class PropertyGridCore::SplitterHandlers : public SplitterEvents {
   PropertyGridCore& core_;
 };
 
+// The segments of a category path: split at the separator (matched without
+// case), trimmed, empty ones dropped.
+std::vector<std::u16string> CategorySegments(const std::u16string& path, const std::u16string& separator);
+
 // Calls f for each row in display order until it returns false.
 template <class F>
 void PropertyGridCore::ForEachDisplayRow(F&& f) const {

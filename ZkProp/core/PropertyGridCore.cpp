@@ -18,14 +18,20 @@ PropertyGridCore::PropertyGridCore(ZkPropertyListEvents* events, GridView* view,
   workFont_ = StdFont::Create();
   for (auto& b : recordButtons_) b = std::make_shared<CButton>();
   MakeWindows();
+  // A change of the font object's attributes re-applies it.
+  fontListener_ = font_->AddListener([this](const std::u16string&) { FontChanged(); });
 }
 
 PropertyGridCore::~PropertyGridCore() {
+  if (font_) font_->RemoveListener(fontListener_);
   Cleanup();
   CutLinks();
 }
 
 void PropertyGridCore::InitControl() {
+  // Once: a host that started the control before loading its settings keeps its rows.
+  if (initialized_) return;
+  initialized_ = true;
   m_nHeaderHeight = 19;
   properties_.init(OwnerLink());
   alphabeticNodes_.init(OwnerLink(), 1);
@@ -80,6 +86,7 @@ void PropertyGridCore::SetActiveView(int32_t view) {
         if (!a->Expanded()) row = nullptr;
     SelectNode(row);
   }
+  if (site_) site_->PropertyChanged(u"ActiveView");
   if (view_) {
     view_->RepaintTabs();
     view_->RepaintTree();
@@ -277,7 +284,6 @@ void PropertyGridCore::ExpandParents(const CNodeRef& row) {
 
 // ---- building the rows ----
 
-namespace {
 // The segments of a category path: split at the separator (matched without
 // case), trimmed, empty ones dropped.
 std::vector<std::u16string> CategorySegments(const std::u16string& path, const std::u16string& separator) {
@@ -297,6 +303,8 @@ std::vector<std::u16string> CategorySegments(const std::u16string& path, const s
   push(std::u16string_view(path).substr(at));
   return out;
 }
+
+namespace {
 
 std::u16string WithoutSeparators(const std::u16string& text, const std::u16string& separator) {
   if (separator.empty()) return text;

@@ -18,7 +18,10 @@
 #include "GridEnums.h"
 #include "GridEvents.h"
 #include "GridOwner.h"
+#include "HelpOpener.h"
 #include "MessageBoxHost.h"
+#include "automation/ControlSite.h"
+#include "automation/PropertyBag.h"
 #include "automation/AutomationError.h"
 #include "automation/StdFont.h"
 #include "automation/Text.h"
@@ -117,6 +120,142 @@ class PropertyGridCore : public GridOwner {
   void InvalidateNode(const CNodeRef& row);
   // Repaints the tree unless LockRefresh.
   void RefreshTree();
+
+  // --- the host's site (notices, ambient values, the log) and the help opener; null: none ---
+  void SetSite(px::automation::ControlSite* site) { site_ = site; }
+  void SetHelpOpener(px::HelpOpener* opener) { helpOpener_ = opener; }
+
+  // ===== the control's public interface, in slot order (dispatch identifiers in comments) =====
+  int32_t ActiveView() const { return settings_.ActiveView; }                       // 0x68030028
+  void LetActiveView(int32_t view) { SetActiveView(view); }
+  const std::u16string& AlphabeticTabCaption() const { return settings_.AlphabeticTabCaption; }  // 0x68030027
+  void LetAlphabeticTabCaption(std::u16string_view caption);
+  int32_t Appearance() const { return appearance_; }  // 0x68030026
+  void LetAppearance(int32_t appearance);
+  OLE_COLOR BackColor() const { return settings_.BackColor; }  // 0x68030025
+  void LetBackColor(OLE_COLOR colour);
+  int32_t BorderStyle() const { return borderStyle_; }  // 0x68030024
+  void LetBorderStyle(int32_t style);
+  const std::u16string& CategorizedTabCaption() const { return settings_.CategorizedTabCaption; }  // 0x68030023
+  void LetCategorizedTabCaption(std::u16string_view caption);
+  int32_t CategoryAppearance() const { return settings_.CategoryAppearance; }  // 0x68030022
+  void LetCategoryAppearance(int32_t appearance);
+  OLE_COLOR CategoryBackColor() const { return settings_.CategoryBackColor; }  // 0x68030021
+  void LetCategoryBackColor(OLE_COLOR colour);
+  bool CategoryBold() const { return settings_.CategoryBold; }  // 0x68030020
+  void LetCategoryBold(bool bold);
+  OLE_COLOR CategoryForeColor() const { return settings_.CategoryForeColor; }  // 0x6803001F
+  void LetCategoryForeColor(OLE_COLOR colour);
+  const std::u16string& CategorySeparator() const { return settings_.CategorySeparator; }  // 0x6803001E
+  void LetCategorySeparator(std::u16string_view separator);
+  bool CustomSort() const { return settings_.CustomSort; }  // 0x6803001D
+  void LetCustomSort(bool v);
+  const std::u16string& DefaultCategory() const { return settings_.DefaultCategory; }  // 0x6803001C
+  void LetDefaultCategory(std::u16string_view category);
+  bool Enabled() const { return enabled_; }  // 0x6803001B
+  void LetEnabled(bool enabled);
+  // Font get is Font() above (0x6803001A): the control's own object.
+  void SetFont(const px::automation::StdFontRef& font);
+  OLE_COLOR ForeColor() const { return settings_.ForeColor; }  // 0x68030019
+  void LetForeColor(OLE_COLOR colour);
+  int32_t Grid() const { return settings_.Grid; }  // 0x68030018
+  void LetGrid(int32_t grid);
+  int32_t Headers() const { return settings_.Headers; }  // 0x68030017
+  void LetHeaders(int32_t headers);
+  OLE_COLOR HighlightBackColor() const { return settings_.HighlightBackColor; }  // 0x68030016
+  void LetHighlightBackColor(OLE_COLOR colour);
+  OLE_COLOR HighlightForeColor() const { return settings_.HighlightForeColor; }  // 0x68030015
+  void LetHighlightForeColor(OLE_COLOR colour);
+  void* hwnd() const { return view_ ? view_->Handle() : nullptr; }  // 0x68030014
+  float Indentation() const;  // 0x68030013
+  void LetIndentation(float indentation);
+  OLE_COLOR LineColor() const { return settings_.LineColor; }  // 0x68030012
+  void LetLineColor(OLE_COLOR colour);
+  // 0x6003009C: fills the grid from an object's members (the object loader).
+  virtual bool LoadObjectProperties(const px::automation::ObjectRef& /*object*/, bool /*clear*/ = true,
+                                    bool /*autoUpdate*/ = true) {
+    return false;
+  }
+  bool LockRefresh() const { return settings_.LockRefresh; }  // 0x68030011
+  void LetLockRefresh(bool lock);
+  const std::u16string& NameCaption() const { return settings_.NameCaption; }  // 0x68030010
+  void LetNameCaption(std::u16string_view caption);
+  // Picture get is BackgroundPicture() (0x6803000F).
+  void SetPicture(const px::automation::PictureRef& picture);
+  int32_t PictureLayout() const { return settings_.PictureLayout; }  // 0x6803000E
+  void LetPictureLayout(int32_t layout);
+  // Properties() (0x6803000D) is the GridOwner member below.
+  void LetPropertyBackColor(OLE_COLOR colour);  // 0x6803000C
+  void LetPropertyForeColor(OLE_COLOR colour);  // 0x6803000B
+  void Refresh();                               // 0x6003009E
+  // 0x6003009F: a host editor under "CUSTOM_" + key (the editor layer).
+  virtual bool RegisterEditor(std::u16string_view /*key*/, const CEditorRef& /*editor*/) { return false; }
+  // SelectedProperty get is above (0x6803000A).
+  void SetSelectedProperty(const CPropertyRef& property);
+  bool ShowDescription() const { return settings_.ShowDescription; }  // 0x68030009
+  void LetShowDescription(bool show);
+  bool ShowTabs() const { return settings_.ShowTabs; }  // 0x68030008
+  void LetShowTabs(bool show);
+  bool ShowToolTip() const { return settings_.ShowToolTip; }  // 0x68030007
+  void LetShowToolTip(bool show);
+  bool Sorted() const { return settings_.Sorted; }  // 0x68030006
+  void LetSorted(bool sorted);
+  bool SortOnHeaderClick() const { return settings_.SortOnHeaderClick; }  // 0x68030005
+  void LetSortOnHeaderClick(bool v) { settings_.SortOnHeaderClick = v; }
+  int32_t SortOrder() const { return settings_.SortOrder; }  // 0x68030004
+  void LetSortOrder(int32_t order);
+  int32_t TreeStyle() const { return settings_.TreeStyle; }  // 0x68030003
+  void LetTreeStyle(int32_t style);
+  virtual void UnRegisterEditor(std::u16string_view /*key*/) {}  // 0x600300A0
+  const std::u16string& ValueCaption() const { return settings_.ValueCaption; }  // 0x68030002
+  void LetValueCaption(std::u16string_view caption);
+  // 0x6003011F, 0x60030120 (GetEditorParam below), 0x60030121: the editor layer's.
+  virtual void SetEditorParam(int32_t /*editorType*/, std::u16string_view /*name*/, std::u16string_view /*value*/) {}
+  virtual void RemoveEditorParam(int32_t /*editorType*/, std::u16string_view /*name*/) {}
+  OLE_COLOR ReadOnlyPropertyColor() const { return settings_.ReadOnlyPropertyColor; }  // 0x68030126
+  void LetReadOnlyPropertyColor(OLE_COLOR colour);
+  virtual px::automation::ObjectRef Recordset() const { return nullptr; }  // 0x68030124
+  // 0x600301CD: loads a recordset's fields as properties (the recordset layer).
+  virtual bool LoadRecordset(const px::automation::ObjectRef& /*recordset*/, bool /*autoUpdate*/ = true) {
+    return false;
+  }
+  int32_t RecordsetToolbar() const { return settings_.RecordsetToolbar; }  // 0x68030123
+  void LetRecordsetToolbar(int32_t mode);
+  int32_t InspectionDepth() const { return settings_.InspectionDepth; }  // 0x68030122
+  void LetInspectionDepth(int32_t depth) { settings_.InspectionDepth = depth <= 0 ? 1 : depth; }
+  float ColumnDividerPosition() const { return headerSplitter_.SplitterLocation(); }  // 0x680301D2
+  void LetColumnDividerPosition(float position);
+  // 0x60030288: selects the property and opens its editor (the editor layer).
+  virtual void StartPropertyEdit(const CPropertyRef& /*property*/) {}
+  float DescriptionPaneHeight() const;  // 0x6803028D
+  void LetDescriptionPaneHeight(float height);
+  std::u16string Version() const;  // 0x6803028E
+  void ExpandCategory(std::u16string_view path, bool expand);  // 0x60030367
+  bool ReadOnly() const { return settings_.ReadOnly; }  // 0x68030369
+  void LetReadOnly(bool readOnly);
+  bool Unicode() const { return settings_.Unicode; }  // 0x6803036A
+  void LetUnicode(bool unicode);
+
+  // major "." minor (2 digits) "." revision (4 digits).
+  static std::u16string VersionText(int32_t major, int32_t minor, int32_t revision);
+
+  // --- access keys of the tab captions ---
+  // The access key of the alphabetic caption followed by that of the categorized one.
+  const std::u16string& AccessKeys() const { return accessKeys_; }
+  void OnAccessKeyPress(int16_t keyCode);
+
+  // --- keyboard and help ---
+  // Shift: 1 Shift, 2 Ctrl, 4 Alt.
+  void OnTreeKeyDown(int16_t& keyCode, int16_t& shift);
+  void OnTabKeyDown(int16_t keyCode, int16_t shift);
+  CNodeRef FindNodeByChar(const CNodeRef& row, int32_t code) const;
+  // Opens a ".chm" or ".hlp" help file (the name cut at its first NUL and trimmed).
+  void ShowHelp(const std::u16string& helpFile);
+
+  // --- saved settings ---
+  void InitProperties();
+  void ReadProperties(px::automation::PropertyBag& bag);
+  void WriteProperties(px::automation::PropertyBag& bag);
 
   // --- collaborators of the window layer (null: nothing is measured, no tooltip) ---
   void SetMetrics(GridMetrics* metrics) { metrics_ = metrics; }
@@ -231,7 +370,16 @@ class PropertyGridCore : public GridOwner {
   virtual void ActivateEditor() {}
   virtual void OpenEditor(bool /*dropDown*/) {}
   virtual void LoadEditorValue(const CPropertyRef& /*property*/, const CEditorRef& /*editor*/) {}
-  virtual void UpdateEditorFonts() {}
+  // The editors take the control font; until the editor layer gives its body the
+  // rows are measured and laid out again.
+  virtual void UpdateEditorFonts() {
+    CalcRowHeight();
+    LayoutControl();
+  }
+  virtual bool IsTextEditor(const CEditorRef& /*editor*/) const { return false; }
+  // The recordset: loaded or not, and a move to the previous or next record.
+  virtual bool HasRecordset() const { return false; }
+  virtual void MoveRecord(bool /*next*/) {}
   virtual bool IsColorEditor(const CEditorRef& /*editor*/) const { return false; }
   virtual bool IsDateEditor(const CEditorRef& /*editor*/) const { return false; }
   // The recordset write-back of a changed value (no recordset here).
@@ -340,6 +488,21 @@ class PropertyGridCore : public GridOwner {
   ScrollBarState scroll_;
   int32_t wheelRest_ = 0;
   bool snappingBack_ = false;
+
+  px::automation::ControlSite* site_ = nullptr;
+  px::HelpOpener* helpOpener_ = nullptr;
+  int32_t appearance_ = 0;
+  int32_t borderStyle_ = 0;
+  bool enabled_ = true;
+  std::u16string accessKeys_;
+  int fontListener_ = 0;
+  bool copyingFont_ = false;
+  bool initialized_ = false;
+  void Notify(const char16_t* name);
+  void UpdateAccessKeys();
+  void FontChanged();
+  void LetTabCaption(std::u16string& caption, std::u16string_view value, const char16_t* name);
+  void OpenEditorFromKeys();
 };
 
 }  // namespace zkprop
