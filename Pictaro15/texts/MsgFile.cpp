@@ -130,58 +130,52 @@ struct Lector {
     idioma = Entero_En(Valor_Numerico(resto), 0, kIdiomasMsgFile - 1).value_or(-1);
   }
 
-  static bool Es_Linea_Texto(std::u16string_view l) {
-    if (l.empty() || l[0] != u';') return false;
-    for (std::size_t i = 1; i < l.size(); ++i) {
-      if (l[i] >= u'0' && l[i] <= u'9') return l.find(u'$', i + 1) != std::u16string_view::npos;
-    }
-    return false;
-  }
-
   void linea(std::u16string_view l) {
     if (Es_Linea_Texto(l)) {
       TablaTextosCNC* t = tabla();
       if (!t || idioma < 0) return;
-      const std::size_t dolar = l.find(u'$');
-      const auto numero = Entero_En(Valor_Numerico(l.substr(1, dolar - 1)), t->primero(), t->ultimo());
+      const auto numero = Entero_En(Numero_Linea_Texto(l), t->primero(), t->ultimo());
       if (!numero) return;
-      std::u16string_view texto = l.substr(dolar + 1);
+      std::u16string_view texto = l.substr(l.find(u'$') + 1);
       while (!texto.empty() && texto.front() == u' ') texto.remove_prefix(1);
       while (!texto.empty() && texto.back() == u' ') texto.remove_suffix(1);
       t->pon(idioma, *numero, std::u16string(texto));
       return;
     }
-    if (l.substr(0, 12) == u";[CO999995],") return abre(Seccion::Usuario, l.substr(12));
-    if (l.substr(0, 12) == u";[CO999994],") return abre(Seccion::Ayuda, l.substr(12));
-    if (l.substr(0, 10) == u";[OEMMSG],") return abre(Seccion::Oem, l.substr(10));
+    if (l.starts_with(kSeccionUsuario)) return abre(Seccion::Usuario, l.substr(kSeccionUsuario.size()));
+    if (l.starts_with(kSeccionAyuda)) return abre(Seccion::Ayuda, l.substr(kSeccionAyuda.size()));
+    if (l.starts_with(kSeccionOEM)) return abre(Seccion::Oem, l.substr(kSeccionOEM.size()));
     seccion = Seccion::Ninguna;
   }
 };
 
 }  // namespace
 
+bool Es_Linea_Texto(std::u16string_view l) {
+  if (l.empty() || l[0] != u';') return false;
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    if (l[i] >= u'0' && l[i] <= u'9') return l.find(u'$', i + 1) != std::u16string_view::npos;
+  }
+  return false;
+}
+
+double Numero_Linea_Texto(std::u16string_view l) {
+  const std::size_t dolar = l.find(u'$');
+  if (l.empty() || dolar == std::u16string_view::npos) return 0;
+  return Valor_Numerico(l.substr(1, dolar - 1));
+}
+
+std::u16string Decodifica_Texto(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return px::utf16le_decode(bytes.substr(2));
+  if (bytes.starts_with("\xEF\xBB\xBF")) return px::utf8_to_utf16(bytes.substr(3));
+  return px::cp1252_decode(bytes);
+}
+
 void Lee_MsgFile_Datos(TextosCNC& tablas, std::string_view bytes) {
   tablas.vacia();
-  std::u16string texto;
-  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xFE) {
-    texto.reserve((bytes.size() - 2) / 2);
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)  // an odd last byte is no character
-      texto.push_back(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
-  } else {
-    texto = px::cp1252_decode(bytes);
-  }
-
-  // Lines end with CR LF, LF or CR.
+  const std::u16string texto = Decodifica_Texto(bytes);
   Lector lector{tablas};
-  const std::u16string_view todo(texto);
-  std::size_t inicio = 0;
-  while (inicio < todo.size()) {
-    std::size_t fin = todo.find_first_of(u"\r\n", inicio);
-    if (fin == std::u16string_view::npos) fin = todo.size();
-    lector.linea(todo.substr(inicio, fin - inicio));
-    if (fin < todo.size() && todo[fin] == u'\r' && fin + 1 < todo.size() && todo[fin + 1] == u'\n') ++fin;
-    inicio = fin + 1;
-  }
+  Recorre_Lineas(texto, [&lector](std::u16string_view l) { lector.linea(l); });
 }
 
 void Lee_MsgFile(TextosCNC& tablas, const fs::path& ruta) {
@@ -269,10 +263,14 @@ void Actualiza_MsgFile(EstadoMsgFile& e) {
 
 fs::path Carpeta_Datos_Programa(const fs::path& carpeta_ejecutable) {
   if (!carpeta_ejecutable.empty() && ::access(carpeta_ejecutable.c_str(), W_OK) == 0) return carpeta_ejecutable;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-    return fs::path(xdg) / "Pictaro15";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "Pictaro15";
+  if (const auto datos = Carpeta_Datos_Usuario()) return *datos / "Pictaro15";
   return carpeta_ejecutable;
+}
+
+std::optional<fs::path> Carpeta_Datos_Usuario() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg);
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share";
+  return std::nullopt;
 }
 
 }  // namespace pic

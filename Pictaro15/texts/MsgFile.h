@@ -4,6 +4,7 @@
 // a text or nothing; an empty text is a text. The tables are read again when
 // the file's modification time changes.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,48 @@
 namespace pic {
 
 inline constexpr int32_t kIdiomasMsgFile = 12;
+
+// ---- The format of MsgFile.txt, shared by its reader and its writer ----
+
+// The first line the conversion writes; it carries no data.
+inline constexpr std::u16string_view kCabeceraMsgFile = u"%MSGFILE (CONVERTED FROM OLD FORMAT TEXTS)    ,MX--,";
+
+// Section line prefixes; the language number (0..11, decimal) follows them.
+inline constexpr std::u16string_view kSeccionPLCMSG = u";[PLCMSG],";      // written empty, not read
+inline constexpr std::u16string_view kSeccionPLCERR = u";[PLCERR],";      // written empty, not read
+inline constexpr std::u16string_view kSeccionAyuda = u";[CO999994],";     // help texts
+inline constexpr std::u16string_view kSeccionUsuario = u";[CO999995],";   // user texts
+inline constexpr std::u16string_view kSeccionOEM = u";[OEMMSG],";         // OEM messages
+// In the order the conversion writes them.
+inline constexpr std::array<std::u16string_view, 5> kSeccionesMsgFile = {
+    kSeccionPLCMSG, kSeccionPLCERR, kSeccionAyuda, kSeccionUsuario, kSeccionOEM};
+// Closes a section.
+inline constexpr std::u16string_view kFinSeccion = u";;";
+
+// A text line: ";" first, a digit somewhere after it and a "$" after that digit.
+bool Es_Linea_Texto(std::u16string_view linea);
+
+// The number of a text line as the reader takes it: Valor_Numerico of the
+// characters between the ";" and the first "$".
+double Numero_Linea_Texto(std::u16string_view linea);
+
+// The characters of a text file's bytes: UTF-16LE after FF FE (an odd last
+// byte dropped), UTF-8 after EF BB BF, otherwise Windows-1252.
+std::u16string Decodifica_Texto(std::string_view bytes);
+
+// Calls `f` with every line of `texto`; lines end at CR LF, LF or CR, and an
+// end at the very end of the text opens no further line.
+template <class F>
+void Recorre_Lineas(std::u16string_view texto, F&& f) {
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find_first_of(u"\r\n", inicio);
+    if (fin == std::u16string_view::npos) fin = texto.size();
+    f(texto.substr(inicio, fin - inicio));
+    if (fin < texto.size() && texto[fin] == u'\r' && fin + 1 < texto.size() && texto[fin + 1] == u'\n') ++fin;
+    inicio = fin + 1;
+  }
+}
 
 // One table: numbers primero..ultimo, 12 language columns.
 class TablaTextosCNC {
@@ -53,9 +96,9 @@ struct TextosCNC {
   void vacia();
 };
 
-// Resets the tables and fills them from the bytes of a MsgFile.txt: UTF-16LE
-// when the bytes start with FF FE, otherwise Windows-1252 text. Lines that fit
-// no rule, and numbers or languages out of range, are passed over.
+// Resets the tables and fills them from the bytes of a MsgFile.txt, decoded by
+// Decodifica_Texto. Lines that fit no rule, and numbers or languages out of
+// range, are passed over.
 void Lee_MsgFile_Datos(TextosCNC& tablas, std::string_view bytes);
 
 // Resets the tables and fills them from the file at `ruta`. An empty path, a
@@ -92,5 +135,9 @@ std::optional<std::filesystem::path> Busca_Archivo(const std::filesystem::path& 
 // The program's writable data folder: the program's own folder when files can
 // be written there, otherwise $XDG_DATA_HOME/Pictaro15 (or ~/.local/share/Pictaro15).
 std::filesystem::path Carpeta_Datos_Programa(const std::filesystem::path& carpeta_ejecutable);
+
+// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else
+// ~/.local/share; nothing without either.
+std::optional<std::filesystem::path> Carpeta_Datos_Usuario();
 
 }  // namespace pic

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the MsgFile.txt reader and checks that what it
 // keeps stays inside the tables. Input that is not already UTF-16 (FF FE) is
-// read a second time in its UTF-16 form (BOM and the Windows-1252 text as
-// UTF-16LE), which must give the same tables.
+// read a second time in its UTF-16 form (FF FE and its decoded text, from
+// Windows-1252 or from UTF-8 after EF BB BF, as UTF-16LE), which must give the
+// same tables.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -60,13 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE) return 0;
   static pic::TextosCNC ancho;
-  std::string utf16 = "\xFF\xFE";
-  const std::u16string texto = px::cp1252_decode(std::string_view(reinterpret_cast<const char*>(data), size));
-  for (char16_t c : texto) {
-    utf16.push_back(static_cast<char>(c & 0xFF));
-    utf16.push_back(static_cast<char>(c >> 8));
-  }
-  pic::Lee_MsgFile_Datos(ancho, utf16);
+  const std::u16string texto = pic::Decodifica_Texto(std::string_view(reinterpret_cast<const char*>(data), size));
+  pic::Lee_MsgFile_Datos(ancho, "\xFF\xFE" + px::utf16le_encode(texto));
   const auto ns = numeros(texto);
   if (!iguales(tablas.Textos_Usuario, ancho.Textos_Usuario, ns) ||
       !iguales(tablas.Textos_Ayuda, ancho.Textos_Ayuda, ns) || !iguales(tablas.Mensajes_OEM, ancho.Mensajes_OEM, ns))

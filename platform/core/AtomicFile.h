@@ -13,4 +13,13 @@ namespace px {
 // with the old file untouched and no temporary file left, on any failure.
 bool write_file_atomic(const std::string& path, std::string_view bytes);
 
+// Copies the regular file `source` as the file `target` the same way: the
+// bytes go to a temporary file in the target's folder that replaces the
+// target only when complete. The same refusals as write_file_atomic apply to
+// the target; a new target takes the source's permission bits, an existing one
+// keeps its own. When source and target are the same file it is left
+// untouched and the copy counts as done. Returns false, with an existing
+// target untouched and no temporary file left, on any failure.
+bool copy_file_atomic(const std::string& source, const std::string& target);
+
 }  // namespace px

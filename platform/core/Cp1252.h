@@ -1,5 +1,6 @@
-// Conversions between UTF-16 and Windows-1252, the 8-bit code page of texts
-// that files keep in bytes (page comments, DEF text, ANSI text files).
+// The text conversions of the program in one place: UTF-16 to and from
+// Windows-1252 (the 8-bit code page of texts that files keep in bytes: page
+// comments, DEF text, ANSI text files), UTF-8 and UTF-16LE bytes.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -23,5 +24,10 @@ std::string cp1252_encode(std::u16string_view text, char replacement = '?');
 // UTF-8 <-> UTF-16 for the edges of the program (file names, Qt-free tools).
 std::u16string utf8_to_utf16(std::string_view text);
 std::string utf16_to_utf8(std::u16string_view text);
+
+// UTF-16 little-endian bytes (no byte-order mark) <-> UTF-16 text. An odd last
+// byte is no character and is dropped.
+std::u16string utf16le_decode(std::string_view bytes);
+std::string utf16le_encode(std::u16string_view text);
 
 }  // namespace px

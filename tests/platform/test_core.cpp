@@ -39,6 +39,15 @@ TEST(Utf8, RoundTripAndMalformedInput) {
   EXPECT_EQ(px::utf8_to_utf16("\xC3(x"), u"\uFFFD(x");     // bad continuation
 }
 
+TEST(Utf16le, LowByteFirstAndAnOddLastByteIsDropped) {
+  const std::u16string text = u"A\u00F1\u4E2D\U0001F600";
+  const std::string bytes = px::utf16le_encode(text);
+  EXPECT_EQ(bytes, std::string("A\0\xF1\0\x2D\x4E\x3D\xD8\x00\xDE", 10));
+  EXPECT_EQ(px::utf16le_decode(bytes), text);
+  EXPECT_EQ(px::utf16le_decode(bytes + "x"), text);
+  EXPECT_EQ(px::utf16le_decode("x"), u"");
+}
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -113,4 +122,55 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_FALSE(written);
   EXPECT_EQ(read_file(file), "old");
   EXPECT_EQ(d.entries(), 1u);
+}
+
+TEST(AtomicCopy, CopiesWholeKeepsTargetModeAndLeavesTheSameFileAlone) {
+  TempDir d;
+  const auto source = d.path / "a.txt", target = d.path / "b.txt";
+  const std::string content("data\0with nul", 14);
+  ASSERT_TRUE(px::write_file_atomic(source.string(), content));
+  std::filesystem::permissions(source, std::filesystem::perms(0640));
+  ASSERT_TRUE(px::copy_file_atomic(source.string(), target.string()));  // new target: the source's mode
+  EXPECT_EQ(read_file(target), content);
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
+
+  ASSERT_TRUE(px::write_file_atomic(source.string(), "second"));
+  std::filesystem::permissions(target, std::filesystem::perms(0600));
+  ASSERT_TRUE(px::copy_file_atomic(source.string(), target.string()));  // existing target: its own mode
+  EXPECT_EQ(read_file(target), "second");
+  EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600));
+
+  const auto link = d.path / "link.txt";
+  std::filesystem::create_symlink(source, link);
+  EXPECT_TRUE(px::copy_file_atomic(source.string(), source.string()));
+  EXPECT_TRUE(px::copy_file_atomic(link.string(), source.string()));  // the same file through a link
+  EXPECT_EQ(read_file(source), "second");
+  EXPECT_EQ(d.entries(), 3u);
+}
+
+TEST(AtomicCopy, AFailedCopyLeavesTheTargetAndNoTemporary) {
+  TempDir d;
+  const auto source = d.path / "a.txt", target = d.path / "b.txt";
+  ASSERT_TRUE(px::write_file_atomic(source.string(), std::string(4096, 'x')));
+  ASSERT_TRUE(px::write_file_atomic(target.string(), "old"));
+  EXPECT_FALSE(px::copy_file_atomic((d.path / "missing").string(), target.string()));
+  EXPECT_FALSE(px::copy_file_atomic(d.path.string(), target.string()));  // a folder is no source
+  EXPECT_FALSE(px::copy_file_atomic(source.string(), d.path.string()));  // nor a target
+  std::filesystem::permissions(target, std::filesystem::perms(0444));
+  EXPECT_FALSE(px::copy_file_atomic(source.string(), target.string()));  // read-only, also for root
+  std::filesystem::permissions(target, std::filesystem::perms(0644));
+
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool copied = px::copy_file_atomic(source.string(), target.string());
+  const bool fresh = px::copy_file_atomic(source.string(), (d.path / "c.txt").string());
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_FALSE(copied);
+  EXPECT_FALSE(fresh);
+  EXPECT_EQ(read_file(target), "old");
+  EXPECT_EQ(d.entries(), 2u);
 }

@@ -78,9 +78,15 @@ TEST(LeeMsgFile, OtherByteOrderMarksAreReadAsAnsi) {
   Lee_MsgFile_Datos(t, Fixture("bom_fe_ff.txt"));
   EXPECT_EQ(t.Textos_Usuario.texto(0, 1), OT(u"x"));
   EXPECT_EQ(Celdas_Con_Texto(t), 1);
-  // The UTF-8 mark glued to the first header spoils the header.
+}
+
+TEST(LeeMsgFile, Utf8WithItsMarkIsReadAsUtf8) {
+  // Saved by a Linux editor: the mark is not part of the first line, so a
+  // section standing first opens, and non-ASCII texts keep their characters.
+  TextosCNC t;
   Lee_MsgFile_Datos(t, Fixture("bom_utf8.txt"));
-  EXPECT_EQ(Celdas_Con_Texto(t), 0);
+  EXPECT_EQ(t.Textos_Usuario.texto(0, 2), OT(u"é"));
+  EXPECT_EQ(Celdas_Con_Texto(t), 1);
 }
 
 TEST(LeeMsgFile, OddAndMalformedLines) {
