@@ -176,11 +176,7 @@ class Trabajo {
       if (progreso && nombres_) s_.progreso.file(Texto_Ruta(origen));
       if (operacion_ == CSHFileOp::kBorrar) {
         borra(origen);
-      } else {
-        if (!carpeta_para(destino.parent_path())) {
-          if (parar_) break;
-          continue;
-        }
+      } else if (carpeta_para(destino.parent_path())) {
         if (Es_Carpeta(origen)) {
           arbol(origen, destino, true);
         } else {
