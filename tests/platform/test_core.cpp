@@ -79,6 +79,21 @@ struct TempDir {
   }
 };
 
+// Runs `f` with the file-size limit at `bytes`: a write beyond it fails, also
+// for root, whom no permission bit stops.
+template <class F>
+bool with_size_limit(rlim_t bytes, F&& f) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool r = f();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  return r;
+}
+
 }  // namespace
 
 TEST(AtomicFile, ReplacesKeepsModeAndFollowsLinks) {
@@ -111,15 +126,7 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   std::filesystem::permissions(file, std::filesystem::perms(0644));
 
   // A file-size limit makes the write itself fail halfway.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old_limit{};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 2;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = px::write_file_atomic(file.string(), "much longer content");
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(with_size_limit(2, [&] { return px::write_file_atomic(file.string(), "much longer content"); }));
   EXPECT_EQ(read_file(file), "old");
   EXPECT_EQ(d.entries(), 1u);
 }
@@ -160,17 +167,8 @@ TEST(AtomicCopy, AFailedCopyLeavesTheTargetAndNoTemporary) {
   EXPECT_FALSE(px::copy_file_atomic(source.string(), target.string()));  // read-only, also for root
   std::filesystem::permissions(target, std::filesystem::perms(0644));
 
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old_limit{};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 100;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool copied = px::copy_file_atomic(source.string(), target.string());
-  const bool fresh = px::copy_file_atomic(source.string(), (d.path / "c.txt").string());
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  EXPECT_FALSE(copied);
-  EXPECT_FALSE(fresh);
+  EXPECT_FALSE(with_size_limit(100, [&] { return px::copy_file_atomic(source.string(), target.string()); }));
+  EXPECT_FALSE(with_size_limit(100, [&] { return px::copy_file_atomic(source.string(), (d.path / "c.txt").string()); }));
   EXPECT_EQ(read_file(target), "old");
   EXPECT_EQ(d.entries(), 2u);
 }
