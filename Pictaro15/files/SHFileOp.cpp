@@ -221,6 +221,10 @@ class Trabajo {
   // The destination folder exists or is created (asking first when it must).
   bool carpeta_para(const fs::path& carpeta) {
     if (carpeta.empty() || Es_Carpeta(carpeta)) return true;
+    if (Existe(carpeta)) {  // a file stands where the folder should be
+      falla();
+      return false;
+    }
     if (rechazadas_.count(carpeta)) {
       ++saltos_;
       return false;
@@ -233,7 +237,7 @@ class Trabajo {
     std::error_code ec;
     fs::create_directories(carpeta, ec);
     if (ec || !Es_Carpeta(carpeta)) {
-      fallo_ = parar_ = true;
+      falla();
       return false;
     }
     return true;
@@ -250,7 +254,7 @@ class Trabajo {
     }
     if (op_.RenameOnCollision) return Nombre_Libre(destino);
     if (Es_Carpeta(destino) != Es_Carpeta(origen)) {  // a file never replaces a folder, nor a folder a file
-      fallo_ = parar_ = true;
+      falla();
       return std::nullopt;
     }
     if (Es_Carpeta(destino)) return destino;  // folders merge; their files are asked for one by one

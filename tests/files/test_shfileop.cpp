@@ -247,6 +247,7 @@ TEST(CSHFileOp, FailuresLeaveNoPartialOrTemporaryFile) {
     p.op.AddSourceFile(c / "grande.bin");
     p.op.AddDestFile(c / "archivo");
     EXPECT_FALSE(p.op.CopyFiles());
+    EXPECT_TRUE(p.confirmacion.asked.empty());  // no folder to offer where a file stands
     p.op.ClearDestFiles();
     p.op.AddDestFile(c / "archivo" / "sub");
     EXPECT_FALSE(p.op.MoveFiles());
