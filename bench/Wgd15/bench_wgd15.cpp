@@ -1,10 +1,13 @@
-// Encoding and decoding a widget page of 500 widgets in each file form.
+// Encoding and decoding a widget page of 500 widgets in each file form; then
+// reading time against the size of large WGD and DEF files.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "Archivos.h"
 #include "Codec.h"
+#include "wgd15/Wgd15.h"
 #include "widgets/Pagina_Widgets.h"
 
 namespace {
@@ -71,6 +74,61 @@ void Decodifica(benchmark::State& state, bool def, int16_t modelo) {
   }
 }
 
+// ---------------------------------------------------------------- large files
+//
+// Reading must stay linear in the file: a window with many statics, one value
+// that takes help at the end of the list, and a help table naming that value
+// over and over, each half of the file. Every pair is looked up among all the
+// widgets read before it.
+
+std::string Wgd_Grande(size_t bytes) {
+  wgd::Escritor_WGD w(0);
+  w.Byte(110), w.Palabra(0), w.Palabra(1), w.Byte(7), w.Palabra(0), w.Byte(61), w.Byte(7), w.Palabra(0);
+  wgd::Objeto_Widget o;
+  wgd::Inicia_Ventana_Pagina(o, 7);
+  w.Escribe_Widget(o, 0, 0);
+  wgd::Widget_Defecto(o, wgd::T_ESTATICO, 7, false);
+  o.caja = {10, 10, 89, 29};
+  while (w.flujo.Contenido().size() < bytes / 2) w.Escribe_Widget(o, 0, 0);
+  wgd::Widget_Defecto(o, wgd::T_VALOR, 7, false);
+  o.id = 5;
+  o.caja = {30, 30, 59, 49};
+  w.Escribe_Widget(o, 0, 0);
+  w.Byte(18), w.Byte(0), w.Palabra(0), w.Palabra(0);
+  while (w.flujo.Contenido().size() < bytes) w.Byte(5), w.Byte(60), w.Byte(9);
+  w.Byte(0);
+  w.Byte(0), w.Byte(7), w.Palabra(0);
+  std::string t = w.flujo.Contenido();
+  w.flujo.Descarta();
+  return t;
+}
+
+std::string Def_Grande(size_t bytes) {
+  std::string t = "WG_WINDOW(wgen,1,0,0,0,640,432,GRIS_CL,WGFR_NADA);\n";
+  while (t.size() < bytes / 2) t += "WG_STATIC(0,0,1,1,8,2,0,0,1,0,0,0,S);\n";
+  t += "WG_VALUE2(5,WGFL_HELP,30,30,30,20,MAGENTA_CL,WGFR_NADA,1,NEGRO,WGTX_LEFT,DEF_FMT_ASC(3,4),WGFR_NADA,GRIS_OS,"
+       "NEGRO,0);\nWG_HLPTBL2(0";
+  while (t.size() < bytes) t += ",5,9";
+  return t + ");\nWG_ENDWINDOW(1);\n";
+}
+
+void Decodifica_Grande(benchmark::State& state, bool def) {
+  const std::string datos = def ? Def_Grande(static_cast<size_t>(state.range(0)))
+                                : Wgd_Grande(static_cast<size_t>(state.range(0)));
+  std::vector<Registro_Widget> leidos(wgd::kMaxRegistros);
+  for (auto _ : state) {
+    int32_t n = 0;
+    int16_t m = 0;
+    Registro_Widget pag{};
+    if (wgd::Decodifica_Datos(datos, def, 7, leidos.data(), &n, &pag, &m) != WGD15_MAS_DE_501 || n != 501)
+      state.SkipWithError("decode did not give 501 widgets and result 102");
+    for (int32_t i = 0; i < n; ++i) pic::Libera_Textos(leidos[static_cast<size_t>(i)]);
+    pic::Libera_Textos(pag);
+  }
+  state.SetComplexityN(static_cast<benchmark::IterationCount>(datos.size()));
+  state.counters["file_KB"] = static_cast<double>(datos.size()) / 1e3;
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Codifica, wgd3710, false, int16_t{0});
@@ -79,3 +137,13 @@ BENCHMARK_CAPTURE(Codifica, def, true, int16_t{0});
 BENCHMARK_CAPTURE(Decodifica, wgd3710, false, int16_t{0});
 BENCHMARK_CAPTURE(Decodifica, wgd3715, false, int16_t{1});
 BENCHMARK_CAPTURE(Decodifica, def, true, int16_t{0});
+BENCHMARK_CAPTURE(Decodifica_Grande, wgd, false)
+    ->RangeMultiplier(2)
+    ->Range(64 << 10, 8 << 20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Decodifica_Grande, def, true)
+    ->RangeMultiplier(2)
+    ->Range(64 << 10, 8 << 20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
