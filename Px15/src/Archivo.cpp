@@ -386,7 +386,26 @@ int Lee_Pantalla(Documento_Pantalla& d, Estado_Px15& st) {
   return Lee_Pantalla(d, s, st);
 }
 
-int Lee_Pantalla(Documento_Pantalla& d, Flujo_Pantalla& s, Estado_Px15& st) {
+int Lee_Siguiente_Entidad(Entidad_Pantalla& e, Punto& pluma, Atributos_Entidad& r, std::string& titulo,
+                          Flujo_Pantalla& s, Estado_Px15& st) {
+  for (;;) {
+    if (s.Corrupto()) return 2;
+    int b = s.Lee_Byte();
+    if (b == 0) return 0;
+    if (b < 0) return 2;  // the file ends before the end opcode
+    if (b == 106) {
+      if (!Lee_Titulo(s, titulo)) return 2;
+      continue;
+    }
+    s.Retrocede_Flujo(2);
+    int res = Lee_Entidad(e, pluma, r, s, st);
+    if (res == -16) return 2;
+    if (res == 1) return (e.Clase < 0 || e.Clase > 20) ? 2 : 1;
+  }
+}
+
+int Lee_Pantalla(Documento_Pantalla& d, Flujo_Pantalla& s, Estado_Px15& st, size_t max_entidades,
+                 Resto_Pantalla* resto) {
   Salta_Comentario(s);
   Punto pluma{0, 0};
   int cab = d.Simbolo ? Lee_Cabecera_Simbolo(&d, s, st) : Lee_Cabecera_Pantalla(d, s, pluma, st);
@@ -394,22 +413,20 @@ int Lee_Pantalla(Documento_Pantalla& d, Flujo_Pantalla& s, Estado_Px15& st) {
   Atributos_Entidad r = d.Atributos;
   if (st.Sigue_Color) st.Sin_Color = true;
   Lee_Atributos(r, s, st);
+  size_t guardadas = 0;
+  Entidad_Pantalla e;
   for (;;) {
-    if (s.Corrupto()) return 2;
-    int b = s.Lee_Byte();
-    if (b == 0) break;
-    if (b < 0) return 2;  // the file ends before the end opcode
-    if (b == 106) {
-      if (!Lee_Titulo(s, d.Titulo)) return 2;
-      continue;
-    }
-    s.Retrocede_Flujo(2);
-    Entidad_Pantalla e;
-    int res = Lee_Entidad(e, pluma, r, s, st);
-    if (res == -16) return 2;
-    if (res == 1) {
-      if (e.Clase < 0 || e.Clase > 20) return 2;
+    const Marca_Flujo_Pos marca = s.Marca_Flujo();
+    const Punto pluma_antes = pluma;
+    const Atributos_Entidad r_antes = r;
+    const int res = Lee_Siguiente_Entidad(e, pluma, r, d.Titulo, s, st);
+    if (res == 2) return 2;
+    if (res == 0) break;
+    if (guardadas < max_entidades) {
       Inserta_Entidad(d, e);
+      ++guardadas;
+    } else if (resto && !resto->pendiente) {
+      *resto = Resto_Pantalla{true, marca, pluma_antes, r_antes};
     }
   }
   return s.Corrupto() ? 2 : 0;

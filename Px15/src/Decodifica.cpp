@@ -31,7 +31,9 @@ class Decodificador {
                 Tabla_Simbolos& tabla)
       : st_(st), regs_(regs), pagina_(pagina), modo_(modo), tabla_(tabla) {}
 
-  int32_t Ejecuta(Documento_Pantalla& doc, int16_t* count);
+  // Fills the records from the document's entities and then from those the
+  // read left out of the list (read again from the stream, one at a time).
+  int32_t Ejecuta(Documento_Pantalla& doc, int16_t* count, Flujo_Pantalla& s, const Resto_Pantalla& resto);
 
  private:
   // Next record to fill, or null when the 800 are used (noted as dropped).
@@ -52,10 +54,10 @@ class Decodificador {
     nuevos_.push_back(0);
     r.Texto = nuevos_.back() = px::sysstr_make(t);
   }
-  // Whether the entity gives a record; a rectangle of the page beyond
-  // +-15000 and an arc whose ends coincide give none.
-  static bool da_registro(const Entidad_Pantalla& e, bool en_simbolo);
   void llena(Registro_Entidad& r, const Entidad_Pantalla& e, Punto o, bool en_simbolo);
+  // Turns one entity of the document into records; false when decoding ends
+  // with it (800 records are full, or `resultado` tells why).
+  bool entidad(Entidad_Pantalla& e, const Documento_Pantalla& doc, int32_t& resultado);
   int32_t expande(const Fig_Llamada& ll, Punto offset, int nivel, int32_t corrida, Punto insercion, bool superior);
   void confirma() {
     for (uint32_t h : viejos_) sysstr_free(h);
@@ -86,19 +88,6 @@ class Decodificador {
   std::vector<uint32_t> viejos_, nuevos_;
   std::vector<const Simbolo*> cadena_;  // symbols being expanded, outermost first
 };
-
-bool Decodificador::da_registro(const Entidad_Pantalla& e, bool en_simbolo) {
-  if (e.Clase == Clase::Rectangulo && !en_simbolo) {
-    const auto& d = std::get<Fig_Rectangulo>(e.Fig);
-    for (int32_t v : {d.p1.x, d.p1.y, d.p2.x, d.p2.y})
-      if (v < -15000 || v > 15000) return false;
-  }
-  if (e.Clase == Clase::Arco) {
-    const auto& d = std::get<Fig_Arco>(e.Fig);
-    if (d.primero == d.ultimo) return false;
-  }
-  return e.Clase >= Clase::Linea && e.Clase <= Clase::Arco;
-}
 
 void Decodificador::llena(Registro_Entidad& r, const Entidad_Pantalla& e, Punto o, bool en_simbolo) {
   const auto& at = e.Atributos;
@@ -211,7 +200,7 @@ int32_t Decodificador::expande(const Fig_Llamada& ll, Punto offset, int nivel, i
           cadena_.pop_back();
           return r;
         }
-      } else if (da_registro(e, true)) {
+      } else if (Da_Registro(e, true)) {
         Registro_Entidad* reg = siguiente();
         if (!reg) break;
         llena(*reg, e, o, true);
@@ -259,7 +248,31 @@ int32_t Decodificador::expande(const Fig_Llamada& ll, Punto offset, int nivel, i
   return 0;
 }
 
-int32_t Decodificador::Ejecuta(Documento_Pantalla& doc, int16_t* count) {
+bool Decodificador::entidad(Entidad_Pantalla& e, const Documento_Pantalla& doc, int32_t& resultado) {
+  if (auto* ll = std::get_if<Fig_Llamada>(&e.Fig)) {
+    ll->carpeta = doc.Carpeta;
+    Asigna_Simbolo(*ll, ll->numero, tabla_, st_);
+    const int32_t corrida = (!doc.Simbolo || modo_ == 1) ? ll->numero : doc.Numero;
+    resultado = expande(*ll, {0, 0}, doc.Simbolo ? 1 : 0, corrida, ll->insercion, true);
+    st_.Anidado = false;
+    return resultado == 0;
+  }
+  if (!Da_Registro(e, false)) return true;
+  Registro_Entidad* reg = siguiente();
+  if (!reg) return false;
+  llena(*reg, e, {0, 0}, false);
+  if (doc.Simbolo) {
+    reg->Grupo = static_cast<int16_t>(modo_ == 1 ? Grupo_Propio : doc.Numero);
+    reg->Numero_Simbolo = static_cast<int16_t>(doc.Numero);
+  } else {
+    reg->Grupo = Grupo_Propio;
+  }
+  ++cuenta_;
+  return true;
+}
+
+int32_t Decodificador::Ejecuta(Documento_Pantalla& doc, int16_t* count, Flujo_Pantalla& s,
+                               const Resto_Pantalla& resto) {
   Registro_Pagina_PAN pagina_previa = *pagina_;
   const uint32_t comentario_previo = pagina_->Comentario;
   try {
@@ -274,29 +287,18 @@ int32_t Decodificador::Ejecuta(Documento_Pantalla& doc, int16_t* count) {
     pagina_->Tipo_Linea = doc.Atributos.Tipo_Linea;
 
     int32_t resultado = 0;
+    bool sigue = true;
     for (auto& nodo : doc.Entidades) {
-      if (truncado_) break;
-      Entidad_Pantalla& e = nodo.Entidad;
-      if (auto* ll = std::get_if<Fig_Llamada>(&e.Fig)) {
-        ll->carpeta = doc.Carpeta;
-        Asigna_Simbolo(*ll, ll->numero, tabla_, st_);
-        const int32_t corrida = (!doc.Simbolo || modo_ == 1) ? ll->numero : doc.Numero;
-        resultado = expande(*ll, {0, 0}, doc.Simbolo ? 1 : 0, corrida, ll->insercion, true);
-        st_.Anidado = false;
-        if (resultado != 0) break;
-        continue;
-      }
-      if (!da_registro(e, false)) continue;
-      Registro_Entidad* reg = siguiente();
-      if (!reg) break;
-      llena(*reg, e, {0, 0}, false);
-      if (doc.Simbolo) {
-        reg->Grupo = static_cast<int16_t>(modo_ == 1 ? Grupo_Propio : doc.Numero);
-        reg->Numero_Simbolo = static_cast<int16_t>(doc.Numero);
-      } else {
-        reg->Grupo = Grupo_Propio;
-      }
-      ++cuenta_;
+      if (truncado_ || !(sigue = entidad(nodo.Entidad, doc, resultado))) break;
+    }
+    if (sigue && !truncado_ && resto.pendiente) {
+      s.Vuelve_A_Marca(resto.marca);
+      Punto pluma = resto.pluma;
+      Atributos_Entidad r = resto.atributos;
+      std::string titulo;
+      Entidad_Pantalla e;
+      while (!truncado_ && Lee_Siguiente_Entidad(e, pluma, r, titulo, s, st_) == 1)
+        if (!entidad(e, doc, resultado)) break;
     }
     if (resultado == 0 && doc.Simbolo && cuenta_ > 0) marca_byte(regs_[cuenta_ - 1].Fin_Grupo);
     confirma();
@@ -352,12 +354,19 @@ int32_t Decodifica_Entidades(Estado_Px15& st, const char* path, const char* kind
   const bool documento = pan || mode == 1;
   st.Sigue_Color = documento;
 
-  int resultado = Lee_Pantalla(doc, st);
+  // The list keeps the entities that can give the 800 records and one more,
+  // which tells a page of more than 800 records from a full one; the rest of
+  // the file is only checked, and read again if those entities give fewer.
+  Flujo_Pantalla s;
+  Resto_Pantalla resto;
+  int resultado = 0;
+  if (s.Abre_Flujo(doc.Ruta, false) == 0)
+    resultado = Lee_Pantalla(doc, s, st, static_cast<size_t>(Max_Registros) + 1, &resto);
   if (model) *model = st.Modelo_Actual;
   if (resultado != 0) return resultado;
   st.Sigue_Color = documento;
   Decodificador dec(st, records, page, mode, tabla);
-  const int32_t leido = dec.Ejecuta(doc, count);
+  const int32_t leido = dec.Ejecuta(doc, count, s, resto);
   sigue.leido = leido != Res_Corrupto;
   return leido;
 }

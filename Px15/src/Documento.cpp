@@ -59,6 +59,19 @@ void Crea_Entidad(Entidad_Pantalla& e, int32_t clase, const Atributos_Entidad& a
   Asigna_Atributos(e, a);
 }
 
+bool Da_Registro(const Entidad_Pantalla& e, bool en_simbolo) {
+  if (e.Clase == Clase::Rectangulo && !en_simbolo) {
+    const auto& d = std::get<Fig_Rectangulo>(e.Fig);
+    for (int32_t v : {d.p1.x, d.p1.y, d.p2.x, d.p2.y})
+      if (v < -15000 || v > 15000) return false;
+  }
+  if (e.Clase == Clase::Arco) {
+    const auto& d = std::get<Fig_Arco>(e.Fig);
+    if (d.primero == d.ultimo) return false;
+  }
+  return e.Clase >= Clase::Linea && e.Clase <= Clase::Arco;
+}
+
 void Inicia_Documento(Documento_Pantalla& d, Estado_Px15& st) {
   d.Entidades.Vacia();
   d.Atributos = Atributos_Defecto();

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "px15/Archivo.h"
+#include "px15/Registros.h"
 
 namespace px15 {
 
@@ -46,41 +48,42 @@ void lee_simbolo(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
   Atributos_Entidad r = e.Atributos;
   Lee_Atributos(r, s, st);
   Punto pluma{0, 0};
+  // An expansion never goes past the symbol's 801st entity that gives a
+  // record (it has 800 records by then): the entities after it are read and
+  // measured but not kept. Only the symbols they would bind are noted, each
+  // once, so that the same symbols are loaded, in the same order.
+  size_t dan_registro = 0;
+  std::vector<int32_t> sin_guardar;
+  std::vector<bool> anotado(500, false);
+  Entidad_Pantalla ent;
   for (;;) {
-    int b = s.Corrupto() ? -1 : s.Lee_Byte();
-    if (b == 0) break;
-    if (b < 0) {
+    const int res = Lee_Siguiente_Entidad(ent, pluma, r, e.Titulo, s, st);
+    if (res == 0) break;
+    if (res != 1) {
       e.Error = 16;
       return;
     }
-    if (b == 106) {
-      if (!Lee_Titulo(s, e.Titulo)) {
-        e.Error = 16;
-        return;
-      }
-      continue;
+    Caja c;
+    Caja_Figura(ent.Fig, c);
+    if (!e.Extension_Valida) {
+      e.Extension = c;
+      e.Extension_Valida = true;
+    } else {
+      Une_Cajas(e.Extension, c, e.Extension);
     }
-    s.Retrocede_Flujo(2);
-    Entidad_Pantalla ent;
-    int res = Lee_Entidad(ent, pluma, r, s, st);
-    if (res == -16) {
-      e.Error = 16;
-      return;
-    }
-    if (res == 1) {
-      Caja c;
-      Caja_Figura(ent.Fig, c);
-      if (!e.Extension_Valida) {
-        e.Extension = c;
-        e.Extension_Valida = true;
-      } else {
-        Une_Cajas(e.Extension, c, e.Extension);
-      }
-      Normaliza_Caja(e.Extension);
+    Normaliza_Caja(e.Extension);
+    if (dan_registro <= static_cast<size_t>(Max_Registros)) {
+      if (Da_Registro(ent, true)) ++dan_registro;
       e.Entidades.Nuevo_Nodo(std::move(ent));
+    } else if (const auto* ll = std::get_if<Fig_Llamada>(&ent.Fig)) {
+      if (ll->numero >= 0 && ll->numero < 500 && !anotado[static_cast<size_t>(ll->numero)]) {
+        anotado[static_cast<size_t>(ll->numero)] = true;
+        sin_guardar.push_back(ll->numero);
+      }
     }
   }
   enlaza_anidados(e, tabla, st);
+  for (int32_t n : sin_guardar) Busca_Simbolo(tabla, n, e.Carpeta, st);
 }
 
 }  // namespace
@@ -129,10 +132,8 @@ bool Aporta_Registros(Simbolo& s) {
   bool aporta = s.Error != 0;
   for (auto& ent : s.Entidades) {
     if (aporta) break;
-    if (ent.Clase >= Clase::Linea && ent.Clase <= Clase::Arco) {
-      // An arc whose ends coincide adds no record.
-      auto* a = std::get_if<Fig_Arco>(&ent.Fig);
-      aporta = !a || !(a->primero == a->ultimo);
+    if (Da_Registro(ent, true)) {
+      aporta = true;
     } else if (auto* ll = std::get_if<Fig_Llamada>(&ent.Fig)) {
       aporta = !ll->simbolo || Aporta_Registros(*ll->simbolo);
     }

@@ -85,6 +85,12 @@ struct Escritura_DEF {
     if (t.find_first_of(" \t,)\r\n") != std::string::npos || t.size() >= kTamDefine) desborde = true;
     return t;
   }
+  // The reader holds every number at the 32-bit limits: a position relative
+  // to a window or button box, or a size, beyond them would move the widget.
+  std::string Numero32(int64_t v) {
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) desborde = true;
+    return std::to_string(v);
+  }
   // A value without a name in its group is written as its decimal number.
   std::string Nombre(int primero, int n, int64_t v) {
     const std::string_view s = Nombre_En_Grupo(primero, n, v);
@@ -151,9 +157,8 @@ struct Escritura_DEF {
     for (const auto& [bit, nombre] : nombres)
       if (o.flags & bit) flags += (flags.empty() ? "" : "|") + std::string(nombre);
     s += "," + (flags.empty() ? std::string("0") : flags);
-    s += "," + std::to_string(int64_t{o.caja.x1} - ox) + "," + std::to_string(int64_t{o.caja.y1} - oy);
-    s += "," + std::to_string(int64_t{o.caja.x2} - o.caja.x1 + 1) + "," +
-         std::to_string(int64_t{o.caja.y2} - o.caja.y1 + 1);
+    s += "," + Numero32(int64_t{o.caja.x1} - ox) + "," + Numero32(int64_t{o.caja.y1} - oy);
+    s += "," + Numero32(int64_t{o.caja.x2} - o.caja.x1 + 1) + "," + Numero32(int64_t{o.caja.y2} - o.caja.y1 + 1);
     s += "," + Color(o.color) + "," + Marco(o.marco);
     auto arg = [&s](const std::string& a) { s += "," + a; };
     auto num = [&s](int64_t n) { s += "," + std::to_string(n); };

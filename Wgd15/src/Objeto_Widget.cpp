@@ -226,6 +226,7 @@ void Calcula_Barra_Leds(Objeto_Widget& o) {
 
 void Documento_WGD::Vacia() {
   Lista_Objetos.clear();
+  ayuda_por_id_.clear();
   siguiente = 1;
   nombre_pagina.clear();
   Asigna_Pagina(-1, {});
@@ -237,6 +238,7 @@ int32_t Documento_WGD::Anade_Objeto_Widget(const Objeto_Widget& o, bool deshabil
   it.atributos = deshabilitado ? 0 : AT_HABILITADO;
   it.objeto = o;
   Lista_Objetos.push_back(std::move(it));
+  if (Admite_Ayuda(o.tipo)) ayuda_por_id_.emplace(o.id, Lista_Objetos.size() - 1);
   return Lista_Objetos.back().numero;
 }
 
@@ -247,12 +249,8 @@ void Documento_WGD::Ventana_Defecto(int32_t identificador) {
 }
 
 void Documento_WGD::Asigna_Ayuda_Widget(int32_t identificador, int32_t numero) {
-  for (auto& it : Lista_Objetos) {
-    if (it.objeto.id == identificador && Admite_Ayuda(it.objeto.tipo)) {
-      it.objeto.ayuda = numero;
-      return;
-    }
-  }
+  const auto it = ayuda_por_id_.find(identificador);
+  if (it != ayuda_por_id_.end()) Lista_Objetos[it->second].objeto.ayuda = numero;
 }
 
 void Documento_WGD::Asigna_Pagina(int32_t numero, std::string_view nombre) {

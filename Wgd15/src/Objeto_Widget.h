@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wgd {
@@ -139,14 +140,23 @@ struct Documento_WGD {
   int32_t numero_pagina = -1;
   std::string nombre_pagina;
   int32_t siguiente = 1;
+  // Widgets join the list through Anade_Objeto_Widget, which keeps the help
+  // index below.
   std::vector<Item> Lista_Objetos;
 
   explicit Documento_WGD(bool es_def) : def(es_def) {}
   void Vacia();
   int32_t Anade_Objeto_Widget(const Objeto_Widget& o, bool deshabilitado);
   void Ventana_Defecto(int32_t identificador);
+  // Gives the help number to the first widget in the list with that
+  // identifier whose type takes help; nothing when there is none.
   void Asigna_Ayuda_Widget(int32_t identificador, int32_t numero);
   void Asigna_Pagina(int32_t numero, std::string_view nombre);
+
+ private:
+  // By identifier: the position of the first widget that takes help, so that
+  // a help table is applied in time linear in its pairs.
+  std::unordered_map<int32_t, size_t> ayuda_por_id_;
 };
 
 }  // namespace wgd

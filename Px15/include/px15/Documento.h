@@ -52,6 +52,10 @@ struct Entidad_Pantalla {
   Atributos_Entidad Atributos;
 };
 void Crea_Entidad(Entidad_Pantalla& e, int32_t clase, const Atributos_Entidad& a);
+// Whether decoding the entity gives a record: shapes from line to arc do,
+// except an arc whose ends coincide and, on the page itself (not in a
+// symbol), a rectangle with a corner beyond +-15000.
+bool Da_Registro(const Entidad_Pantalla& e, bool en_simbolo);
 void Asigna_Atributos(Entidad_Pantalla& e, const Atributos_Entidad& a);
 
 struct Nodo_Entidad {

@@ -1,9 +1,11 @@
 // A doubly linked list whose nodes come from a pool allocated in blocks.
 // Nodes keep their address while they are in the list; a block whose nodes
-// are all free again is released at once.
+// are all free again is released at once. Taking and giving back a node take
+// constant time whatever the number of blocks.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,14 +17,17 @@ template <typename T>
 class Lista_Nodos {
   struct Bloque;
   struct Nodo {
-    Nodo* sig = nullptr;
+    Nodo* sig = nullptr;  // in the list; while free, the next free node of the block
     Nodo* ant = nullptr;
     Bloque* bloque = nullptr;
     std::optional<T> dato;
   };
   struct Bloque {
     std::unique_ptr<Nodo[]> nodos;
-    std::vector<Nodo*> libres;
+    Nodo* libre = nullptr;  // free nodes, the one given back last first
+    size_t libres = 0;
+    typename std::list<Bloque>::iterator pos;  // in bloques_
+    size_t en_parciales = 0;                    // 1 + index in parciales_, 0 when not there
   };
 
  public:
@@ -58,7 +63,12 @@ class Lista_Nodos {
   template <typename... A>
   T& Emplaza(A&&... args) {
     Nodo* n = toma_nodo();
-    n->dato.emplace(std::forward<A>(args)...);
+    try {
+      n->dato.emplace(std::forward<A>(args)...);
+    } catch (...) {
+      devuelve_nodo(n);
+      throw;
+    }
     n->sig = &cabeza_;
     n->ant = cabeza_.ant;
     cabeza_.ant->sig = n;
@@ -76,15 +86,7 @@ class Lista_Nodos {
     n->sig->ant = n->ant;
     n->dato.reset();
     --usados_;
-    Bloque* b = n->bloque;
-    b->libres.push_back(n);
-    if (b->libres.size() == por_bloque_) {
-      for (size_t i = 0; i < bloques_.size(); ++i)
-        if (bloques_[i].get() == b) {
-          bloques_.erase(bloques_.begin() + static_cast<std::ptrdiff_t>(i));
-          break;
-        }
-    }
+    devuelve_nodo(n);
     return usados_;
   }
 
@@ -97,36 +99,69 @@ class Lista_Nodos {
   uint16_t Por_Bloque() const { return por_bloque_; }
 
  private:
+  // A node from the newest block when it has one free, else from another
+  // block with free nodes, else from a new block.
   Nodo* toma_nodo() {
     Bloque* b = nullptr;
-    if (!bloques_.empty() && !bloques_.back()->libres.empty()) {
-      b = bloques_.back().get();
-    } else {
-      for (auto& x : bloques_)
-        if (!x->libres.empty()) {
-          b = x.get();
-          break;
-        }
-    }
+    if (!bloques_.empty() && bloques_.back().libres > 0)
+      b = &bloques_.back();
+    else if (!parciales_.empty())
+      b = parciales_.back();
     if (!b) {
-      auto nuevo = std::make_unique<Bloque>();
-      nuevo->nodos = std::make_unique<Nodo[]>(por_bloque_);
+      // Room for every block in parciales_ is made here, so that giving a
+      // node back never allocates.
+      if (parciales_.capacity() < bloques_.size() + 1) parciales_.reserve(2 * (bloques_.size() + 1));
+      auto nodos = std::make_unique<Nodo[]>(por_bloque_);
+      Bloque& nuevo = bloques_.emplace_back();
+      nuevo.nodos = std::move(nodos);
+      nuevo.pos = std::prev(bloques_.end());
       for (size_t i = por_bloque_; i > 0; --i) {
-        nuevo->nodos[i - 1].bloque = nuevo.get();
-        nuevo->libres.push_back(&nuevo->nodos[i - 1]);
+        Nodo& x = nuevo.nodos[i - 1];
+        x.bloque = &nuevo;
+        x.sig = nuevo.libre;
+        nuevo.libre = &x;
       }
-      b = nuevo.get();
-      bloques_.push_back(std::move(nuevo));
+      nuevo.libres = por_bloque_;
+      b = &nuevo;
+      anota_parcial(b);
     }
-    Nodo* n = b->libres.back();
-    b->libres.pop_back();
+    Nodo* n = b->libre;
+    b->libre = n->sig;
+    n->sig = nullptr;
+    if (--b->libres == 0) quita_parcial(b);
     return n;
+  }
+
+  void devuelve_nodo(Nodo* n) {
+    Bloque* b = n->bloque;
+    n->sig = b->libre;
+    n->ant = nullptr;
+    b->libre = n;
+    if (++b->libres == 1) anota_parcial(b);
+    if (b->libres == por_bloque_) {
+      quita_parcial(b);
+      bloques_.erase(b->pos);
+    }
+  }
+
+  void anota_parcial(Bloque* b) {
+    parciales_.push_back(b);
+    b->en_parciales = parciales_.size();
+  }
+  void quita_parcial(Bloque* b) {
+    if (b->en_parciales == 0) return;
+    Bloque* ultimo = parciales_.back();
+    parciales_[b->en_parciales - 1] = ultimo;
+    ultimo->en_parciales = b->en_parciales;
+    parciales_.pop_back();
+    b->en_parciales = 0;
   }
 
   uint16_t por_bloque_;
   Nodo cabeza_;
   size_t usados_ = 0;
-  std::vector<std::unique_ptr<Bloque>> bloques_;
+  std::list<Bloque> bloques_;      // in the order they were made
+  std::vector<Bloque*> parciales_;  // blocks with free nodes
 };
 
 }  // namespace px15
