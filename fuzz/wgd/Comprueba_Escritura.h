@@ -5,12 +5,16 @@
 // still differ from the second: values the reader makes up for garbage are
 // normalised on the way (a number format it does not know), and the WGD help
 // table follows the order of the list, which reading puts in file order.
+// A writing that left nothing out brings every widget back where it was and
+// with its size (the order may change: windows gather their widgets).
 // From the second writing on, reopening and saving changes nothing, unless
 // two widgets that take help numbers share an identifier: the help table
 // names widgets by identifier and its number goes to the first of them in
 // the order read, which a save may change (windows gather their widgets).
 #pragma once
 #include <cstdint>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -29,6 +33,14 @@ inline bool Ayuda_Ambigua(const std::vector<Registro_Widget>& r, int32_t cuenta)
   return false;
 }
 
+// Positions and sizes of the records, sorted.
+inline std::vector<std::array<int32_t, 4>> Rectangulos(const std::vector<Registro_Widget>& r, int32_t cuenta) {
+  std::vector<std::array<int32_t, 4>> v;
+  for (int32_t i = 0; i < cuenta; ++i) v.push_back({r[i].X, r[i].Y, r[i].SX, r[i].SY});
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
 inline void Comprueba_Escritura(bool def, int32_t pagina, const std::vector<Registro_Widget>& registros,
                                 int32_t cuenta, const Registro_Widget& pag, int16_t modelo) {
   std::string primera;
@@ -44,6 +56,7 @@ inline void Comprueba_Escritura(bool def, int32_t pagina, const std::vector<Regi
   if (r != 0) std::abort();
   if (!def && modelo2 != modelo) std::abort();
   if (e == 1 && cuenta2 != cuenta) std::abort();
+  if (e == 1 && Rectangulos(leidos, cuenta2) != Rectangulos(registros, cuenta)) std::abort();
   std::string segunda;
   bool hay2 = false;
   const int32_t e2 = wgd::Codifica_Datos(def, pagina, leidos.data(), cuenta2, pag2, modelo, segunda, hay2);

@@ -360,3 +360,54 @@ TEST(DefTexto, ReadingLeavesTheModelArgumentAlone) {
   ASSERT_EQ(Lee("", leidos, n, &modelo), WGD15_LEIDO);
   EXPECT_EQ(modelo, 1);
 }
+
+// A widget's position is written relative to its window or button box, and
+// the reader holds each number at the 32-bit limits: a relative position
+// beyond them is refused (nothing written) instead of coming back elsewhere.
+// Whatever a save writes reopens with every widget where it was.
+TEST(DefTexto, PositionsBeyond32BitsOfTheirContainerAreRefused) {
+  constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+  struct Caso {
+    int32_t vx, vy;  // window
+    int32_t cx, cy;  // button box in the window (none when cx == 0)
+    int32_t x, y;    // the widget: a static in the window, or a button in the box
+    int32_t resultado;
+  } casos[] = {
+      {kMin, 0, 0, 0, 1000, 10, WGD15_VALOR_NO_CABE},
+      {kMax, 0, 0, 0, -1000, 10, WGD15_VALOR_NO_CABE},
+      {0, kMin, 0, 0, 10, 1000, WGD15_VALOR_NO_CABE},
+      {0, kMax, 0, 0, 10, -1000, WGD15_VALOR_NO_CABE},
+      {0, 0, kMin, 50, 1000, 60, WGD15_VALOR_NO_CABE},  // the button, from its box
+      {kMin, kMin, 0, 0, kMin + 1000, kMin + 5, WGD15_ESCRITO},
+      {kMax, kMax, 0, 0, kMax - 1000, kMax - 5, WGD15_ESCRITO},
+      {0, 0, kMin, 50, kMin + 10, 60, WGD15_ESCRITO},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.vx << "," << c.vy << " / " << c.cx << " / " << c.x << "," << c.y);
+    Registros rs;
+    rs.r.push_back(Widget(8, true, 1, c.vx, c.vy, 640, 432));
+    if (c.cx != 0) {
+      rs.r.push_back(Widget(5, true, 2, c.cx, c.cy, 80, 80));
+      rs[1].Padre = 1;
+      rs.r.push_back(Widget(4, true, 3, c.x, c.y, 20, 10));
+      rs[2].Padre = 2;
+    } else {
+      rs.r.push_back(Widget(2, true, 5, c.x, c.y, 80, 20));
+      rs[1].Padre = 1;
+    }
+    Registro_Widget pag{};
+    std::string out;
+    bool hay = false;
+    ASSERT_EQ(wgd::Codifica_Datos(true, 7, rs.r.data(), rs.cuenta(), pag, 0, out, hay), c.resultado);
+    EXPECT_EQ(hay, c.resultado == WGD15_ESCRITO);
+    if (!hay) continue;
+    Registros leidos(501);
+    int32_t n = 0;
+    ASSERT_EQ(Lee(out, leidos, n), WGD15_LEIDO);
+    ASSERT_EQ(n, rs.cuenta());
+    for (int32_t i = 0; i < n; ++i) {
+      EXPECT_EQ(leidos[i].X, rs[i].X) << i;
+      EXPECT_EQ(leidos[i].Y, rs[i].Y) << i;
+    }
+  }
+}
