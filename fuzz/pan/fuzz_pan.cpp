@@ -6,7 +6,11 @@
 // from the same bytes, nested and cyclic ones included. The page is decoded
 // in both modes and 007.SIM as a symbol in both modes; a page or symbol that
 // decodes is encoded again, and what was written must decode again.
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include <cstdint>
 #include <cstdio>
@@ -24,16 +28,42 @@
 
 namespace {
 
-// A folder of this process, removed when it ends.
+// A folder of this process under $TMPDIR, "fuzzpan-<pid>-XXXXXX", removed
+// when it ends. A run that timed out or crashed never gets there: each run
+// first removes the folders of the prefix whose process is gone (and those
+// of the older unnumbered form, "fuzzpanXXXXXX", unused for an hour).
+// Folders of runs still going, in parallel jobs, are left alone.
 struct Carpeta {
   std::string dir;
   Carpeta() {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "fuzzpanXXXXXX").string();
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path();
+    limpia_restos(tmp);
+    std::string plantilla = (tmp / ("fuzzpan-" + std::to_string(getpid()) + "-XXXXXX")).string();
     dir = std::string(mkdtemp(plantilla.data())) + "/";
   }
   ~Carpeta() {
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
+  }
+
+  static void limpia_restos(const std::filesystem::path& tmp) {
+    std::error_code ec;
+    const auto ahora = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(tmp, ec), fin; !ec && it != fin; it.increment(ec)) {
+      const std::string n = it->path().filename().string();
+      if (n.rfind("fuzzpan", 0) != 0) continue;
+      bool resto = false;
+      if (n.size() > 8 && n[7] == '-') {
+        const long pid = std::strtol(n.c_str() + 8, nullptr, 10);
+        resto = pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+      } else if (n.size() == 13) {
+        std::error_code e2;
+        const auto cambio = std::filesystem::last_write_time(it->path(), e2);
+        resto = !e2 && ahora - cambio > std::chrono::hours(1);
+      }
+      std::error_code e3;
+      if (resto && it->is_directory(e3)) std::filesystem::remove_all(it->path(), e3);
+    }
   }
 };
 
