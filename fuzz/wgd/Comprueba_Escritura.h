@@ -10,7 +10,9 @@
 // From the second writing on, reopening and saving changes nothing, unless
 // two widgets that take help numbers share an identifier: the help table
 // names widgets by identifier and its number goes to the first of them in
-// the order read, which a save may change (windows gather their widgets).
+// the order read, which a save may change (windows gather their widgets);
+// and unless containers are ambiguous (below), when the second writing may
+// be refused.
 #pragma once
 #include <cstdint>
 #include <algorithm>
@@ -30,6 +32,21 @@ inline bool Ayuda_Ambigua(const std::vector<Registro_Widget>& r, int32_t cuenta)
       const auto toma = [](const Registro_Widget& w) { return w.Tipo == 3 || w.Tipo == 5 || w.Tipo == 6 || w.Tipo == 11; };
       if (i != j && r[i].ID == r[j].ID && toma(r[i]) && toma(r[j]) && r[i].Helptxt != 0) return true;
     }
+  return false;
+}
+
+// A window with identifier 0, or two windows or two button boxes with one
+// identifier. A save writes a widget in the first container of its parent's
+// identifier (a window 0 takes the widgets outside every window), and which
+// one is first can change once the page is read again: a widget may then
+// fall into a container so far away that its position does not fit 32 bits,
+// and that save is refused (32, nothing written).
+inline bool Contenedores_Ambiguos(const std::vector<Registro_Widget>& r, int32_t cuenta) {
+  for (int32_t i = 0; i < cuenta; ++i) {
+    if (r[i].Tipo == 8 && r[i].ID == 0) return true;
+    for (int32_t j = i + 1; j < cuenta; ++j)
+      if ((r[i].Tipo == 8 || r[i].Tipo == 5) && r[j].Tipo == r[i].Tipo && r[j].ID == r[i].ID) return true;
+  }
   return false;
 }
 
@@ -60,15 +77,17 @@ inline void Comprueba_Escritura(bool def, int32_t pagina, const std::vector<Regi
   std::string segunda;
   bool hay2 = false;
   const int32_t e2 = wgd::Codifica_Datos(def, pagina, leidos.data(), cuenta2, pag2, modelo, segunda, hay2);
-  if (!hay2 || e2 != 1) std::abort();
   std::vector<Registro_Widget> otra(wgd::kMaxRegistros);
   Registro_Widget pag3{};
-  int32_t cuenta3 = 0;
-  if (wgd::Decodifica_Datos(segunda, def, pagina, otra.data(), &cuenta3, &pag3, &modelo2) != 0) std::abort();
-  std::string tercera;
-  bool hay3 = false;
-  wgd::Codifica_Datos(def, pagina, otra.data(), cuenta3, pag3, modelo, tercera, hay3);
-  if (!hay3 || (tercera != segunda && !Ayuda_Ambigua(otra, cuenta3))) std::abort();
+  if (hay2 || e2 != 32 || !Contenedores_Ambiguos(leidos, cuenta2)) {
+    if (!hay2 || e2 != 1) std::abort();
+    int32_t cuenta3 = 0;
+    if (wgd::Decodifica_Datos(segunda, def, pagina, otra.data(), &cuenta3, &pag3, &modelo2) != 0) std::abort();
+    std::string tercera;
+    bool hay3 = false;
+    wgd::Codifica_Datos(def, pagina, otra.data(), cuenta3, pag3, modelo, tercera, hay3);
+    if (!hay3 || (tercera != segunda && !Ayuda_Ambigua(otra, cuenta3))) std::abort();
+  }
   for (auto* v : {&leidos, &otra})
     for (auto& x : *v) pic::Libera_Textos(x);
   pic::Libera_Textos(pag2);
