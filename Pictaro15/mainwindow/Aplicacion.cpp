@@ -82,6 +82,7 @@ Entorno Entorno_Sistema() {
   const bool instalado = fs::is_directory(e.Carpeta_Instalada, ec_instalada);
   e.Carpeta_Datos = Carpeta_Datos_Programa(instalado ? fs::path() : e.Carpeta_Programa);
   e.Archivo_Ajustes = px::SettingsStore::config_home() / "Zerbo" / "Pictaro15.ini";
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && run[0] == '/') e.Carpeta_Ejecucion = run;
   if (const char* path = std::getenv("PATH")) {
     std::string_view resto = path;
     while (!resto.empty()) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -312,6 +313,16 @@ bool Principal::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QMainWindow::eventFilter(o, e);
+}
+
+void Principal::closeEvent(QCloseEvent* e) {
+  if (Al_Cerrar && !Al_Cerrar()) e->ignore();
+  else e->accept();
+}
+
+void Principal::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && Al_Activar) Al_Activar();
+  QMainWindow::changeEvent(e);
 }
 
 // ---- Controls -------------------------------------------------------------------

@@ -67,6 +67,10 @@ class Principal : public QMainWindow {
   std::function<void(std::string_view)> Al_Panel;
   // A widget-tool button chosen (its index), by a click or by setting it.
   std::function<void(int)> Al_OptWidget;
+  // The close box: false keeps the window open.
+  std::function<bool()> Al_Cerrar;
+  // The window became the active window.
+  std::function<void()> Al_Activar;
 
   // ---- Controls --------------------------------------------------------------
   px::ui::CanvasWidget* PicPAN() const { return pic_pan_; }
@@ -150,6 +154,8 @@ class Principal : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void Construye_Menus();

@@ -47,6 +47,8 @@ struct Entorno {
   std::filesystem::path Archivo_Ajustes;
   // The folders searched for the calculator, in order (the PATH).
   std::vector<std::filesystem::path> Rutas_Busqueda;
+  // The user's runtime folder ($XDG_RUNTIME_DIR), empty when there is none.
+  std::filesystem::path Carpeta_Ejecucion;
 };
 
 // The running program's folders: the executable's folder from

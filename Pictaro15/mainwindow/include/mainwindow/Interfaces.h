@@ -37,6 +37,15 @@ class Servicios_Edicion_Lienzo {
   virtual void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) {
     (void)lienzo, (void)indice, (void)simbolo_entero;
   }
+  // The canvas joins or leaves the pointer enter and leave notices.
+  virtual void Registra_Flash(Lienzo& lienzo) { (void)lienzo; }
+  virtual void Retira_Flash(Lienzo& lienzo) { (void)lienzo; }
+  // The drawing-tool button held down (-1: none).
+  virtual void Boton_Herramienta_Pulsado(int16_t boton) { (void)boton; }
+  virtual int16_t Boton_Herramienta_Pulsado() const { return -1; }
+  // A new drawing first clears the selection.
+  virtual void Quitar_Seleccion_Al_Dibujar(bool quitar) { (void)quitar; }
+  virtual bool Quitar_Seleccion_Al_Dibujar() const { return false; }
 };
 
 // Services of the entity properties (the page grid and the palette popup).

@@ -1,0 +1,29 @@
+// The program's entry: the command line is split before Qt sees it, the main
+// window loads, then it is shown and the event loop runs; a thumbnail run
+// loads on the offscreen platform, never shows the window and unloads it.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "Programa_Principal.h"
+#include "mainwindow/Linea_Comandos.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const pic::Linea_Comandos linea = pic::Lee_Argumentos(argumentos);
+  const bool miniatura = linea.modo == pic::kModoMiniatura;
+  if (miniatura) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt gets the program name only: a document path is never read as one of its options.
+  int argc_qt = argc > 0 ? 1 : 0;
+  QApplication qt(argc_qt, argv);
+  pic::Programa_Principal programa(pic::Entorno_Sistema(), linea);
+  programa.Sale_Del_Bucle = true;
+  programa.Load();
+  if (miniatura) {
+    programa.vida().Cierra();
+    return 0;
+  }
+  if (programa.Terminado()) return 0;
+  programa.ventana().show();
+  return qt.exec();
+}

@@ -1,0 +1,137 @@
+#include "Programa_Principal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "CanvasWidget.h"
+#include "Puntero.h"
+
+namespace pic {
+
+namespace {
+QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+char16_t Regional_Qt::Separador_Decimal() const {
+  const QString s = QLocale::system().decimalPoint();
+  return s.isEmpty() ? u'.' : s.at(0).unicode();
+}
+
+int32_t Regional_Qt::Pagina_Codigos() const {
+  return Pagina_Codigos_Idioma(QLocale::system().name().toStdString());
+}
+
+void Puntero_Qt::Mueve(int32_t x, int32_t y) { px::ui::mueve_puntero(x, y); }
+
+Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px::MessageBoxHost* caja)
+    : app_(std::move(entorno), caja),
+      ventana_(app_.Raster_PAN(), app_.Raster_DWG()),
+      enlace_(app_, ventana_),
+      caja_qt_(&ventana_),
+      dibujo_wgd_(app_),
+      paleta_(app_, *this),
+      vida_(app_, *this, std::move(linea)) {
+  // A thumbnail run never waits on a message: the application's silent box.
+  if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
+  app_.Pon_Regional(&regional_);
+  app_.Pon_Edicion_Lienzo(&edicion_lienzo_);
+  app_.Pon_Edicion_Widgets(&edicion_widgets_);
+  app_.Pon_Modelo_Widgets(&dibujo_wgd_);
+  app_.Pon_Propiedades_Entidad(&paleta_);
+  app_.servicios().puntero = &puntero_;
+  ventana_.Al_Cerrar = [this] { return vida_.Cierra(); };
+  ventana_.Al_Activar = [this] { vida_.Activate(); };
+}
+
+Programa_Principal::~Programa_Principal() {
+  ventana_.Al_Cerrar = nullptr;
+  ventana_.Al_Activar = nullptr;
+  app_.servicios().puntero = nullptr;
+  app_.Pon_Regional(nullptr);
+  app_.Pon_Edicion_Lienzo(nullptr);
+  app_.Pon_Edicion_Widgets(nullptr);
+  app_.Pon_Modelo_Widgets(nullptr);
+  app_.Pon_Propiedades_Entidad(nullptr);
+  app_.Pon_Caja_Mensajes(nullptr);
+}
+
+void Programa_Principal::Load() {
+  vida_.Load();
+  ventana_.Refresca_Lienzos();
+}
+
+void Programa_Principal::Visible_Item(std::string_view nombre, bool visible) {
+  if (QAction* a = ventana_.Item(nombre)) a->setVisible(visible);
+}
+
+bool Programa_Principal::Item_Visible(std::string_view nombre) const {
+  QAction* a = ventana_.Item(nombre);
+  return a && a->isVisible();
+}
+
+void Programa_Principal::Marca(std::string_view nombre, bool marcado) { ventana_.Marca(nombre, marcado); }
+bool Programa_Principal::Marcado(std::string_view nombre) const { return ventana_.Marcado(nombre); }
+void Programa_Principal::Muestra_LbParam(bool visible) { ventana_.LbParam()->setVisible(visible); }
+
+void Programa_Principal::Ofrece_OptWidget(int i, bool ofrecido) {
+  QToolButton* b = ventana_.OptWidget(i);
+  b->setEnabled(ofrecido);
+  b->setVisible(ofrecido);
+}
+
+void Programa_Principal::Elige_OptWidget(int i) { ventana_.OptWidget(i)->setChecked(true); }
+
+void Programa_Principal::Muestra_Modo(bool widgets) {
+  ventana_.PicPAN()->setVisible(!widgets);
+  ventana_.Frame1()->setVisible(!widgets);
+  ventana_.Lugar_VProp()->setVisible(!widgets);
+  ventana_.PicDWG()->setVisible(widgets);
+  ventana_.Frame2()->setVisible(widgets);
+  ventana_.Lugar_VPropWGD()->setVisible(widgets);
+  ventana_.Label1()->setVisible(widgets);
+  ventana_.Cmb_Hlptxt()->setVisible(widgets);
+  ventana_.BarraV()->setFixedHeight(widgets ? app_.Raster_DWG().Height() : app_.Raster_PAN().Height());
+}
+
+std::u16string Programa_Principal::Texto_Panel(int numero) const {
+  const QLabel* l = ventana_.Panel(numero);
+  return l ? l->text().toStdU16String() : std::u16string();
+}
+
+void Programa_Principal::Texto_Panel(int numero, std::u16string_view texto) {
+  if (QLabel* l = ventana_.Panel(numero)) l->setText(q(texto));
+}
+
+bool Programa_Principal::Panel_Habilitado(int numero) const {
+  const QLabel* l = ventana_.Panel(numero);
+  return l && l->isEnabled();
+}
+
+void Programa_Principal::Traduce_Todo() {
+  enlace_.Traduce_Herramientas();
+  enlace_.Traduce_Menus();
+  enlace_.Traduce_Barra_Herramientas();
+  enlace_.Traduce_Cabeceras_Propiedades();
+}
+
+void Programa_Principal::Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& y) const {
+  const QWidget* w = clase == Clase_Lienzo::PicDWG ? static_cast<QWidget*>(ventana_.PicDWG())
+                                                   : static_cast<QWidget*>(ventana_.PicPAN());
+  const QPoint p = w->mapToGlobal(QPoint(0, 0));
+  x = p.x();
+  y = p.y();
+}
+
+void Programa_Principal::Termina() {
+  terminado_ = true;
+  ventana_.close();
+  if (Sale_Del_Bucle) QCoreApplication::exit(0);
+}
+
+}  // namespace pic

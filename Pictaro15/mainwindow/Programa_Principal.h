@@ -1,0 +1,82 @@
+// The editor as one object: the application state, the main window, its
+// binding, the stand-ins of the neighbours not built yet and the window's
+// life. The program's entry makes one; tests make one over temporary folders.
+#pragma once
+#include <memory>
+
+#include "Enlace_Principal.h"
+#include "Principal.h"
+#include "QtMessageBoxHost.h"
+#include "mainwindow/Aplicacion.h"
+#include "mainwindow/Linea_Comandos.h"
+#include "mainwindow/Vida_Principal.h"
+
+namespace pic {
+
+// The system locale through Qt.
+class Regional_Qt final : public Configuracion_Regional {
+ public:
+  char16_t Separador_Decimal() const override;
+  int32_t Pagina_Codigos() const override;
+};
+
+// The system pointer through Qt.
+class Puntero_Qt final : public Puntero_Sistema {
+ public:
+  void Mueve(int32_t x, int32_t y) override;
+};
+
+class Programa_Principal final : public Ventana_Vida {
+ public:
+  // `caja` shows the messages; without one the window's own message box is
+  // used, or none at all in thumbnail mode (Ok, or No where it is offered).
+  Programa_Principal(Entorno entorno, Linea_Comandos linea, px::MessageBoxHost* caja = nullptr);
+  ~Programa_Principal() override;
+
+  Aplicacion& app() { return app_; }
+  Principal& ventana() { return ventana_; }
+  Enlace_Principal& enlace() { return enlace_; }
+  Vida_Principal& vida() { return vida_; }
+
+  // The start-up; the canvases show what it drew.
+  void Load();
+  // Set by the program's entry: ending the program leaves the event loop.
+  bool Sale_Del_Bucle = false;
+  bool Terminado() const { return terminado_; }
+
+  // ---- Ventana_Vida -----------------------------------------------------
+  void Visible_Item(std::string_view nombre, bool visible) override;
+  bool Item_Visible(std::string_view nombre) const override;
+  void Marca(std::string_view nombre, bool marcado) override;
+  bool Marcado(std::string_view nombre) const override;
+  void Muestra_LbParam(bool visible) override;
+  void Ofrece_OptWidget(int i, bool ofrecido) override;
+  void Elige_OptWidget(int i) override;
+  void Muestra_Modo(bool widgets) override;
+  Rejilla_Propiedades& VProp() override { return ventana_.VProp(); }
+  Rejilla_Propiedades& VPropWGD() override { return ventana_.VPropWGD(); }
+  std::u16string Texto_Panel(int numero) const override;
+  void Texto_Panel(int numero, std::u16string_view texto) override;
+  bool Panel_Habilitado(int numero) const override;
+  void Traduce_Todo() override;
+  void Pone_Titulo(std::u16string_view titulo) override { enlace_.Pone_Titulo(titulo); }
+  void Titulo_Ventana(std::u16string_view clase) override { enlace_.Titulo_Ventana(clase); }
+  void Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& y) const override;
+  void Termina() override;
+
+ private:
+  Aplicacion app_;
+  Principal ventana_;
+  Enlace_Principal enlace_;
+  px::QtMessageBoxHost caja_qt_;
+  Regional_Qt regional_;
+  Puntero_Qt puntero_;
+  Edicion_Lienzo_Provisional edicion_lienzo_;
+  Edicion_Widgets_Provisional edicion_widgets_;
+  Dibujo_WGD_Provisional dibujo_wgd_;
+  Paleta_Provisional paleta_;
+  Vida_Principal vida_;
+  bool terminado_ = false;
+};
+
+}  // namespace pic

@@ -1,0 +1,73 @@
+// The main window's start-up: Load up to the first painted frame of the shown
+// window, and a whole thumbnail-mode run (Load and unload) of the empty page,
+// on the offscreen platform.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <filesystem>
+#include <memory>
+
+#include "Programa_Principal.h"
+
+namespace {
+
+using namespace pic;
+namespace fs = std::filesystem;
+
+struct Carpeta {
+  fs::path ruta;
+  Carpeta() {
+    char nombre[] = "/tmp/px_bench_vidaXXXXXX";
+    ruta = ::mkdtemp(nombre);
+  }
+  ~Carpeta() {
+    std::error_code ec;
+    fs::remove_all(ruta, ec);
+  }
+};
+
+Entorno Entorno_De(const Carpeta& c) {
+  Entorno e;
+  e.Carpeta_Programa = c.ruta;
+  e.Carpeta_Datos = c.ruta;
+  e.Archivo_Ajustes = c.ruta / "Pictaro15.ini";
+  return e;
+}
+
+void BM_Load_Primer_Cuadro(benchmark::State& state) {
+  Carpeta c;
+  px::SilentMessageBox caja;
+  for (auto _ : state) {
+    Programa_Principal p(Entorno_De(c), Linea_Comandos{}, &caja);
+    p.Load();
+    p.ventana().show();
+    // The first frame: the window painted whole.
+    const QImage cuadro = p.ventana().grab().toImage();
+    benchmark::DoNotOptimize(cuadro.constBits());
+    p.ventana().hide();
+  }
+}
+BENCHMARK(BM_Load_Primer_Cuadro)->Unit(benchmark::kMillisecond);
+
+void BM_Miniatura(benchmark::State& state) {
+  Carpeta c;
+  for (auto _ : state) {
+    Programa_Principal p(Entorno_De(c), Linea_Comandos{std::u16string(kModoMiniatura), u""});
+    p.Load();
+    benchmark::DoNotOptimize(p.vida().Cierra());
+  }
+}
+BENCHMARK(BM_Miniatura)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qt(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
