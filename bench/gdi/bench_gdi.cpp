@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "gdi/Bmp.h"
 #include "gdi/Gdi.h"
 
 using namespace px::gdi;
@@ -131,3 +132,16 @@ void BM_CreateBitmap(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CreateBitmap(641, 336, 1, bpp));
 }
 BENCHMARK(BM_CreateBitmap)->Arg(32)->Arg(1);
+
+namespace {
+
+// Encoding a whole canvas as BMP bytes: the editor's two canvas heights.
+void BM_EncodeBmp(benchmark::State& state) {
+  HBITMAP bmp = CreateBitmap(641, static_cast<int32_t>(state.range(0)), 1, 32);
+  uint32_t v = 1;
+  for (int i = 0; i < bmp->Width() * bmp->Height(); ++i) bmp->Bits32()[i] = 0xFF000000u | (v = v * 1664525u + 1013904223u) >> 8;
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeBmp(*bmp));
+}
+BENCHMARK(BM_EncodeBmp)->Arg(336)->Arg(433);
+
+}  // namespace
