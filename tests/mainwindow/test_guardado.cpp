@@ -39,7 +39,8 @@ Entidad Linea(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
   return e;
 }
 
-// What the page codec writes for the records as given, for comparison.
+// What the page codec writes for the records as given, for comparison (the
+// file name's page number is part of the bytes, so the same name is used).
 std::string Directo(const fs::path& ruta, px::List1<Entidad> registros, const Pagina& pagina, int16_t modelo) {
   int16_t n = static_cast<int16_t>(registros.count());
   Pagina p = pagina;
@@ -53,7 +54,7 @@ TEST(Guardado, PageBytesEqualTheCodecsAndTheLiveListStaysAsItWas) {
   m.Lista_Entidades.add(Linea(100, 100, 200, 100));
   const px::List1<Entidad> antes = m.Lista_Entidades;
   ASSERT_EQ(Codifica_Pagina_Documento(m, (d / "007.PAN").string(), "PAN", 1), 1);
-  EXPECT_EQ(Lee(d / "007.PAN"), Directo(d / "ref.PAN", antes, m.Registro_Pagina_PAN, 1));
+  EXPECT_EQ(Lee(d / "007.PAN"), Directo(Carpeta("guardado_ref") / "007.PAN", antes, m.Registro_Pagina_PAN, 1));
   ASSERT_EQ(m.Lista_Entidades.count(), 1);
   EXPECT_EQ(std::memcmp(&m.Lista_Entidades[1], &antes[1], sizeof(Registro_Entidad)), 0);
 
@@ -65,7 +66,7 @@ TEST(Guardado, PageBytesEqualTheCodecsAndTheLiveListStaysAsItWas) {
   Entidad e;
   e.Grupo = px15::Grupo_Pagina_Vacia;
   marca.add(e);
-  EXPECT_EQ(Lee(d / "008.PAN"), Directo(d / "ref0.PAN", marca, vacia.Registro_Pagina_PAN, 0));
+  EXPECT_EQ(Lee(d / "008.PAN"), Directo(Carpeta("guardado_ref0") / "008.PAN", marca, vacia.Registro_Pagina_PAN, 0));
   // Only page and symbol kinds are written.
   EXPECT_EQ(Codifica_Pagina_Documento(m, (d / "009.DXF").string(), "DXF", 1), 1);
   EXPECT_FALSE(fs::exists(d / "009.DXF"));
@@ -78,6 +79,7 @@ TEST(Guardado, RefusalsLeaveTheOldFileAndNameTheirReason) {
   const std::string ruta = (d / "012.PAN").string();
   ASSERT_EQ(Codifica_Pagina_Documento(m, ruta, "PAN", 1), 1);
   const std::string viejo = Lee(ruta);
+  EXPECT_EQ(Codifica_Pagina_Documento(m, (d / "no such folder" / "012.PAN").string(), "PAN", 1), 31);
 
   Entidad t = Linea(30, 30, 30, 30);
   t.Tipo = px15::Tipo_Entidad::Texto;
@@ -87,8 +89,6 @@ TEST(Guardado, RefusalsLeaveTheOldFileAndNameTheirReason) {
   EXPECT_EQ(r, 37);
   EXPECT_EQ(Lee(ruta), viejo);
   EXPECT_FALSE(Razon_No_Guardado(r, false).empty());
-
-  EXPECT_EQ(Codifica_Pagina_Documento(m, (d / "no such folder" / "012.PAN").string(), "PAN", 1), 31);
 
   for (int32_t c = 32; c <= 37; ++c) EXPECT_FALSE(Razon_No_Guardado(c, false).empty()) << c;
   EXPECT_EQ(Razon_No_Guardado(32, true), u"A widget value does not fit its field in this page format.");
