@@ -5,8 +5,9 @@
 namespace pic {
 
 Estado_Menus Actualiza_Menus(Aplicacion& app, const Lienzo* lienzo, bool rejilla_habilitada) {
-  // The paste buffers count nothing until the clipboard exchange keeps them.
   Datos_Menus datos{app.vista, app.modelo, app.widgets};
+  datos.Portapapeles_Entidades = app.Portapapeles_Entidades.count();
+  datos.Portapapeles_Widgets = app.Portapapeles_Widgets.count();
   datos.Rejilla_Habilitada = rejilla_habilitada;
   return Calcula_Menus(lienzo, datos);
 }

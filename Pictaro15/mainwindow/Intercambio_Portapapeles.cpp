@@ -385,7 +385,10 @@ bool Decodifica_Widgets(std::string_view bytes, int32_t cuenta, bool modo_int, L
 // ---- Portapapeles_Principal ------------------------------------------------------------
 
 Portapapeles_Principal::Portapapeles_Principal(Aplicacion& app, px::ClipboardService& sistema)
-    : app_(app), sistema_(sistema) {}
+    : Portapapeles_Entidades(app.Portapapeles_Entidades),
+      Portapapeles_Widgets(app.Portapapeles_Widgets),
+      app_(app),
+      sistema_(sistema) {}
 
 Portapapeles_Principal::~Portapapeles_Principal() {
   // The viewer ends first: no notice reaches a half-gone object.

@@ -8,6 +8,7 @@
 
 #include "Banco_Principal.h"
 #include "Clipboard.h"
+#include "mainwindow/Despacho_Principal.h"
 #include "mainwindow/Intercambio_Portapapeles.h"
 #include "mainwindow/Portapapeles.h"
 #include "widgets/Pagina_Widgets.h"
@@ -73,6 +74,13 @@ Registro_Widget Valor_Seleccionado() {
   w.Seleccionado = -1;
   Asigna_Texto(w.Tag, std::u16string(30, u'\0'));
   return w;
+}
+
+// Whether the menu state of the widget canvas offers Paste.
+bool Pegar_Habilitado(Aplicacion& app) {
+  for (const Estado_Item& i : Actualiza_Menus(app, &app.PicDWG, false).items)
+    if (i.item == "mnuPegar") return i.habilitado;
+  return false;
 }
 
 Registro_Widget Widget_De(int32_t tipo, int16_t id) {
@@ -484,12 +492,15 @@ TEST_F(Dos_Editores, WidgetsSoloDEF) {
   EXPECT_EQ(pb.Portapapeles_Widgets[1].Tipo, 1);
   EXPECT_EQ(pb.Portapapeles_Widgets[2].Tipo, 4);
   EXPECT_EQ(pb.Portapapeles_Widgets[3].Tipo, 7);
+  EXPECT_TRUE(Pegar_Habilitado(b));
 
   pa.Portapapeles_Widgets.Vacia();
   for (int32_t t : {8, 11}) Agrega(pa.Portapapeles_Widgets, Widget_De(t, 1));
   ASSERT_TRUE(pa.Actualiza_Portapapeles_Windows(pa.Formato_Portapapeles_WGD, 2));
   tablero->deliver();
   EXPECT_EQ(pb.Cuenta_Widgets(), 0);
+  EXPECT_FALSE(Pegar_Habilitado(b));
+  EXPECT_TRUE(Pegar_Habilitado(a));
 }
 
 // Files that do not hold what the count announces give an empty buffer.

@@ -19,6 +19,7 @@
 #include "mainwindow/Ajustes.h"
 #include "mainwindow/Deshacer.h"
 #include "mainwindow/Interfaces.h"
+#include "mainwindow/Lista_Widgets_Propia.h"
 #include "mainwindow/Tabla_Comandos.h"
 #include "MsgFile.h"
 #include "Mensajes.h"
@@ -181,6 +182,12 @@ class Aplicacion {
   void Actualiza_Ruta_Ayuda();
   // The locale's decimal separator, as text.
   std::u16string Separador_Decimal() const;
+
+  // ---- Copy buffers --------------------------------------------------------
+  // Filled by copy and cut, exchanged with the other running editors by
+  // Portapapeles_Principal; element 0 blank, the counts are the lists'.
+  px::List1<Entidad> Portapapeles_Entidades;
+  Lista_Widgets_Propia Portapapeles_Widgets;
 
   // ---- Undo and redo -------------------------------------------------------
   // Ini false records the current document of the active mode; Ini true

@@ -14,6 +14,7 @@
 
 #include "Clipboard.h"
 #include "List1.h"
+#include "mainwindow/Lista_Widgets_Propia.h"
 #include "mainwindow/Portapapeles.h"
 #include "page/Entidad.h"
 #include "wgd15/Registro_Widget.h"
@@ -26,35 +27,10 @@ inline constexpr const char* kFormatoPAN = "PX15 CB_PAN Format";
 inline constexpr const char* kFormatoWGD = "PX15 CB_WGD Format";
 inline constexpr const char* kArchivoTransferenciaPAN = "ptpl2104.ptp";
 inline constexpr const char* kArchivoTransferenciaWGD = "ptpl2105.ptp";
+// The lock between editors, beside the transfer files (px::ui::QtClipboard).
+inline constexpr const char* kArchivoCerrojo = "ptpl.lock";
 inline constexpr size_t kRegistroTransferenciaPAN = 2112;  // + the text's bytes
 inline constexpr size_t kRegistroTransferenciaWGD = 130;   // + the texts' bytes
-
-// A list of widget records indexed from 1 whose records own their texts:
-// added records are copies, dropped ones free their texts. Element 0 stays
-// blank.
-class Lista_Widgets_Propia {
- public:
-  Lista_Widgets_Propia() = default;
-  Lista_Widgets_Propia(const Lista_Widgets_Propia&) = delete;
-  Lista_Widgets_Propia& operator=(const Lista_Widgets_Propia&) = delete;
-  Lista_Widgets_Propia(Lista_Widgets_Propia&& o) noexcept { lista_ = std::move(o.lista_); o.lista_.clear(); }
-  Lista_Widgets_Propia& operator=(Lista_Widgets_Propia&& o) noexcept;
-  ~Lista_Widgets_Propia() { Vacia(); }
-
-  int32_t count() const { return lista_.count(); }
-  const Registro_Widget& operator[](int32_t i) const { return lista_[i]; }
-  const px::List1<Registro_Widget>& lista() const { return lista_; }
-  // Appends a copy of `r` (texts of its own).
-  void Agrega(const Registro_Widget& r) { lista_.add(Copia_Widget_Propio(r)); }
-  // Appends `r`, taking over its texts.
-  void Adopta(const Registro_Widget& r) { lista_.add(r); }
-  void Vacia();
-  void swap(Lista_Widgets_Propia& o) noexcept { std::swap(lista_, o.lista_); }
-
- private:
-  static Registro_Widget Copia_Widget_Propio(const Registro_Widget& r);
-  px::List1<Registro_Widget> lista_;
-};
 
 // ---- Transfer files (byte layouts, little-endian, packed) ---------------------
 // "ptpl2104.ptp": elements 0 to count; nothing when an entity text is too
@@ -104,8 +80,9 @@ class Portapapeles_Principal {
   // refreshes the menus.
   void m_cCV_ClipboardChanged();
 
-  px::List1<Entidad> Portapapeles_Entidades;
-  Lista_Widgets_Propia Portapapeles_Widgets;
+  // The application's copy buffers.
+  px::List1<Entidad>& Portapapeles_Entidades;
+  Lista_Widgets_Propia& Portapapeles_Widgets;
   int32_t Cuenta_Entidades() const { return Portapapeles_Entidades.count(); }
   int32_t Cuenta_Widgets() const { return Portapapeles_Widgets.count(); }
 
