@@ -1,5 +1,7 @@
 #include "Principal.h"
 
+#include "zkprop/ZkPropertyList.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -65,9 +67,17 @@ Principal::Principal(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg, Q
   Construye_Barra();
   setCentralWidget(Construye_Centro(raster_pan, raster_dwg));
   Construye_Estado();
+  Construye_Rejillas();
 }
 
-Principal::~Principal() = default;
+Principal::~Principal() {
+  // The grids' interfaces go before the controls they stand for.
+  vprop_ = vpropwgd_ = nullptr;
+  for (zkprop::ZkPropertyList* c : {Control_VProp(), Control_VPropWGD()})
+    if (c) c->SetSite(nullptr);
+  rejilla_vprop_.reset();
+  rejilla_vpropwgd_.reset();
+}
 
 // ---- Construction ------------------------------------------------------------
 
@@ -347,8 +357,32 @@ QMenu* Principal::Menu(std::string_view nombre) const {
 }
 
 void Principal::Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd) {
-  vprop_ = vprop ? vprop : &vprop_registro_;
-  vpropwgd_ = vpropwgd ? vpropwgd : &vpropwgd_registro_;
+  vprop_ = vprop ? vprop : rejilla_vprop_.get();
+  vpropwgd_ = vpropwgd ? vpropwgd : rejilla_vpropwgd_.get();
+}
+
+void Principal::Construye_Rejillas() {
+  sitio_rejillas_ = std::make_unique<Sitio_Rejilla>(*this);
+  auto pon = [&](QWidget* lugar, bool widgets) {
+    auto* capa = new QVBoxLayout(lugar);
+    capa->setContentsMargins(0, 0, 0, 0);
+    auto* control = new zkprop::ZkPropertyList(lugar, sitio_rejillas_.get());
+    control->setObjectName(lugar->objectName() + QStringLiteral("_Rejilla"));
+    capa->addWidget(control);
+    Carga_Ajustes_Rejilla(*control, widgets);
+    return std::make_unique<Rejilla_Zk>(*control);
+  };
+  rejilla_vprop_ = pon(lugar_vprop_, false);
+  rejilla_vpropwgd_ = pon(lugar_vpropwgd_, true);
+  Pon_Rejillas(nullptr, nullptr);
+}
+
+zkprop::ZkPropertyList* Principal::Control_VProp() const {
+  return rejilla_vprop_ ? &rejilla_vprop_->Control() : nullptr;
+}
+
+zkprop::ZkPropertyList* Principal::Control_VPropWGD() const {
+  return rejilla_vpropwgd_ ? &rejilla_vpropwgd_->Control() : nullptr;
 }
 
 // ---- Identifier labels ---------------------------------------------------------------

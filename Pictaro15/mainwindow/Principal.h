@@ -16,6 +16,7 @@
 
 #include "mainwindow/Estado_Menus.h"
 #include "mainwindow/Rejilla_Propiedades.h"
+#include "Rejilla_Zk.h"
 
 class QAbstractButton;
 class QAction;
@@ -90,8 +91,11 @@ class Principal : public QMainWindow {
   QWidget* Lugar_VPropWGD() const { return lugar_vpropwgd_; }
   Rejilla_Propiedades& VProp() { return *vprop_; }
   Rejilla_Propiedades& VPropWGD() { return *vpropwgd_; }
-  // Puts a grid in place of the stand-in (nullptr puts the stand-in back);
-  // the grid must outlive the window or be taken out first.
+  // The grid controls in the two places.
+  zkprop::ZkPropertyList* Control_VProp() const;
+  zkprop::ZkPropertyList* Control_VPropWGD() const;
+  // Plugs the grid interfaces the window calls (nullptr plugs the window's own
+  // grid back); a grid given must outlive the window or be taken out first.
   void Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd);
   QLabel* Label1() const { return label1_; }
   QComboBox* Cmb_Hlptxt() const { return cmb_hlptxt_; }
@@ -161,6 +165,7 @@ class Principal : public QMainWindow {
   void Construye_Menus();
   void Construye_Barra();
   void Construye_Estado();
+  void Construye_Rejillas();
   QWidget* Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg);
   std::vector<QAction*> Gemelos(std::string_view item) const;
 
@@ -176,9 +181,10 @@ class Principal : public QMainWindow {
   QLabel* lb_propiedades_ = nullptr;
   QWidget* lugar_vprop_ = nullptr;
   QWidget* lugar_vpropwgd_ = nullptr;
-  Rejilla_Registro vprop_registro_, vpropwgd_registro_;
-  Rejilla_Propiedades* vprop_ = &vprop_registro_;
-  Rejilla_Propiedades* vpropwgd_ = &vpropwgd_registro_;
+  std::unique_ptr<Sitio_Rejilla> sitio_rejillas_;
+  std::unique_ptr<Rejilla_Zk> rejilla_vprop_, rejilla_vpropwgd_;
+  Rejilla_Propiedades* vprop_ = nullptr;
+  Rejilla_Propiedades* vpropwgd_ = nullptr;
   QLabel* label1_ = nullptr;
   QComboBox* cmb_hlptxt_ = nullptr;
   QLabel* lb_param_ = nullptr;

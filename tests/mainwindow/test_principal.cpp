@@ -20,6 +20,7 @@
 #include "Principal.h"
 #include "mainwindow/Tabla_Menus.h"
 #include "gdi/Canvas.h"
+#include "zkprop/ZkPropertyList.h"
 
 namespace pic {
 namespace {
@@ -347,6 +348,52 @@ TEST_F(Ventana, IdentifierLabelsLoadAndUnload) {
   EXPECT_EQ(w.Numero_Label_ID(), 0);
   EXPECT_NE(w.Label_ID(0), nullptr);
   EXPECT_EQ(w.PicDWG()->findChildren<QLabel*>().size(), 1);
+}
+
+TEST_F(Ventana, BothGridsStandInTheirPlacesWithTheirSavedSettings) {
+  zkprop::ZkPropertyList* page = w.Control_VProp();
+  zkprop::ZkPropertyList* widgets = w.Control_VPropWGD();
+  ASSERT_TRUE(page && widgets);
+  EXPECT_EQ(page->parentWidget(), w.Lugar_VProp());
+  EXPECT_EQ(widgets->parentWidget(), w.Lugar_VPropWGD());
+  // The window calls the grids themselves.
+  w.VProp().NameCaption(u"Nombre");
+  EXPECT_EQ(page->core().settings().NameCaption, u"Nombre");
+  EXPECT_EQ(dynamic_cast<Rejilla_Registro*>(&w.VProp()), nullptr);
+  EXPECT_EQ(dynamic_cast<Rejilla_Registro*>(&w.VPropWGD()), nullptr);
+
+  const zkprop::GridSettings& p = page->core().settings();
+  EXPECT_FALSE(p.ShowTabs);
+  EXPECT_TRUE(p.Sorted);
+  EXPECT_FALSE(p.SortOnHeaderClick);
+  EXPECT_EQ(p.ReadOnlyPropertyColor, 16776960u);
+  EXPECT_FLOAT_EQ(static_cast<float>(page->core().PixelsToScaleX(page->core().m_fIndentation)), 20.0f);
+  EXPECT_EQ(w.VProp().Font().Nombre, u"MS Sans Serif");
+  const zkprop::GridSettings& g = widgets->core().settings();
+  EXPECT_EQ(g.DefaultCategory, u"");
+  EXPECT_TRUE(g.SortOnHeaderClick);
+  EXPECT_EQ(g.AlphabeticTabCaption, u"Alfab\u00e9tica");
+
+  // A property without a category: under "Misc" in the page grid, at the top in the widget grid.
+  page->core().Properties()->Add(u"Ancho", zkprop::Variant(int32_t{3}));
+  page->core().SetActiveView(zkprop::zkCatagorized);
+  zkprop::CNodeRef first = page->core().FirstDisplayRow();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->IsCategory());
+  EXPECT_EQ(first->Name(), u"Misc");
+  widgets->core().Properties()->Add(u"Alto", zkprop::Variant(int32_t{4}));
+  widgets->core().SetActiveView(zkprop::zkCatagorized);
+  first = widgets->core().FirstDisplayRow();
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsCategory());
+  EXPECT_EQ(first->Level(), 1);
+
+  if (const QByteArray dir = qgetenv("PX_GRAB_DIR"); !dir.isEmpty()) {
+    w.resize(1000, 700);
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/principal_grids.png"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+// The property grid control: the grid core with its windows. The core keeps
+// the geometry, the rows and every setting; this widget applies the geometry
+// to its child widgets, measures text, shows the in-place tooltip and turns
+// the children's mouse and key events into the core's input and the host's
+// events.
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "GridEvents.h"
+#include "PropertyGridCore.h"
+#include "QtMessageBoxHost.h"
+#include "automation/ControlSite.h"
+#include "zkprop/CTooltip.h"
+
+class QScrollBar;
+
+namespace zkprop {
+
+class ZkPropertyList : public QWidget,
+                       private GridView,
+                       private GridMetrics,
+                       private GridTooltip,
+                       private CTooltipListener {
+ public:
+  explicit ZkPropertyList(QWidget* parent = nullptr, px::automation::ControlSite* site = nullptr);
+  ~ZkPropertyList() override;
+
+  PropertyGridCore& core() { return *core_; }
+  const PropertyGridCore& core() const { return *core_; }
+  void SetEvents(ZkPropertyListEvents* listener) { listener_ = listener; }
+  void SetSite(px::automation::ControlSite* site);
+  // The host's ambient "ScaleUnits" changed.
+  void AmbientChanged(std::u16string_view name);
+  // The control's font (a copy of the given one) and its changed notifications.
+  void SetFont(const px::automation::StdFont& font);
+  void Refresh();
+  // Width of the vertical scroll bar in pixels; 0 takes the style's.
+  void SetScrollBarExtent(int pixels);
+
+  // The child windows, in the roles of the control.
+  QWidget* Window(GridWindow window) const { return windows_[static_cast<size_t>(window)]; }
+  QWidget* TreeWindow() const { return Window(GridWindow::TreeContainer); }
+  QScrollBar* VScroll() const { return vscroll_; }
+  QWidget* DragLine() const { return dragLine_; }
+  CTooltip& Tooltip() { return tooltip_; }
+
+  // Used by the child windows.
+  void ChildMouse(GridWindow window, QMouseEvent* event);
+  void PaintTree(QPainter& painter, const QRect& update);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  class Relay;
+  class ChildWindow;
+
+  // GridView
+  void InvalidateRect(const px::gdi::Rect& rect) override;
+  void InvalidateFrom(int32_t top) override;
+  void RepaintTree() override;
+  void RepaintHeaders() override;
+  void RepaintTabs() override;
+  void RepaintDescription() override;
+  void FocusTree() override;
+  px::gdi::Point ClientSize(GridWindow window) override;
+  void PlaceWindow(GridWindow window, const px::gdi::Rect& rect, bool visible) override;
+  void SetScrollBar(int32_t min, int32_t max, int32_t value, int32_t smallChange, int32_t largeChange,
+                    bool visible) override;
+  void ScrollTree(int32_t dy) override;
+  void RaiseHeaders() override;
+  void SetMousePointer(GridWindow window, int32_t pointer) override;
+  void SetDragLine(GridWindow window, bool shown, int32_t orientation, int32_t pixels) override;
+  void SetDragging(GridWindow window, bool on) override;
+  // GridMetrics
+  px::gdi::Point TextExtent(std::u16string_view text, const px::automation::StdFontRef& font, bool bold,
+                            bool italic) override;
+  int32_t AgHeight(const px::automation::StdFontRef& font) override;
+  int32_t WrappedTextHeight(std::u16string_view text, const px::automation::StdFontRef& font,
+                            int32_t width) override;
+  int32_t VScrollWidth() override;
+  int32_t FrameThickness() override { return 4; }
+  // GridTooltip
+  void SetToolRect(const px::gdi::Rect& rect) override;
+  void SetText(const std::u16string& text) override;
+  void SetColors(px::automation::OLE_COLOR back, px::automation::OLE_COLOR fore) override;
+  void SetFont(const px::automation::StdFontRef& font, bool bold, bool italic) override;
+  void SetUnicode(bool unicode) override;
+  void Activate(bool active) override;
+  void SetToolWindowPos(int32_t x, int32_t y) override;
+  void AdjustRect(const px::gdi::Rect& rect) override;
+  // CTooltipListener
+  bool TooltipShowing(int32_t uId, QPoint pointer) override;
+  void TooltipPopped(int32_t uId) override;
+
+  void Watch(QObject* object);
+  bool Key(QObject* target, QKeyEvent* event);
+  void FocusChanged(QWidget* old, QWidget* now);
+  // Runs a step of the core from an event handler: nothing escapes, errors go to the site's log.
+  void Guard(const std::function<void()>& step);
+  void Log(const std::u16string& line) const;
+  void FollowFont();
+
+  px::automation::ControlSite* site_ = nullptr;
+  ZkPropertyListEvents* listener_ = nullptr;
+  std::unique_ptr<Relay> relay_;
+  px::QtMessageBoxHost messageBox_;
+  std::unique_ptr<PropertyGridCore> core_;
+  std::array<QWidget*, kGridWindowCount> windows_{};
+  QScrollBar* vscroll_ = nullptr;
+  QWidget* recordToolbar_ = nullptr;
+  QWidget* dragLine_ = nullptr;
+  CTooltip tooltip_;
+  int scrollBarExtent_ = 0;
+  int fontListener_ = -1;
+  bool afterDoubleClick_ = false;
+  bool forwarding_ = false;
+  bool cleanedUp_ = false;
+};
+
+}  // namespace zkprop

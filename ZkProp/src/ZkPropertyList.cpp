@@ -1,0 +1,544 @@
+#include "zkprop/ZkPropertyList.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <exception>
+
+#include "DrawText.h"
+#include "KeyCodes.h"
+#include "QtAutomation.h"
+#include "automation/AutomationError.h"
+
+namespace zkprop {
+
+using px::automation::OLE_COLOR;
+using px::automation::StdFontRef;
+
+// Passes the core's events on to the host's listener.
+class ZkPropertyList::Relay final : public ZkPropertyListEvents {
+ public:
+  explicit Relay(ZkPropertyList& owner) : owner_(owner) {}
+#define PX_RELAY(name, params, args) \
+  void name params override {        \
+    if (owner_.listener_) owner_.listener_->name args; \
+  }
+  PX_RELAY(AddingProperty, (const std::u16string& n, std::u16string& c, int32_t& e, bool& x), (n, c, e, x))
+  PX_RELAY(PropertyAdded, (const CPropertyRef& p), (p))
+  PX_RELAY(PropertyDeleted, (const CPropertyRef& p), (p))
+  PX_RELAY(PropertyDraw, (PropertyDC& dc, const CPropertyRef& p, int32_t cx, int32_t cy, int32_t s, bool& d),
+           (dc, p, cx, cy, s, d))
+  PX_RELAY(PropertyCompare, (const CPropertyRef& a, const CPropertyRef& b, bool n, bool& s), (a, b, n, s))
+  PX_RELAY(PropertyValueChanged, (const CPropertyRef& p), (p))
+  PX_RELAY(CategoryCompare, (const std::u16string& a, const std::u16string& b, bool n, bool& s), (a, b, n, s))
+  PX_RELAY(CategoryExpanding, (const std::u16string& c, bool& x), (c, x))
+  PX_RELAY(CategoryCollapsing, (const std::u16string& c, bool& x), (c, x))
+  PX_RELAY(SelChanged, (const CPropertyRef& p), (p))
+  PX_RELAY(HelpRequested, (const CPropertyRef& p, bool& d), (p, d))
+  PX_RELAY(ValidateValue, (const CPropertyRef& p, const Variant& v, bool& x), (p, v, x))
+  PX_RELAY(ShowEditorDialog, (const CPropertyRef& p, Variant& v), (p, v))
+  PX_RELAY(ActiveViewChanged, (), ())
+  PX_RELAY(DisplayError, (const std::u16string& m, int32_t c, bool& s), (m, c, s))
+  PX_RELAY(KeyUp, (int16_t & k, int16_t& s), (k, s))
+  PX_RELAY(KeyDown, (int16_t & k, int16_t& s), (k, s))
+  PX_RELAY(KeyPress, (int16_t & k), (k))
+  PX_RELAY(MouseDown, (int16_t & b, int16_t& s, float& x, float& y, int32_t h), (b, s, x, y, h))
+  PX_RELAY(MouseMove, (int16_t & b, int16_t& s, float& x, float& y, int32_t h), (b, s, x, y, h))
+  PX_RELAY(MouseUp, (int16_t & b, int16_t& s, float& x, float& y, int32_t h), (b, s, x, y, h))
+  PX_RELAY(GotFocus, (), ())
+#undef PX_RELAY
+ private:
+  ZkPropertyList& owner_;
+};
+
+// A child window of the control: forwards its mouse events and paints its part.
+class ZkPropertyList::ChildWindow final : public QWidget {
+ public:
+  ChildWindow(ZkPropertyList& owner, GridWindow id, QWidget* parent) : QWidget(parent), owner_(owner), id_(id) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, id == GridWindow::TreeContainer);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
+  void mouseMoveEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    if (id_ == GridWindow::TreeContainer) {
+      owner_.PaintTree(p, e->rect());
+      return;
+    }
+    const OLE_COLOR back = owner_.core_ ? owner_.core_->settings().BackColor : 0x8000000F;
+    p.fillRect(e->rect(), px::ui::ToQColor(back));
+  }
+
+ private:
+  ZkPropertyList& owner_;
+  GridWindow id_;
+};
+
+namespace {
+
+int16_t ButtonOf(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int16_t ButtonsOf(Qt::MouseButtons b) {
+  return static_cast<int16_t>(((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) |
+                              ((b & Qt::MiddleButton) ? 4 : 0));
+}
+
+QFont QFontOf(const StdFontRef& font, bool bold, bool italic) {
+  QFont f = font ? px::ui::ToQFont(*font) : QApplication::font();
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+}  // namespace
+
+ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* site)
+    : QWidget(parent), site_(site), relay_(std::make_unique<Relay>(*this)), messageBox_(this) {
+  setFocusPolicy(Qt::StrongFocus);
+  windows_[0] = this;
+  auto make = [&](GridWindow id, GridWindow parentId) {
+    auto* w = new ChildWindow(*this, id, windows_[static_cast<size_t>(parentId)]);
+    windows_[static_cast<size_t>(id)] = w;
+    return w;
+  };
+  make(GridWindow::Background, GridWindow::Control)->setObjectName(QStringLiteral("m_picBG"));
+  make(GridWindow::TabContainer, GridWindow::Background)->setObjectName(QStringLiteral("m_picTabContainer"));
+  make(GridWindow::DescPane, GridWindow::Background)->setObjectName(QStringLiteral("m_picDescPane"));
+  QWidget* tree = make(GridWindow::TreeContainer, GridWindow::TabContainer);
+  tree->setObjectName(QStringLiteral("m_picTreeContainer"));
+  tree->setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(tree);
+  recordToolbar_ = new QWidget(Window(GridWindow::TabContainer));
+  recordToolbar_->setObjectName(QStringLiteral("m_picRSToolbar"));
+  recordToolbar_->hide();
+  make(GridWindow::HeaderContainer, GridWindow::TreeContainer)->setObjectName(QStringLiteral("m_picHeaderContainer"));
+  make(GridWindow::NameHeader, GridWindow::HeaderContainer)->setObjectName(QStringLiteral("m_picNameHeader"));
+  make(GridWindow::ValueHeader, GridWindow::HeaderContainer)->setObjectName(QStringLiteral("m_picValueHeader"));
+  vscroll_ = new QScrollBar(Qt::Vertical, tree);
+  vscroll_->setObjectName(QStringLiteral("m_VScroll"));
+  vscroll_->setFocusPolicy(Qt::NoFocus);
+  vscroll_->hide();
+  windows_[static_cast<size_t>(GridWindow::ScrollBar)] = vscroll_;
+  connect(vscroll_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (!forwarding_) Guard([&] { core_->SetScrollValue(v); });
+  });
+  dragLine_ = new QWidget(this);
+  dragLine_->setObjectName(QStringLiteral("DragLine"));
+  dragLine_->setAutoFillBackground(true);
+  QPalette pal = dragLine_->palette();
+  pal.setColor(QPalette::Window, QColor(128, 128, 128));
+  dragLine_->setPalette(pal);
+  dragLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  dragLine_->hide();
+
+  // The start: the core with its collaborators, the tree window's units, the tooltip's one tool.
+  core_ = std::make_unique<PropertyGridCore>(relay_.get(), static_cast<GridView*>(this), &messageBox_);
+  core_->SetMetrics(static_cast<GridMetrics*>(this));
+  core_->SetTooltip(static_cast<GridTooltip*>(this));
+  tooltip_.SetListener(static_cast<CTooltipListener*>(this));
+  tooltip_.init(tree);
+  tooltip_.AddTool(1, false, 0, 0, 0, 0, QString());
+  if (site_) {
+    if (StdFontRef f = site_->AmbientFont()) SetFont(*f);
+    core_->ScaleModeFromUnits(site_->AmbientScaleUnits());
+  }
+  FollowFont();
+  Guard([&] { core_->InitControl(); });
+
+  Watch(this);
+  connect(qApp, &QApplication::focusChanged, this, &ZkPropertyList::FocusChanged);
+}
+
+ZkPropertyList::~ZkPropertyList() {
+  disconnect(qApp, nullptr, this, nullptr);
+  tooltip_.SetListener(nullptr);
+  if (fontListener_ >= 0 && core_->Font()) core_->Font()->RemoveListener(fontListener_);
+  // One teardown: the core's release runs here, while the windows still exist.
+  if (!cleanedUp_) {
+    cleanedUp_ = true;
+    try {
+      core_->Cleanup();
+    } catch (...) {
+    }
+  }
+  core_->SetMetrics(nullptr);
+  core_->SetTooltip(nullptr);
+  core_.reset();
+}
+
+void ZkPropertyList::SetSite(px::automation::ControlSite* site) {
+  site_ = site;
+  if (site_) AmbientChanged(u"ScaleUnits");
+}
+
+void ZkPropertyList::AmbientChanged(std::u16string_view name) {
+  if (!site_) return;
+  std::u16string upper(name);
+  for (char16_t& c : upper)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  if (upper == u"SCALEUNITS") Guard([&] { core_->ScaleModeFromUnits(site_->AmbientScaleUnits()); });
+}
+
+void ZkPropertyList::SetFont(const px::automation::StdFont& font) {
+  const StdFontRef& f = core_->Font();
+  if (!f) return;
+  // Copy field by field; each setter notifies, and the notifications run the font road once below.
+  const int id = fontListener_;
+  if (id >= 0) f->RemoveListener(id);
+  f->SetName(font.Name());
+  f->SetSize(font.Size());
+  f->SetBold(font.Bold());
+  f->SetItalic(font.Italic());
+  f->SetUnderline(font.Underline());
+  f->SetStrikethrough(font.Strikethrough());
+  f->SetWeight(font.Weight());
+  f->SetCharset(font.Charset());
+  fontListener_ = -1;
+  FollowFont();
+  Guard([&] {
+    core_->CalcRowHeight();
+    core_->LayoutControl();
+  });
+}
+
+void ZkPropertyList::FollowFont() {
+  if (fontListener_ >= 0 || !core_ || !core_->Font()) return;
+  fontListener_ = core_->Font()->AddListener([this](const std::u16string&) {
+    Guard([&] {
+      core_->CalcRowHeight();
+      core_->LayoutControl();
+    });
+    update();
+  });
+}
+
+void ZkPropertyList::SetScrollBarExtent(int pixels) {
+  scrollBarExtent_ = pixels;
+  Guard([&] { core_->LayoutControl(); });
+}
+
+void ZkPropertyList::Refresh() {
+  for (QWidget* w : windows_)
+    if (w) w->update();
+}
+
+void ZkPropertyList::Log(const std::u16string& line) const {
+  if (site_) site_->DebugLog(line);
+}
+
+void ZkPropertyList::Guard(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const px::automation::AutomationError& e) {
+    Log(u"ZkPropertyList: " + e.description());
+  } catch (const std::exception& e) {
+    Log(u"ZkPropertyList: " + px::ui::ToU16(QString::fromUtf8(e.what())));
+  } catch (...) {
+    Log(u"ZkPropertyList: unknown error");
+  }
+}
+
+// ---- geometry ----
+
+void ZkPropertyList::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (core_) Guard([&] { core_->OnResize(); });
+}
+
+px::gdi::Point ZkPropertyList::ClientSize(GridWindow window) {
+  const QWidget* w = Window(window);
+  return w ? px::gdi::Point{w->width(), w->height()} : px::gdi::Point{};
+}
+
+void ZkPropertyList::PlaceWindow(GridWindow window, const px::gdi::Rect& r, bool visible) {
+  if (window == GridWindow::Control || window == GridWindow::ScrollBar) {
+    if (window == GridWindow::ScrollBar) vscroll_->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return;
+  }
+  QWidget* w = Window(window);
+  if (!w) return;
+  w->setGeometry(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+  w->setVisible(visible);
+}
+
+void ZkPropertyList::SetScrollBar(int32_t min, int32_t max, int32_t value, int32_t smallChange,
+                                  int32_t largeChange, bool visible) {
+  const bool was = forwarding_;
+  forwarding_ = true;
+  vscroll_->setRange(min, std::max(min, max));
+  vscroll_->setSingleStep(std::max(1, smallChange));
+  vscroll_->setPageStep(std::max(1, largeChange));
+  vscroll_->setValue(value);
+  vscroll_->setVisible(visible);
+  forwarding_ = was;
+}
+
+void ZkPropertyList::ScrollTree(int32_t dy) {
+  QWidget* tree = TreeWindow();
+  const QWidget* header = Window(GridWindow::HeaderContainer);
+  const int top = header && header->isVisible() ? std::max(0, header->geometry().bottom() + 1) : 0;
+  const int right = vscroll_->isVisible() ? vscroll_->x() : tree->width();
+  // The rows' pixels only: the header strip, the scroll bar and editors stay where they are.
+  tree->scroll(0, dy, QRect(0, top, std::max(0, right), std::max(0, tree->height() - top)));
+}
+
+void ZkPropertyList::RaiseHeaders() {
+  if (QWidget* h = Window(GridWindow::HeaderContainer)) h->raise();
+}
+
+void ZkPropertyList::SetMousePointer(GridWindow window, int32_t pointer) {
+  QWidget* w = Window(window);
+  if (!w) return;
+  if (pointer == 7)
+    w->setCursor(Qt::SizeVerCursor);
+  else if (pointer == 9)
+    w->setCursor(Qt::SizeHorCursor);
+  else
+    w->unsetCursor();
+}
+
+void ZkPropertyList::SetDragLine(GridWindow window, bool shown, int32_t orientation, int32_t pixels) {
+  QWidget* container = Window(window);
+  if (!shown || !container) {
+    dragLine_->hide();
+    return;
+  }
+  // A 4-pixel line across the container, within it.
+  const QPoint origin = container->mapTo(this, QPoint(0, 0));
+  QRect line;
+  if (orientation == 1) {
+    const int y = std::clamp(pixels, 0, std::max(0, container->height() - 4));
+    line = QRect(origin.x(), origin.y() + y, container->width(), 4);
+  } else {
+    const int x = std::clamp(pixels, 0, std::max(0, container->width() - 4));
+    line = QRect(origin.x() + x, origin.y(), 4, container->height());
+  }
+  dragLine_->setGeometry(line);
+  dragLine_->show();
+  dragLine_->raise();
+}
+
+void ZkPropertyList::SetDragging(GridWindow, bool) {
+  // Qt's implicit grab keeps the mouse with the pressed window; there is no confinement.
+}
+
+// ---- repainting ----
+
+void ZkPropertyList::InvalidateRect(const px::gdi::Rect& r) {
+  TreeWindow()->update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+}
+void ZkPropertyList::InvalidateFrom(int32_t top) {
+  QWidget* t = TreeWindow();
+  t->update(QRect(0, top, t->width(), std::max(0, t->height() - top)));
+}
+void ZkPropertyList::RepaintTree() { TreeWindow()->update(); }
+void ZkPropertyList::RepaintHeaders() {
+  Window(GridWindow::NameHeader)->update();
+  Window(GridWindow::ValueHeader)->update();
+}
+void ZkPropertyList::RepaintTabs() { Window(GridWindow::TabContainer)->update(); }
+void ZkPropertyList::RepaintDescription() { Window(GridWindow::DescPane)->update(); }
+void ZkPropertyList::FocusTree() { TreeWindow()->setFocus(Qt::OtherFocusReason); }
+
+void ZkPropertyList::PaintTree(QPainter& painter, const QRect& update) {
+  // While LockRefresh is set the window keeps what it shows; the rows are drawn by the painting layer.
+  const OLE_COLOR back = core_->settings().BackColor;
+  painter.fillRect(update, px::ui::ToQColor(back));
+}
+
+// ---- measuring ----
+
+px::gdi::Point ZkPropertyList::TextExtent(std::u16string_view text, const StdFontRef& font, bool bold,
+                                          bool italic) {
+  const QFontMetrics fm(QFontOf(font, bold, italic));
+  px::gdi::Rect r{0, 0, 0, 0};
+  px::DrawText(nullptr, fm, text, r, px::dt::kCalcRect | px::dt::kSingleLine | px::dt::kNoPrefix);
+  return {r.right, text.empty() ? fm.height() : r.bottom};
+}
+
+int32_t ZkPropertyList::AgHeight(const StdFontRef& font) {
+  const QFontMetrics fm(QFontOf(font, font && font->Bold(), font && font->Italic()));
+  px::gdi::Rect r{0, 0, 0, 0};
+  return px::DrawText(nullptr, fm, u"Ag", r, px::dt::kCalcRect | px::dt::kSingleLine | px::dt::kNoPrefix);
+}
+
+int32_t ZkPropertyList::WrappedTextHeight(std::u16string_view text, const StdFontRef& font, int32_t width) {
+  const QFontMetrics fm(QFontOf(font, font && font->Bold(), font && font->Italic()));
+  px::gdi::Rect r{0, 0, std::max(1, width), 0};
+  return px::DrawText(nullptr, fm, text, r, px::dt::kCalcRect | px::dt::kWordBreak | px::dt::kNoPrefix);
+}
+
+int32_t ZkPropertyList::VScrollWidth() {
+  return scrollBarExtent_ > 0 ? scrollBarExtent_ : style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+// ---- the in-place tooltip ----
+
+void ZkPropertyList::SetToolRect(const px::gdi::Rect& r) {
+  tooltip_.SetNewToolRect(1, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+void ZkPropertyList::SetText(const std::u16string& text) { tooltip_.SetText(1, px::ui::ToQString(text)); }
+void ZkPropertyList::SetColors(OLE_COLOR back, OLE_COLOR fore) {
+  tooltip_.SetBackColor(back);
+  tooltip_.SetForeColor(fore);
+}
+void ZkPropertyList::SetFont(const StdFontRef& font, bool bold, bool italic) {
+  tooltip_.SethFont(QFontOf(font, bold, italic));
+}
+void ZkPropertyList::SetUnicode(bool unicode) { tooltip_.SetUnicode(unicode); }
+void ZkPropertyList::Activate(bool active) { tooltip_.Activate(active); }
+void ZkPropertyList::SetToolWindowPos(int32_t x, int32_t y) {
+  const QPoint g = TreeWindow()->mapToGlobal(QPoint(x, y));
+  tooltip_.SetToolWindowPos(g.x(), g.y());
+}
+void ZkPropertyList::AdjustRect(const px::gdi::Rect&) {
+  // The tip window takes the size of its text when it shows.
+}
+bool ZkPropertyList::TooltipShowing(int32_t, QPoint pointer) {
+  bool placed = false;
+  Guard([&] { placed = core_->PositionToolTip(pointer.x(), pointer.y()); });
+  return placed;
+}
+void ZkPropertyList::TooltipPopped(int32_t) {
+  Guard([&] { core_->ToolTipPopped(); });
+}
+
+// ---- input ----
+
+void ZkPropertyList::ChildMouse(GridWindow window, QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  const int16_t shift = px::ui::ShiftMaskOf(e->modifiers());
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      afterDoubleClick_ = false;
+      Guard([&] { core_->OnMouse(window, 0, ButtonOf(e->button()), shift, p.x(), p.y()); });
+      break;
+    case QEvent::MouseMove:
+      Guard([&] { core_->OnMouse(window, 1, ButtonsOf(e->buttons()), shift, p.x(), p.y()); });
+      break;
+    case QEvent::MouseButtonRelease: {
+      const int16_t b = ButtonOf(e->button());
+      Guard([&] { core_->OnMouse(window, 2, b, shift, p.x(), p.y()); });
+      // The release of a double click's second press ends it without another click.
+      if (!afterDoubleClick_ && (b == 1 || b == 2)) Guard([&] { core_->OnClick(window, p.x(), p.y()); });
+      afterDoubleClick_ = false;
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      afterDoubleClick_ = true;
+      if (e->button() == Qt::LeftButton) Guard([&] { core_->OnDblClick(window, p.x(), p.y()); });
+      break;
+    default:
+      break;
+  }
+}
+
+void ZkPropertyList::Watch(QObject* object) {
+  object->installEventFilter(this);
+  for (QObject* child : object->children())
+    if (child->isWidgetType()) Watch(child);
+}
+
+bool ZkPropertyList::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      Refresh();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+bool ZkPropertyList::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ChildAdded: {
+      // Widgets parented later (editors) are watched as well.
+      QObject* child = static_cast<QChildEvent*>(event)->child();
+      if (child && child->isWidgetType()) Watch(child);
+      return false;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return Key(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+      if (watched == TreeWindow()) {
+        const auto* w = static_cast<QWheelEvent*>(event);
+        Guard([&] { core_->OnMouseWheel(w->angleDelta().y()); });
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
+  if (forwarding_) return false;
+  const bool press = event->type() == QEvent::KeyPress;
+  const px::ui::KeyCode original = px::ui::KeyCodeOf(*event);
+  int16_t code = original.code;
+  int16_t shift = original.shift;
+  if (code != 0) {
+    if (press)
+      Guard([&] { relay_->KeyDown(code, shift); });
+    else
+      Guard([&] { relay_->KeyUp(code, shift); });
+  }
+  const int16_t typed = press ? px::ui::KeyAsciiOf(*event) : 0;
+  int16_t ascii = typed;
+  if (ascii != 0) Guard([&] { relay_->KeyPress(ascii); });
+  if (code == original.code && shift == original.shift && ascii == typed) return false;  // unchanged
+  if (original.code != 0 && code == 0) return true;                                      // consumed
+  if (typed != 0 && ascii == 0) return true;                                             // character dropped
+  // The target gets the key as the handlers left it.
+  Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (shift & px::ui::kShiftMask) mods |= Qt::ShiftModifier;
+  if (shift & px::ui::kCtrlMask) mods |= Qt::ControlModifier;
+  if (shift & px::ui::kAltMask) mods |= Qt::AltModifier;
+  int key = event->key();
+  if (code != original.code && code != 0) {
+    const QKeyCombination k = px::ui::QtKeyOf(code);
+    key = k.key() != Qt::Key(0) ? int(k.key()) : int(Qt::Key_unknown);
+    mods = (mods & ~Qt::KeypadModifier) | (k.keyboardModifiers() & Qt::KeypadModifier);
+  }
+  if (ascii != typed && ascii != 0) {
+    const int16_t c = px::ui::VirtualKeyOf(QChar(char16_t(ascii)).toUpper().unicode(), Qt::NoModifier);
+    if (code == original.code && c != 0) key = px::ui::QtKeyOf(c).key();
+  }
+  const QString text = ascii != 0 ? QString(QChar(char16_t(ascii))) : QString();
+  QKeyEvent replacement(event->type(), key, mods, text, event->isAutoRepeat());
+  const bool was = forwarding_;
+  forwarding_ = true;
+  QCoreApplication::sendEvent(target, &replacement);
+  forwarding_ = was;
+  return true;
+}
+
+void ZkPropertyList::FocusChanged(QWidget* old, QWidget* now) {
+  const bool inNow = now && (now == this || isAncestorOf(now));
+  const bool inOld = old && (old == this || isAncestorOf(old));
+  if (inNow && !inOld) Guard([&] { relay_->GotFocus(); });
+}
+
+}  // namespace zkprop

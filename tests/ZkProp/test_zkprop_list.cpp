@@ -1,0 +1,268 @@
+// The grid control's windows: child geometry, the divider drag, mouse and key
+// events, focus and the in-place tooltip.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "zkprop/ZkPropertyList.h"
+
+namespace {
+
+using namespace zkprop;
+
+struct Host : ZkPropertyListEvents {
+  std::vector<std::string> log;
+  std::vector<std::pair<float, float>> downAt;
+  bool zeroCtrlZ = false;
+  bool aToB = false;
+  bool throwOnDown = false;
+  void MouseDown(int16_t& b, int16_t&, float& x, float& y, int32_t hit) override {
+    log.push_back("MouseDown " + std::to_string(b) + " " + std::to_string(hit));
+    downAt.emplace_back(x, y);
+    if (throwOnDown) throw std::runtime_error("host failed");
+  }
+  void MouseUp(int16_t& b, int16_t&, float&, float&, int32_t) override {
+    log.push_back("MouseUp " + std::to_string(b));
+  }
+  void SelChanged(const CPropertyRef& p) override { log.push_back(p ? "SelChanged" : "SelChanged(null)"); }
+  void CategoryCollapsing(const std::u16string&, bool&) override { log.push_back("CategoryCollapsing"); }
+  void CategoryExpanding(const std::u16string&, bool&) override { log.push_back("CategoryExpanding"); }
+  void KeyDown(int16_t& code, int16_t& shift) override {
+    if (zeroCtrlZ && code == 'Z' && shift == 2) code = 0;
+  }
+  void KeyPress(int16_t& ascii) override {
+    if (aToB && ascii == 'a') ascii = 'b';
+  }
+  void GotFocus() override { log.push_back("GotFocus"); }
+};
+
+struct Site : px::automation::ControlSite {
+  std::vector<std::u16string> lines;
+  px::automation::StdFontRef AmbientFont() const override { return px::automation::StdFont::Create(); }
+  void PropertyChanged(std::u16string_view) override {}
+  void DebugLog(std::u16string_view line) override { lines.emplace_back(line); }
+};
+
+struct GridTest : ::testing::Test {
+  QWidget top;
+  Site site;
+  Host host;
+  ZkPropertyList* grid = nullptr;
+  GridTest() {
+    top.resize(400, 400);
+    grid = new ZkPropertyList(&top, &site);
+    grid->SetEvents(&host);
+    grid->SetScrollBarExtent(17);
+    grid->setGeometry(0, 0, 300, 300);
+    top.show();
+  }
+  PropertyGridCore& core() { return grid->core(); }
+  CPropertyRef Add(const std::u16string& name, const std::u16string& category = u"",
+                   const std::u16string& value = u"v") {
+    return core().Properties()->Add(name, Variant(value), category);
+  }
+  CNodeRef Row(const CPropertyRef& p) { return core().Nodes().Item(p->InternalKey(), kPropertyRow); }
+  QWidget* W(GridWindow w) { return grid->Window(w); }
+  static void Send(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons held) {
+    QMouseEvent e(type, p, w->mapToGlobal(p), b, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+};
+
+QRect QR(const px::gdi::Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+TEST_F(GridTest, ChildWindowsStandWhereTheLayoutPutsThem) {
+  core().settings().ShowTabs = true;
+  core().LayoutControl();
+  QWidget* tree = grid->TreeWindow();
+  const int tabHeight = static_cast<int>(std::lround(core().m_nTabHeight / 15.0));
+  EXPECT_EQ(tree->parentWidget(), W(GridWindow::TabContainer));
+  EXPECT_EQ(tree->pos(), QPoint(4, tabHeight + 4));
+  EXPECT_GT(tabHeight, 0);
+  for (int i = 1; i < kGridWindowCount; ++i) {
+    const auto w = static_cast<GridWindow>(i);
+    EXPECT_EQ(W(w)->geometry(), QR(core().Window(w).rect)) << i;
+  }
+
+  core().settings().ShowTabs = false;
+  core().settings().Headers = zkHeadersNone;
+  for (int i = 0; i < 40; ++i) Add(u"P" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(u'a' + i / 26));
+  core().LayoutControl();
+  EXPECT_LE(W(GridWindow::HeaderContainer)->geometry().bottom(), -1);
+  EXPECT_EQ(core().FirstDisplayRow()->GetRowRect().top, 0);
+  ASSERT_TRUE(grid->VScroll()->isVisible());
+  EXPECT_EQ(grid->VScroll()->x(), tree->width() - 17);
+  EXPECT_EQ(grid->VScroll()->width(), 17);
+}
+
+TEST_F(GridTest, ATinyControlLaysOutWithoutNegativeSizesOrWarnings) {
+  static std::vector<QString> warnings;
+  warnings.clear();
+  const QtMessageHandler old = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& m) {
+    if (t != QtDebugMsg && t != QtInfoMsg) warnings.push_back(m);
+  });
+  Add(u"One");
+  grid->resize(10, 10);
+  QApplication::processEvents();
+  qInstallMessageHandler(old);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+  for (int i = 1; i < kGridWindowCount; ++i) {
+    const QRect g = W(static_cast<GridWindow>(i))->geometry();
+    EXPECT_GE(g.width(), 0) << i;
+    EXPECT_GE(g.height(), 0) << i;
+  }
+}
+
+TEST_F(GridTest, DividerDragFollowsTheMouseAndSnapsBackAtTheLimit) {
+  core().settings().ShowTabs = false;
+  for (int i = 0; i < 40; ++i) Add(u"Q" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(u'a' + i / 26));
+  core().LayoutControl();
+  ASSERT_TRUE(grid->VScroll()->isVisible());
+  QWidget* headers = W(GridWindow::HeaderContainer);
+  const int bar = W(GridWindow::NameHeader)->geometry().right() + 2;
+  Send(headers, QEvent::MouseButtonPress, QPoint(bar, 5), Qt::LeftButton, Qt::LeftButton);
+  Send(headers, QEvent::MouseMove, QPoint(bar + 30, 5), Qt::NoButton, Qt::LeftButton);
+  ASSERT_TRUE(grid->DragLine()->isVisible());
+  const int lineX = headers->mapFrom(grid, grid->DragLine()->pos()).x();
+  EXPECT_NEAR(lineX, bar + 30, 3);
+  EXPECT_EQ(grid->DragLine()->width(), 4);
+  Send(headers, QEvent::MouseMove, QPoint(grid->width() - 5, 5), Qt::NoButton, Qt::LeftButton);
+  Send(headers, QEvent::MouseButtonRelease, QPoint(grid->width() - 5, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(grid->DragLine()->isVisible());
+  EXPECT_FLOAT_EQ(core().HeaderSplitter().SplitterLocation(), (grid->width() - 34) * 15.0f);
+}
+
+TEST_F(GridTest, MouseEventsCarryTheHitItemAndFollowTheClickOrder) {
+  core().settings().ShowTabs = false;
+  core().settings().Headers = zkHeaders3d;
+  core().LayoutControl();
+  QWidget* value = W(GridWindow::ValueHeader);
+  Send(value, QEvent::MouseButtonPress, QPoint(3, 4), Qt::LeftButton, Qt::LeftButton);
+  Send(value, QEvent::MouseButtonRelease, QPoint(3, 4), Qt::LeftButton, Qt::NoButton);
+  ASSERT_FALSE(host.log.empty());
+  EXPECT_EQ(host.log.front(), "MouseDown 1 13");
+  const QPoint inControl = value->mapTo(grid, QPoint(3, 4));
+  EXPECT_FLOAT_EQ(host.downAt.front().first, inControl.x() * 15.0f);
+  EXPECT_FLOAT_EQ(host.downAt.front().second, inControl.y() * 15.0f);
+
+  // A double click on a category row after a property row was selected.
+  CPropertyRef p = Add(u"Alpha", u"Cat");
+  core().SetActiveView(zkCatagorized);
+  core().SelectNode(core().Nodes().Item(p->InternalKey(), kPropertyRow));
+  core().LayoutControl();
+  CNodeRef cat = core().FirstDisplayRow();
+  ASSERT_TRUE(cat && cat->IsCategory());
+  ASSERT_TRUE(cat->Expanded());
+  const px::gdi::Rect r = core().GetCellRect(*cat, 1);
+  const QPoint at((r.left + r.right) / 2 + 10, (r.top + r.bottom) / 2);
+  QWidget* tree = grid->TreeWindow();
+  host.log.clear();
+  Send(tree, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  Send(tree, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  Send(tree, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+  Send(tree, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"MouseDown 1 3", "MouseUp 1", "SelChanged(null)",
+                                                "CategoryCollapsing", "MouseUp 1"}));
+  EXPECT_FALSE(cat->Expanded());
+
+  // A host handler that fails is caught in the event handler and logged through the site.
+  host.throwOnDown = true;
+  Send(tree, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+  Send(tree, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(site.lines.empty());
+}
+
+TEST_F(GridTest, HostKeyHandlersReachEditorsParentedLater) {
+  auto* edit = new QLineEdit(grid->TreeWindow());  // parented after the start, as editors are
+  edit->setGeometry(10, 30, 100, 18);
+  edit->show();
+  edit->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+  QTest::keyClicks(edit, QStringLiteral("xy"));
+  host.zeroCtrlZ = true;
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);  // undo would empty it
+  EXPECT_EQ(edit->text(), QStringLiteral("xy"));
+  host.zeroCtrlZ = false;
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_NE(edit->text(), QStringLiteral("xy"));
+
+  edit->clear();
+  host.aToB = true;
+  QTest::keyClicks(edit, QStringLiteral("aca"));
+  EXPECT_EQ(edit->text(), QStringLiteral("bcb"));
+}
+
+TEST_F(GridTest, GotFocusOnlyWhenTheFocusEntersFromOutside) {
+  auto* sibling = new QLineEdit(&top);
+  sibling->setGeometry(310, 0, 80, 20);
+  sibling->show();
+  top.activateWindow();
+  sibling->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sibling->hasFocus(); }, 1000));
+  host.log.clear();
+  grid->TreeWindow()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid->TreeWindow()->hasFocus(); }, 1000));
+  auto* edit = new QLineEdit(grid->TreeWindow());
+  edit->show();
+  edit->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+  EXPECT_EQ(host.log, std::vector<std::string>{"GotFocus"});
+
+  // The scroll bar never takes the focus.
+  grid->TreeWindow()->setFocus();
+  for (int i = 0; i < 40; ++i) Add(u"R" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(u'a' + i / 26));
+  core().LayoutControl();
+  ASSERT_TRUE(grid->VScroll()->isVisible());
+  QTest::mouseClick(grid->VScroll(), Qt::LeftButton, Qt::NoModifier, QPoint(8, grid->VScroll()->height() - 30));
+  EXPECT_TRUE(grid->TreeWindow()->hasFocus());
+  EXPECT_GT(core().ScrollBar().Value, 0);
+  EXPECT_EQ(core().m_nTopRow, core().ScrollBar().Value);
+}
+
+TEST_F(GridTest, ClippedCellsShowTheirFullTextInPlace) {
+  core().settings().ShowTabs = false;
+  core().LayoutControl();
+  const std::u16string longValue(80, u'W');
+  CPropertyRef clipped = Add(u"Long", u"", longValue);
+  CPropertyRef fits = Add(u"N", u"", u"1");
+  for (int i = 0; i < 40; ++i) Add(u"S" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(u'a' + i / 26));
+  core().LayoutControl();
+  grid->Tooltip().SetInitialDelay(30);
+  QWidget* tree = grid->TreeWindow();
+  QWidget* tip = grid->Tooltip().hwnd();
+
+  const px::gdi::Rect cell = core().GetCellRect(*Row(clipped), 2);
+  const QPoint in(cell.left + 5, (cell.top + cell.bottom) / 2);
+  Send(tree, QEvent::MouseMove, in, Qt::NoButton, Qt::NoButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 1000));
+  EXPECT_EQ(grid->Tooltip().Text(1), QString::fromStdU16String(longValue));
+  EXPECT_EQ(tip->pos(), tree->mapToGlobal(QPoint(cell.left - 1, cell.top)));
+
+  // Scrolling removes it.
+  grid->VScroll()->setValue(1);
+  EXPECT_FALSE(tip->isVisible());
+  grid->VScroll()->setValue(0);
+
+  // A name that fits shows nothing.
+  const px::gdi::Rect name = core().GetCellRect(*Row(fits), 1);
+  Send(tree, QEvent::MouseMove, QPoint(name.left + 3, (name.top + name.bottom) / 2), Qt::NoButton, Qt::NoButton);
+  QTest::qWait(120);
+  EXPECT_FALSE(tip->isVisible());
+
+  // Nor with ShowToolTip False.
+  core().settings().ShowToolTip = false;
+  grid->Tooltip().Activate(false);
+  Send(tree, QEvent::MouseMove, in, Qt::NoButton, Qt::NoButton);
+  Send(tree, QEvent::MouseMove, in + QPoint(1, 0), Qt::NoButton, Qt::NoButton);
+  QTest::qWait(120);
+  EXPECT_FALSE(tip->isVisible());
+}
+
+}  // namespace
