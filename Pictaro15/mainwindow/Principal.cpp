@@ -369,9 +369,14 @@ void Principal::Construye_Rejillas() {
     auto* control = new zkprop::ZkPropertyList(lugar, sitio_rejillas_.get());
     control->setObjectName(lugar->objectName() + QStringLiteral("_Rejilla"));
     capa->addWidget(control);
+    control->setGeometry(lugar->contentsRect());
     Carga_Ajustes_Rejilla(*control, widgets);
     return std::make_unique<Rejilla_Zk>(*control);
   };
+  // The grids get their place's size before they load, so settings in control
+  // units (the column divider) apply as they will show.
+  for (QWidget* lugar : {lugar_vprop_, lugar_vpropwgd_})
+    lugar->resize(std::max(lugar->width(), lugar->minimumWidth()), std::max(lugar->height(), 200));
   rejilla_vprop_ = pon(lugar_vprop_, false);
   rejilla_vpropwgd_ = pon(lugar_vpropwgd_, true);
   Pon_Rejillas(nullptr, nullptr);

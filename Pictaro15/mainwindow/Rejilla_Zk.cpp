@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "QtAutomation.h"
+#include "automation/PropertyBag.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace pic {
@@ -21,21 +22,31 @@ void Sitio_Rejilla::DebugLog(std::u16string_view linea) {
   qWarning("%s", qUtf8Printable(px::ui::ToQString(linea)));
 }
 
-bool Rejilla_Zk::RegisterEditor(std::u16string_view, Editor_Rejilla*) {
+bool Rejilla_Zk::RegisterEditor(std::u16string_view clave, Editor_Rejilla*) {
+  llamadas.push_back(u"RegisterEditor " + std::u16string(clave));
   // The grid takes host editors once its editors exist.
   return false;
 }
 
-void Rejilla_Zk::UnRegisterEditor(std::u16string_view) {}
+void Rejilla_Zk::UnRegisterEditor(std::u16string_view clave) {
+  llamadas.push_back(u"UnRegisterEditor " + std::u16string(clave));
+}
 
-void Rejilla_Zk::Properties_Clear() { rejilla_.core().Properties()->Clear(); }
+void Rejilla_Zk::Properties_Clear() {
+  llamadas.push_back(u"Properties.Clear");
+  rejilla_.core().Properties()->Clear();
+}
 
 void Rejilla_Zk::Refresh() {
+  llamadas.push_back(u"Refresh");
   rejilla_.core().RefreshTree();
   rejilla_.Refresh();
 }
 
-void Rejilla_Zk::ColumnDividerPosition(float posicion) { rejilla_.core().SetColumnDivider(posicion); }
+void Rejilla_Zk::ColumnDividerPosition(float posicion) {
+  llamadas.push_back(u"ColumnDividerPosition");
+  rejilla_.core().SetColumnDivider(posicion);
+}
 
 float Rejilla_Zk::ColumnDividerPosition() const {
   return rejilla_.core().HeaderSplitter().SplitterLocation();
@@ -68,60 +79,27 @@ Fuente_Rejilla Rejilla_Zk::Font() const {
 }
 
 void Carga_Ajustes_Rejilla(zkprop::ZkPropertyList& rejilla, bool widgets) {
-  zkprop::PropertyGridCore& core = rejilla.core();
-  zkprop::GridSettings& s = core.settings();
-  // A new grid's settings.
-  s.ActiveView = zkprop::zkAlphabetic;
-  s.AlphabeticTabCaption = u"Alphabetic";
-  s.BackColor = 0x8000000F;
-  s.CategorizedTabCaption = u"Categorized";
-  s.CategoryAppearance = 1;
-  s.CategoryBackColor = 0x8000000F;
-  s.CategoryBold = true;
-  s.CategoryForeColor = 0x80000012;
-  s.CategorySeparator = u"|";
-  s.CustomSort = false;
-  s.DefaultCategory = u"Misc";
-  s.ForeColor = 0x80000012;
-  s.Grid = 2;
-  s.Headers = zkprop::zkHeaders3d;
-  s.HighlightBackColor = 0x8000000D;
-  s.HighlightForeColor = 0x8000000E;
-  s.LineColor = 0x80000010;
-  s.NameCaption = u"Property";
-  s.PropertyBackColor = 0x80000005;
-  s.PropertyForeColor = 0x80000012;
-  s.ReadOnlyPropertyColor = 0x80000011;
-  s.PictureLayout = 0;
-  s.ReadOnly = false;
-  s.TreeStyle = 1;
-  s.ShowDescription = true;
-  s.ShowTabs = true;
-  s.ShowToolTip = true;
-  s.Sorted = false;
-  s.SortOnHeaderClick = true;
-  s.ValueCaption = u"Value";
-  s.RecordsetToolbar = 0;
-  s.InspectionDepth = 1;
-  // The saved settings of each grid.
-  s.ShowTabs = false;
-  s.Sorted = true;
-  s.NameCaption = u"Propiedad";
-  s.ValueCaption = u"Valor";
-  s.ReadOnlyPropertyColor = 16776960;
+  px::automation::MemoryPropertyBag bolsa;
+  auto pon = [&](std::u16string_view clave, const zkprop::Variant& valor) {
+    bolsa.WriteProperty(clave, valor, zkprop::Variant::Missing());
+  };
+  pon(u"Font", zkprop::Variant(StdFont::Create(u"MS Sans Serif", 8.25)));
+  pon(u"Indentation", zkprop::Variant(20.0f));
+  pon(u"NameCaption", zkprop::Variant(u"Propiedad"));
+  pon(u"ShowTabs", zkprop::Variant(false));
+  pon(u"Sorted", zkprop::Variant(true));
+  pon(u"ValueCaption", zkprop::Variant(u"Valor"));
+  pon(u"ReadOnlyPropertyColor", zkprop::Variant(int32_t{16776960}));
   if (widgets) {
-    s.AlphabeticTabCaption = u"Alfab\u00e9tica";
-    s.CategorizedTabCaption = u"Por categor\u00edas";
-    s.DefaultCategory = u"";
+    pon(u"AlphabeticTabCaption", zkprop::Variant(u"Alfab\u00e9tica"));
+    pon(u"CategorizedTabCaption", zkprop::Variant(u"Por categor\u00edas"));
+    pon(u"DefaultCategory", zkprop::Variant(u""));
   } else {
-    s.SortOnHeaderClick = false;
+    pon(u"SortOnHeaderClick", zkprop::Variant(false));
   }
-  // Indentation is saved in twips and kept in pixels.
-  core.m_fIndentation = static_cast<float>(core.ScaleXToPixels(20));
-  auto fuente = StdFont::Create(u"MS Sans Serif", 8.25);
-  rejilla.SetFont(*fuente);
   rejilla.AmbientChanged(u"ScaleUnits");
-  core.LayoutControl();
+  rejilla.core().ReadProperties(bolsa);
+  rejilla.core().LayoutControl();
 }
 
 }  // namespace pic

@@ -4,6 +4,9 @@
 #pragma once
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 #include "automation/ControlSite.h"
 #include "mainwindow/Rejilla_Propiedades.h"
 
@@ -30,6 +33,9 @@ class Rejilla_Zk final : public Rejilla_Propiedades {
  public:
   explicit Rejilla_Zk(zkprop::ZkPropertyList& rejilla) : rejilla_(rejilla) {}
   zkprop::ZkPropertyList& Control() { return rejilla_; }
+  // The window's calls by name, as the window's earlier stand-in recorded them
+  // ("RegisterEditor key", "Properties.Clear", "Refresh", ...).
+  std::vector<std::u16string> llamadas;
 
   bool RegisterEditor(std::u16string_view clave, Editor_Rejilla* editor) override;
   void UnRegisterEditor(std::u16string_view clave) override;

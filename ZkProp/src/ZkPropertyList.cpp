@@ -111,6 +111,34 @@ QFont QFontOf(const StdFontRef& font, bool bold, bool italic) {
 
 }  // namespace
 
+// The core's tooltip: the one tool (uId 1) of the tree window's CTooltip.
+class ZkPropertyList::TipAdapter final : public GridTooltip {
+ public:
+  explicit TipAdapter(ZkPropertyList& owner) : o_(owner) {}
+  void SetToolRect(const px::gdi::Rect& r) override {
+    o_.tooltip_.SetNewToolRect(1, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  void SetText(const std::u16string& text) override { o_.tooltip_.SetText(1, px::ui::ToQString(text)); }
+  void SetColors(OLE_COLOR back, OLE_COLOR fore) override {
+    o_.tooltip_.SetBackColor(back);
+    o_.tooltip_.SetForeColor(fore);
+  }
+  void SetFont(const StdFontRef& font, bool bold, bool italic) override {
+    o_.tooltip_.SethFont(QFontOf(font, bold, italic));
+  }
+  void SetUnicode(bool unicode) override { o_.tooltip_.SetUnicode(unicode); }
+  void Activate(bool active) override { o_.tooltip_.Activate(active); }
+  void SetToolWindowPos(int32_t x, int32_t y) override {
+    const QPoint g = o_.TreeWindow()->mapToGlobal(QPoint(x, y));
+    o_.tooltip_.SetToolWindowPos(g.x(), g.y());
+  }
+  // The tip window takes the size of its text when it shows.
+  void AdjustRect(const px::gdi::Rect&) override {}
+
+ private:
+  ZkPropertyList& o_;
+};
+
 ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* site)
     : QWidget(parent), site_(site), relay_(std::make_unique<Relay>(*this)), messageBox_(this) {
   setFocusPolicy(Qt::StrongFocus);
@@ -152,8 +180,10 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
 
   // The start: the core with its collaborators, the tree window's units, the tooltip's one tool.
   core_ = std::make_unique<PropertyGridCore>(relay_.get(), static_cast<GridView*>(this), &messageBox_);
+  core_->SetSite(site_);
   core_->SetMetrics(static_cast<GridMetrics*>(this));
-  core_->SetTooltip(static_cast<GridTooltip*>(this));
+  tipAdapter_ = std::make_unique<TipAdapter>(*this);
+  core_->SetTooltip(tipAdapter_.get());
   tooltip_.SetListener(static_cast<CTooltipListener*>(this));
   tooltip_.init(tree);
   tooltip_.AddTool(1, false, 0, 0, 0, 0, QString());
@@ -161,7 +191,6 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
     if (StdFontRef f = site_->AmbientFont()) SetFont(*f);
     core_->ScaleModeFromUnits(site_->AmbientScaleUnits());
   }
-  FollowFont();
   Guard([&] { core_->InitControl(); });
 
   Watch(this);
@@ -171,7 +200,6 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
 ZkPropertyList::~ZkPropertyList() {
   disconnect(qApp, nullptr, this, nullptr);
   tooltip_.SetListener(nullptr);
-  if (fontListener_ >= 0 && core_->Font()) core_->Font()->RemoveListener(fontListener_);
   // One teardown: the core's release runs here, while the windows still exist.
   if (!cleanedUp_) {
     cleanedUp_ = true;
@@ -182,11 +210,13 @@ ZkPropertyList::~ZkPropertyList() {
   }
   core_->SetMetrics(nullptr);
   core_->SetTooltip(nullptr);
+  tipAdapter_.reset();
   core_.reset();
 }
 
 void ZkPropertyList::SetSite(px::automation::ControlSite* site) {
   site_ = site;
+  core_->SetSite(site);
   if (site_) AmbientChanged(u"ScaleUnits");
 }
 
@@ -199,36 +229,16 @@ void ZkPropertyList::AmbientChanged(std::u16string_view name) {
 }
 
 void ZkPropertyList::SetFont(const px::automation::StdFont& font) {
-  const StdFontRef& f = core_->Font();
-  if (!f) return;
-  // Copy field by field; each setter notifies, and the notifications run the font road once below.
-  const int id = fontListener_;
-  if (id >= 0) f->RemoveListener(id);
-  f->SetName(font.Name());
-  f->SetSize(font.Size());
-  f->SetBold(font.Bold());
-  f->SetItalic(font.Italic());
-  f->SetUnderline(font.Underline());
-  f->SetStrikethrough(font.Strikethrough());
-  f->SetWeight(font.Weight());
-  f->SetCharset(font.Charset());
-  fontListener_ = -1;
-  FollowFont();
-  Guard([&] {
-    core_->CalcRowHeight();
-    core_->LayoutControl();
-  });
-}
-
-void ZkPropertyList::FollowFont() {
-  if (fontListener_ >= 0 || !core_ || !core_->Font()) return;
-  fontListener_ = core_->Font()->AddListener([this](const std::u16string&) {
-    Guard([&] {
-      core_->CalcRowHeight();
-      core_->LayoutControl();
-    });
-    update();
-  });
+  // The grid copies the attributes into its own font, whose change re-measures and lays out.
+  auto copy = px::automation::StdFont::Create(font.Name(), font.Size());
+  copy->SetBold(font.Bold());
+  copy->SetItalic(font.Italic());
+  copy->SetUnderline(font.Underline());
+  copy->SetStrikethrough(font.Strikethrough());
+  copy->SetWeight(font.Weight());
+  copy->SetCharset(font.Charset());
+  Guard([&] { core_->SetFont(copy); });
+  Refresh();
 }
 
 void ZkPropertyList::SetScrollBarExtent(int pixels) {
@@ -393,26 +403,6 @@ int32_t ZkPropertyList::VScrollWidth() {
 
 // ---- the in-place tooltip ----
 
-void ZkPropertyList::SetToolRect(const px::gdi::Rect& r) {
-  tooltip_.SetNewToolRect(1, r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-void ZkPropertyList::SetText(const std::u16string& text) { tooltip_.SetText(1, px::ui::ToQString(text)); }
-void ZkPropertyList::SetColors(OLE_COLOR back, OLE_COLOR fore) {
-  tooltip_.SetBackColor(back);
-  tooltip_.SetForeColor(fore);
-}
-void ZkPropertyList::SetFont(const StdFontRef& font, bool bold, bool italic) {
-  tooltip_.SethFont(QFontOf(font, bold, italic));
-}
-void ZkPropertyList::SetUnicode(bool unicode) { tooltip_.SetUnicode(unicode); }
-void ZkPropertyList::Activate(bool active) { tooltip_.Activate(active); }
-void ZkPropertyList::SetToolWindowPos(int32_t x, int32_t y) {
-  const QPoint g = TreeWindow()->mapToGlobal(QPoint(x, y));
-  tooltip_.SetToolWindowPos(g.x(), g.y());
-}
-void ZkPropertyList::AdjustRect(const px::gdi::Rect&) {
-  // The tip window takes the size of its text when it shows.
-}
 bool ZkPropertyList::TooltipShowing(int32_t, QPoint pointer) {
   bool placed = false;
   Guard([&] { placed = core_->PositionToolTip(pointer.x(), pointer.y()); });
@@ -508,6 +498,27 @@ bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
   const int16_t typed = press ? px::ui::KeyAsciiOf(*event) : 0;
   int16_t ascii = typed;
   if (ascii != 0) Guard([&] { relay_->KeyPress(ascii); });
+  // The control's own keys: access keys of the tab captions, then the rows' or the tab strip's keys.
+  if (press && code != 0 && (code != original.code || shift != original.shift || ascii == typed)) {
+    const bool tree = target == TreeWindow();
+    const bool tabs = target == Window(GridWindow::TabContainer);
+    keyText_ = ascii != 0 ? QString(QChar(char16_t(ascii))) : QString();
+    bool handled = false;
+    if ((shift & px::ui::kAltMask) && !(shift & px::ui::kCtrlMask) && core_->settings().ShowTabs &&
+        code >= 'A' && code <= 'Z' && core_->AccessKeys().find(char16_t(code)) != std::u16string::npos) {
+      Guard([&] { core_->OnAccessKeyPress(code); });
+      handled = true;
+    } else if (tabs && core_->m_bTabsFocused) {
+      Guard([&] { core_->OnTabKeyDown(code, shift); });
+      handled = true;
+    } else if (tree) {
+      int16_t k = code, sh = shift;
+      Guard([&] { core_->OnTreeKeyDown(k, sh); });
+      handled = true;
+    }
+    keyText_.clear();
+    if (handled) return true;
+  }
   if (code == original.code && shift == original.shift && ascii == typed) return false;  // unchanged
   if (original.code != 0 && code == 0) return true;                                      // consumed
   if (typed != 0 && ascii == 0) return true;                                             // character dropped
@@ -533,6 +544,21 @@ bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
   QCoreApplication::sendEvent(target, &replacement);
   forwarding_ = was;
   return true;
+}
+
+void ZkPropertyList::FocusEditor(const std::shared_ptr<CEditor>& editor) {
+  if (!editor) return;
+  if (auto* w = static_cast<QWidget*>(editor->hwnd())) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ZkPropertyList::ReplayKey(int16_t keyCode) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || !(target == this || isAncestorOf(target))) return;
+  const QKeyCombination k = px::ui::QtKeyOf(keyCode);
+  const QString text = keyText_;
+  // Delivered after this key's handling ends, to the widget that has the focus.
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, int(k.key()), k.keyboardModifiers(), text));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, int(k.key()), k.keyboardModifiers(), text));
 }
 
 void ZkPropertyList::FocusChanged(QWidget* old, QWidget* now) {

@@ -41,6 +41,7 @@ struct Host : ZkPropertyListEvents {
     if (aToB && ascii == 'a') ascii = 'b';
   }
   void GotFocus() override { log.push_back("GotFocus"); }
+  void ActiveViewChanged() override { log.push_back("ActiveViewChanged"); }
 };
 
 struct Site : px::automation::ControlSite {
@@ -197,6 +198,16 @@ TEST_F(GridTest, HostKeyHandlersReachEditorsParentedLater) {
   host.aToB = true;
   QTest::keyClicks(edit, QStringLiteral("aca"));
   EXPECT_EQ(edit->text(), QStringLiteral("bcb"));
+}
+
+TEST_F(GridTest, AccessKeysOfTheTabCaptionsSwitchTheView) {
+  core().LetAlphabeticTabCaption(u"&Alphabetic");
+  core().LetCategorizedTabCaption(u"C&ategorized");
+  core().SetActiveView(zkCatagorized);
+  grid->TreeWindow()->setFocus();
+  host.log.clear();
+  QTest::keyClick(grid->TreeWindow(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"ActiveViewChanged", "ActiveViewChanged"}));
 }
 
 TEST_F(GridTest, GotFocusOnlyWhenTheFocusEntersFromOutside) {

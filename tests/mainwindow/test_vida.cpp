@@ -270,7 +270,7 @@ TEST(Vida, ClosingUnsaved) {
     EXPECT_FALSE(p.ventana().close());
     ASSERT_EQ(t.caja.shown.size(), 1u);
     EXPECT_NE(t.caja.shown[0].prompt.find(u"The current page has changed"), std::u16string::npos);
-    auto& r = static_cast<Rejilla_Registro&>(p.ventana().VPropWGD());
+    auto& r = dynamic_cast<Rejilla_Zk&>(p.ventana().VPropWGD());
     for (const auto& l : r.llamadas) EXPECT_TRUE(l != u"Properties.Clear" && !l.starts_with(u"UnRegister"));
     EXPECT_TRUE(p.vida().Salida_Cancelada);
     EXPECT_FALSE(p.vida().Descargada());
@@ -286,7 +286,7 @@ TEST(Vida, ClosingUnsaved) {
     ASSERT_EQ(t.caja.shown.size(), 1u);
     EXPECT_NE(t.caja.shown[0].prompt.find(u"The current symbol has changed"), std::u16string::npos);
     EXPECT_TRUE(fs::exists(t.ajustes()));
-    auto& r = static_cast<Rejilla_Registro&>(p.ventana().VPropWGD());
+    auto& r = dynamic_cast<Rejilla_Zk&>(p.ventana().VPropWGD());
     EXPECT_NE(std::find(r.llamadas.begin(), r.llamadas.end(), u"Properties.Clear"), r.llamadas.end());
   }
   // Yes whose save wrote nothing keeps the window.
@@ -408,8 +408,8 @@ TEST(Vida, Languages) {
   EXPECT_TRUE(app.Ruta_Ayuda.string().ends_with("Pictaro15_Help_SP.chm"));
   w.Panel(5)->setText("32 Colores");
   app.msgfile.Fecha_MsgFile.reset();
-  auto& wgd = static_cast<Rejilla_Registro&>(w.VPropWGD());
-  auto& pan = static_cast<Rejilla_Registro&>(w.VProp());
+  auto& wgd = dynamic_cast<Rejilla_Zk&>(w.VPropWGD());
+  auto& pan = dynamic_cast<Rejilla_Zk&>(w.VProp());
   wgd.llamadas.clear();
   pan.llamadas.clear();
   rejillas.llamadas.clear();

@@ -24,7 +24,6 @@ namespace zkprop {
 class ZkPropertyList : public QWidget,
                        private GridView,
                        private GridMetrics,
-                       private GridTooltip,
                        private CTooltipListener {
  public:
   explicit ZkPropertyList(QWidget* parent = nullptr, px::automation::ControlSite* site = nullptr);
@@ -61,6 +60,7 @@ class ZkPropertyList : public QWidget,
  private:
   class Relay;
   class ChildWindow;
+  class TipAdapter;
 
   // GridView
   void InvalidateRect(const px::gdi::Rect& rect) override;
@@ -79,6 +79,11 @@ class ZkPropertyList : public QWidget,
   void SetMousePointer(GridWindow window, int32_t pointer) override;
   void SetDragLine(GridWindow window, bool shown, int32_t orientation, int32_t pixels) override;
   void SetDragging(GridWindow window, bool on) override;
+  void* Handle() override { return this; }
+  void SetEnabled(bool enabled) override { setEnabled(enabled); }
+  void SetColors(px::automation::OLE_COLOR, px::automation::OLE_COLOR) override { Refresh(); }
+  void FocusEditor(const std::shared_ptr<CEditor>& editor) override;
+  void ReplayKey(int16_t keyCode) override;
   // GridMetrics
   px::gdi::Point TextExtent(std::u16string_view text, const px::automation::StdFontRef& font, bool bold,
                             bool italic) override;
@@ -87,15 +92,6 @@ class ZkPropertyList : public QWidget,
                             int32_t width) override;
   int32_t VScrollWidth() override;
   int32_t FrameThickness() override { return 4; }
-  // GridTooltip
-  void SetToolRect(const px::gdi::Rect& rect) override;
-  void SetText(const std::u16string& text) override;
-  void SetColors(px::automation::OLE_COLOR back, px::automation::OLE_COLOR fore) override;
-  void SetFont(const px::automation::StdFontRef& font, bool bold, bool italic) override;
-  void SetUnicode(bool unicode) override;
-  void Activate(bool active) override;
-  void SetToolWindowPos(int32_t x, int32_t y) override;
-  void AdjustRect(const px::gdi::Rect& rect) override;
   // CTooltipListener
   bool TooltipShowing(int32_t uId, QPoint pointer) override;
   void TooltipPopped(int32_t uId) override;
@@ -106,11 +102,12 @@ class ZkPropertyList : public QWidget,
   // Runs a step of the core from an event handler: nothing escapes, errors go to the site's log.
   void Guard(const std::function<void()>& step);
   void Log(const std::u16string& line) const;
-  void FollowFont();
 
   px::automation::ControlSite* site_ = nullptr;
   ZkPropertyListEvents* listener_ = nullptr;
   std::unique_ptr<Relay> relay_;
+  std::unique_ptr<GridTooltip> tipAdapter_;
+  QString keyText_;  // the text of the key being handled, for its replay
   px::QtMessageBoxHost messageBox_;
   std::unique_ptr<PropertyGridCore> core_;
   std::array<QWidget*, kGridWindowCount> windows_{};
@@ -119,7 +116,6 @@ class ZkPropertyList : public QWidget,
   QWidget* dragLine_ = nullptr;
   CTooltip tooltip_;
   int scrollBarExtent_ = 0;
-  int fontListener_ = -1;
   bool afterDoubleClick_ = false;
   bool forwarding_ = false;
   bool cleanedUp_ = false;
