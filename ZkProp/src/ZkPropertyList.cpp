@@ -73,12 +73,26 @@ class ZkPropertyList::ChildWindow final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
   void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
-    if (id_ == GridWindow::TreeContainer) {
-      owner_.PaintTree(p, e->rect());
-      return;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    switch (id_) {
+      case GridWindow::TreeContainer:
+        owner_.PaintTree(p, e->rect());
+        return;
+      case GridWindow::NameHeader:
+      case GridWindow::ValueHeader:
+        p.fillRect(e->rect(), px::ui::ToQColor(owner_.core_->settings().BackColor));
+        owner_.DrawHeader(p, id_ == GridWindow::NameHeader);
+        return;
+      case GridWindow::TabContainer:
+        owner_.DrawTabs(p);
+        return;
+      case GridWindow::DescPane:
+        owner_.DrawDescription(p);
+        return;
+      default:
+        p.fillRect(e->rect(), px::ui::ToQColor(owner_.core_ ? owner_.core_->settings().BackColor : 0x8000000F));
+        return;
     }
-    const OLE_COLOR back = owner_.core_ ? owner_.core_->settings().BackColor : 0x8000000F;
-    p.fillRect(e->rect(), px::ui::ToQColor(back));
   }
 
  private:
@@ -368,12 +382,6 @@ void ZkPropertyList::RepaintHeaders() {
 void ZkPropertyList::RepaintTabs() { Window(GridWindow::TabContainer)->update(); }
 void ZkPropertyList::RepaintDescription() { Window(GridWindow::DescPane)->update(); }
 void ZkPropertyList::FocusTree() { TreeWindow()->setFocus(Qt::OtherFocusReason); }
-
-void ZkPropertyList::PaintTree(QPainter& painter, const QRect& update) {
-  // While LockRefresh is set the window keeps what it shows; the rows are drawn by the painting layer.
-  const OLE_COLOR back = core_->settings().BackColor;
-  painter.fillRect(update, px::ui::ToQColor(back));
-}
 
 // ---- measuring ----
 

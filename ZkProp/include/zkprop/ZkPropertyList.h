@@ -17,7 +17,12 @@
 #include "automation/ControlSite.h"
 #include "zkprop/CTooltip.h"
 
+class QImage;
 class QScrollBar;
+
+namespace px::ui {
+class GdiPainter;
+}
 
 namespace zkprop {
 
@@ -50,7 +55,15 @@ class ZkPropertyList : public QWidget,
 
   // Used by the child windows.
   void ChildMouse(GridWindow window, QMouseEvent* event);
+  // Painting: the rows (the update rectangle in tree pixels), a header, the
+  // sort arrow, the tabs and the description pane.
   void PaintTree(QPainter& painter, const QRect& update);
+  void DrawHeader(QPainter& painter, bool nameHeader);
+  void DrawSortIndicator(QPainter& painter);
+  // The 8 x 8 sort arrow, pointing up when ascending.
+  QImage CreateArrowBitmap(bool ascending) const;
+  void DrawTabs(QPainter& painter);
+  void DrawDescription(QPainter& painter);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -95,6 +108,19 @@ class ZkPropertyList : public QWidget,
   // CTooltipListener
   bool TooltipShowing(int32_t uId, QPoint pointer) override;
   void TooltipPopped(int32_t uId) override;
+
+  QFont TreeFont(bool bold, bool italic) const;
+  bool PictureShown() const;
+  void DrawNode(QPainter& painter, const CNodeRef& row, bool lastRow);
+  void DrawNodeCell(QPainter& painter, const CNodeRef& row, bool nameCell, px::gdi::Rect rect, bool selected,
+                    bool lastRow);
+  static void Draw3DLine(px::ui::GdiPainter& g, const px::gdi::Rect& rect, px::automation::OLE_COLOR base);
+  static void DrawGridLines(px::ui::GdiPainter& g, px::automation::OLE_COLOR color, int x1, int y1, int x2, int y2,
+                            bool solid);
+  void DrawTreeLines(px::ui::GdiPainter& g, const CNodeRef& row, const px::gdi::Rect& rect);
+  void DrawPlusMinus(px::ui::GdiPainter& g, const CNodeRef& row, bool selected);
+  void DrawColorSample(px::ui::GdiPainter& g, const CNodeRef& row, px::gdi::Rect& rect,
+                       px::automation::OLE_COLOR pen);
 
   void Watch(QObject* object);
   bool Key(QObject* target, QKeyEvent* event);
