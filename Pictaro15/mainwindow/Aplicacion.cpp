@@ -1,4 +1,5 @@
 #include "mainwindow/Aplicacion.h"
+#include "mainwindow/Comandos_Edicion.h"
 
 #include <unistd.h>
 
@@ -129,6 +130,7 @@ Aplicacion::Aplicacion(Entorno entorno, px::MessageBoxHost* caja)
     edicion_lienzo_->Cancela_Dibujo_Pendiente();
     Rehacer_cambio();
   });
+  Registra_Comandos_Edicion(*this);
 }
 
 Aplicacion::~Aplicacion() = default;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/Aplicacion.h"
@@ -76,6 +77,29 @@ struct Vecinos : Servicios_Edicion_Lienzo, Servicios_Propiedades_Entidad, Servic
   void Configura_Paleta() override { llamadas.push_back("Configura_Paleta"); }
   void Dibuja_WGD(int16_t f) override { llamadas.push_back("Dibuja_WGD(" + std::to_string(f) + ")"); }
   void Gestiona_Propiedades_WGT() override { llamadas.push_back("Gestiona_Propiedades_WGT"); }
+  void Gira_Seleccion(int16_t m, float g) override {
+    llamadas.push_back("Gira_Seleccion(" + std::to_string(m) + "," + std::to_string(static_cast<int>(g)) + ")");
+  }
+  void Voltea_Seleccion(bool h) override { llamadas.push_back(std::string("Voltea_Seleccion(") + (h ? "1)" : "0)")); }
+  void Borra_Seleccion() override { llamadas.push_back("Borra_Seleccion"); }
+  void Alinea_Widgets(int16_t m) override { llamadas.push_back("Alinea_Widgets(" + std::to_string(m) + ")"); }
+  void Iguala_Tamano_Widgets(int16_t m) override {
+    llamadas.push_back("Iguala_Tamano_Widgets(" + std::to_string(m) + ")");
+  }
+  void Espacia_Widgets(int16_t e, int16_t m) override {
+    llamadas.push_back("Espacia_Widgets(" + std::to_string(e) + "," + std::to_string(m) + ")");
+  }
+  void Centra_Widgets(int16_t m) override { llamadas.push_back("Centra_Widgets(" + std::to_string(m) + ")"); }
+  // The stacking check: answers `autoriza` and keeps the identifiers of each
+  // proposed order.
+  bool autoriza = true;
+  std::vector<std::pair<int16_t, std::vector<int16_t>>> propuestas;
+  bool Autoriza_Movimiento_WGD(int16_t d, const px::List1<Registro_Widget>& p) override {
+    std::vector<int16_t> ids;
+    for (const auto& r : p) ids.push_back(r.ID);
+    propuestas.emplace_back(d, ids);
+    return autoriza;
+  }
 };
 
 // The page model's view of the main window, forwarding the saved flag to

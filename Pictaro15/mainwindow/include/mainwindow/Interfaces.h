@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "List1.h"
 #include "render/Lienzo.h"
+#include "wgd15/Registro_Widget.h"
 
 namespace pic {
 
@@ -46,6 +48,15 @@ class Servicios_Edicion_Lienzo {
   // A new drawing first clears the selection.
   virtual void Quitar_Seleccion_Al_Dibujar(bool quitar) { (void)quitar; }
   virtual bool Quitar_Seleccion_Al_Dibujar() const { return false; }
+  // Scales (modes 1 up, 2 down), rotates (3 half turn, 4 quarter clockwise,
+  // 5 quarter anticlockwise, 6 by `angulo` degrees) or mirrors (horizontal:
+  // left to right) the selected entities about the centre of their extent.
+  // Neither redraws nor records undo.
+  virtual void Gira_Seleccion(int16_t modo, float angulo) { (void)modo, (void)angulo; }
+  virtual void Voltea_Seleccion(bool horizontal) { (void)horizontal; }
+  // Deletes the selected entities and ends like every edit (redraw, menus,
+  // page grid, undo).
+  virtual void Borra_Seleccion() {}
 };
 
 // Services of the entity properties (the page grid and the palette popup).
@@ -67,6 +78,14 @@ class Servicios_Modelo_Widgets {
   // Redraws the whole widget page on the widget canvas; the flag decides the
   // drawing mode left (0 after edits).
   virtual void Dibuja_WGD(int16_t flag) { (void)flag; }
+  // Layout of the selected widgets, each ending like every edit: align
+  // (1 left .. 6 bottom), same size (1 width, 2 height, 3 both), spacing
+  // (axis 1 horizontal, 2 vertical; mode 1 equal, 2 increase, 3 decrease,
+  // 4 remove) and centre in the page (1 horizontally, 2 vertically).
+  virtual void Alinea_Widgets(int16_t modo) { (void)modo; }
+  virtual void Iguala_Tamano_Widgets(int16_t modo) { (void)modo; }
+  virtual void Espacia_Widgets(int16_t eje, int16_t modo) { (void)eje, (void)modo; }
+  virtual void Centra_Widgets(int16_t modo) { (void)modo; }
 };
 
 // Services of the widget page editing.
@@ -78,6 +97,13 @@ class Servicios_Edicion_Widgets {
   virtual void Gestiona_Propiedades_WGT() {}
   // The widget-tool choice (0 select, 1 to 11 the widget kind).
   virtual void OptWidget_Click(int16_t indice) { (void)indice; }
+  // Whether the widget list may take the proposed stacking order (1 selection
+  // to the front, 2 to the back); a refusal is reported to the user here.
+  // Every order is allowed until the widget editing checks it.
+  virtual bool Autoriza_Movimiento_WGD(int16_t direccion, const px::List1<Registro_Widget>& propuesta) {
+    (void)direccion, (void)propuesta;
+    return true;
+  }
 };
 
 // The main window's controls as the core sets them.
@@ -97,6 +123,9 @@ class Controles_Principal {
   virtual void Etiquetas_ID(int32_t n) { (void)n; }
   // Refreshes menus, toolbar and popups for the canvas.
   virtual void Actualiza_Menus(Lienzo& lienzo) { (void)lienzo; }
+  // Deletes the selected widgets and ends like every edit (the window's own
+  // delete, shared with cut).
+  virtual void Borra_Widgets_Seleccionados() {}
 };
 
 // The system locale.

@@ -1,0 +1,349 @@
+// The arrangement, selection, transform and view commands run through the
+// command table on fresh applications.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Banco_Principal.h"
+#include "SysString.h"
+#include "mainwindow/Comandos_Edicion.h"
+#include "page/Operaciones.h"
+#include "sysstr.h"
+
+namespace pic {
+namespace {
+
+using prueba::Banco;
+
+// A page of lines at heights 1..n (entity i at height i, with text "e<i>"),
+// the undo base taken after them.
+struct Banco_Pagina : Banco {
+  Aplicacion& a;
+  explicit Banco_Pagina(int n) : a(Crea()) {
+    a.Ruta_Documento = u"PAN";
+    a.Activa_Lienzo(Clase_Lienzo::PicPAN);
+    Nueva_Pantalla(a.ctx(), a.PicPAN);
+    for (int16_t y = 1; y <= n; ++y) {
+      Entidad& e = a.edicion.Entidad_Dibujo;
+      e = Entidad();
+      Inicia_Entidad(e, a.modelo.Registro_Pagina_PAN);
+      e.Tipo = 1;
+      e.Puntos[0] = {10, y};
+      e.Puntos[1] = {100, y};
+      e.pon_texto(u"e" + std::u16string(1, static_cast<char16_t>(u'0' + y)));
+      Agrega_Entidad(a.modelo, a.edicion, &ventana);
+    }
+    a.Guarda_Deshacer(true, true);  // the page as opened
+    a.Documento_Guardado(true);
+    vecinos.llamadas.clear();
+  }
+  std::vector<int16_t> Orden() const {
+    std::vector<int16_t> r;
+    for (const auto& e : a.modelo.Lista_Entidades) r.push_back(e.Puntos[0].Y);
+    return r;
+  }
+  std::vector<int32_t> Seleccion() const {
+    return {a.modelo.Seleccion_Entidades.begin(), a.modelo.Seleccion_Entidades.end()};
+  }
+  void Marca(std::vector<int32_t> orden_seleccion) {
+    for (int32_t i : orden_seleccion) {
+      a.modelo.Lista_Entidades[i].Seleccionada = -1;
+      a.modelo.Seleccion_Entidades.add(i);
+    }
+  }
+};
+
+// A WGD page of widgets (kind, ID), the undo base taken after them.
+struct Banco_Widgets : Banco {
+  Aplicacion& a;
+  explicit Banco_Widgets(std::vector<std::pair<int32_t, int16_t>> lista) : a(Crea()) {
+    a.Ruta_Documento = u"WGD";
+    a.Activa_Lienzo(Clase_Lienzo::PicDWG);
+    Prepara_Lienzo_WGD(a.widgets, a.Base_Idioma, "WGD");
+    for (auto [tipo, id] : lista) {
+      Registro_Widget& t = a.widgets.Plantilla_Widget;
+      const int32_t previo = t.Tipo;
+      t.Tipo = tipo;
+      t.ID = id;
+      Asigna_Texto(t.Texto, u"w");
+      Anade_Widget(a.widgets);
+      t.Tipo = previo;
+    }
+    a.Guarda_Deshacer(true, true);  // the page as opened
+    a.Documento_Guardado(true);
+    vecinos.llamadas.clear();
+  }
+  Registro_Widget& W(int32_t i) { return a.widgets.Lista_Widgets[i]; }
+  std::vector<int16_t> Ids() const {
+    std::vector<int16_t> r;
+    for (const auto& w : a.widgets.Lista_Widgets) r.push_back(w.ID);
+    return r;
+  }
+  void Marca(std::vector<int32_t> sel) {
+    for (int32_t i : sel) {
+      W(i).Seleccionado = -1;
+      a.widgets.Seleccion_Widgets.add(i);
+    }
+  }
+};
+
+TEST(Apilado, EntitiesToBackAndFrontWhicheverWasSelectedFirst) {
+  struct Caso {
+    const char* orden;
+    bool frente;
+    std::vector<int32_t> seleccion;
+    std::vector<int16_t> esperado;
+  };
+  const Caso casos[] = {
+      {"mnuFondo", false, {2, 5}, {2, 5, 1, 3, 4, 6}},
+      {"mnuFondo", false, {5, 2}, {2, 5, 1, 3, 4, 6}},
+      {"mnuFrente", true, {2, 5}, {1, 3, 4, 6, 2, 5}},
+      {"mnuEPFrente", true, {5, 2}, {1, 3, 4, 6, 2, 5}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.orden);
+    const uint32_t antes = sysstr_live_count();
+    {
+      Banco_Pagina p(6);
+      const auto ayudas = p.a.modelo.Puntos_Ayuda;
+      p.Marca(c.seleccion);
+      EXPECT_TRUE(p.a.Comandos.Ejecuta(c.orden));
+      EXPECT_EQ(p.Orden(), c.esperado);
+      EXPECT_EQ(p.Seleccion(), c.frente ? (std::vector<int32_t>{5, 6}) : (std::vector<int32_t>{1, 2}));
+      for (const auto& e : p.a.modelo.Lista_Entidades)
+        EXPECT_EQ(px::sysstr_text(e.Texto), u"e" + std::u16string(1, static_cast<char16_t>(u'0' + e.Puntos[0].Y)));
+      EXPECT_EQ(p.a.modelo.Puntos_Ayuda, ayudas);
+      EXPECT_FALSE(p.a.Documento_Guardado());
+      EXPECT_EQ(p.vecinos.llamadas.front(), "Cancela_Dibujo_Pendiente");
+      // One snapshot: one undo gives the old order back and nothing more is left.
+      p.a.Deshacer_cambio();
+      EXPECT_EQ(p.Orden(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
+      EXPECT_FALSE(p.a.Deshacer_Habilitado());
+    }
+    EXPECT_EQ(sysstr_live_count(), antes);
+  }
+}
+
+TEST(Apilado, NothingSelectedKeepsTheOrderButIsAnEdit) {
+  Banco_Pagina p(3);
+  p.a.Comandos.Ejecuta("mnuFrente");
+  EXPECT_EQ(p.Orden(), (std::vector<int16_t>{1, 2, 3}));
+  EXPECT_TRUE(p.a.Deshacer_Habilitado());
+  EXPECT_FALSE(p.a.Documento_Guardado());
+}
+
+TEST(Apilado, WidgetsGoThroughTheStackingCheck) {
+  for (bool autoriza : {false, true}) {
+    SCOPED_TRACE(autoriza);
+    Banco_Widgets w({{W_VALOR, 1}, {W_VALOR, 2}, {W_VALOR, 3}, {W_VALOR, 4}});
+    w.vecinos.autoriza = autoriza;
+    w.Marca({3, 2});
+    w.a.Comandos.Ejecuta("mnuFrente");
+    w.a.Comandos.Ejecuta("mnuFondo");
+    if (!autoriza) {
+      ASSERT_EQ(w.vecinos.propuestas.size(), 2u);
+      EXPECT_EQ(w.vecinos.propuestas[0], (std::pair<int16_t, std::vector<int16_t>>{1, {1, 4, 2, 3}}));
+      EXPECT_EQ(w.vecinos.propuestas[1], (std::pair<int16_t, std::vector<int16_t>>{2, {2, 3, 1, 4}}));
+      EXPECT_EQ(w.Ids(), (std::vector<int16_t>{1, 2, 3, 4}));
+      EXPECT_FALSE(w.a.Deshacer_Habilitado());
+      EXPECT_TRUE(w.a.Documento_Guardado());
+      for (const auto& l : w.vecinos.llamadas) EXPECT_EQ(l.rfind("Dibuja_WGD", 0), std::string::npos);
+    } else {
+      // Front then back: the selection ends first.
+      EXPECT_EQ(w.vecinos.propuestas.back(), (std::pair<int16_t, std::vector<int16_t>>{2, {2, 3, 1, 4}}));
+      EXPECT_EQ(w.Ids(), (std::vector<int16_t>{2, 3, 1, 4}));
+      EXPECT_EQ(std::vector<int32_t>(w.a.widgets.Seleccion_Widgets.begin(), w.a.widgets.Seleccion_Widgets.end()),
+                (std::vector<int32_t>{1, 2}));
+      EXPECT_FALSE(w.a.Documento_Guardado());
+      w.a.Deshacer_cambio();
+      EXPECT_EQ(w.Ids(), (std::vector<int16_t>{1, 4, 2, 3}));
+      EXPECT_EQ(px::sysstr_text(w.W(1).Texto), u"w");
+    }
+  }
+}
+
+TEST(Rejilla, FitAndAlignOnTheWidgetCanvas) {
+  struct Caso {
+    const char* orden;
+    int32_t x, sx, nx, nsx;
+  };
+  const Caso casos[] = {
+      {"mnuAjRejilla", 23, 40, 16, 49},
+      {"mnuAlRejilla", 24, 40, 32, 40},
+      {"mnuAlRejilla", 8, 40, 0, 40},
+      {"mnuAlRejilla", 40, 7, 32, 7},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.orden) + " " + std::to_string(c.x));
+    Banco_Widgets w({{W_VALOR, 1}, {W_VALOR, 2}});
+    w.a.Tamano_Rejilla = 16;
+    w.W(2).X = w.W(2).Y = c.x;
+    w.W(2).SX = w.W(2).SY = c.sx;
+    w.W(1).X = 5;
+    w.a.Guarda_Deshacer(true, true);
+    w.Marca({2});
+    w.a.Comandos.Ejecuta(c.orden);
+    EXPECT_EQ(w.W(2).X, c.nx);
+    EXPECT_EQ(w.W(2).Y, c.nx);
+    EXPECT_EQ(w.W(2).SX, c.nsx);
+    EXPECT_EQ(w.W(2).SY, c.nsx);
+    EXPECT_EQ(w.W(1).X, 5);  // not selected
+    EXPECT_FALSE(w.a.Documento_Guardado());
+    EXPECT_EQ(w.vecinos.llamadas, (std::vector<std::string>{"Dibuja_WGD(0)", "Gestiona_Propiedades_WGT"}));
+    w.a.Deshacer_cambio();
+    EXPECT_FALSE(w.a.Deshacer_Habilitado());
+    EXPECT_EQ(w.W(2).X, c.x);
+  }
+}
+
+TEST(Rejilla, GridClampedOverflowRefusedAndPageCanvasUntouched) {
+  {
+    Banco_Widgets w({{W_VALOR, 1}});
+    w.a.Tamano_Rejilla = 1;  // used as 2
+    w.W(1).X = 7;
+    w.Marca({1});
+    w.a.Comandos.Ejecuta("mnuAlRejilla");
+    EXPECT_EQ(w.W(1).X, 8);  // 3.5 to 4
+  }
+  {
+    Banco_Widgets w({{W_VALOR, 1}, {W_VALOR, 2}});
+    w.a.Tamano_Rejilla = 16;
+    w.W(1).X = 23;
+    w.W(2).X = 32760;
+    w.W(2).SX = 40;
+    w.Marca({1, 2});
+    w.a.Comandos.Ejecuta("mnuAjRejilla");
+    EXPECT_EQ(w.W(1).X, 23);
+    EXPECT_EQ(w.W(2).SX, 40);
+    EXPECT_FALSE(w.a.Deshacer_Habilitado());
+    EXPECT_TRUE(w.a.Documento_Guardado());
+  }
+  for (const char* orden : {"mnuAjRejilla", "mnuAlRejilla"}) {
+    Banco_Pagina p(2);
+    p.Marca({1});
+    p.a.Comandos.Ejecuta(orden);
+    EXPECT_FALSE(p.a.Deshacer_Habilitado());
+    EXPECT_TRUE(p.a.Documento_Guardado());
+  }
+}
+
+TEST(Disposicion, LayoutItemsReachTheirOperationWithoutEndingADrawing) {
+  const std::vector<std::pair<const char*, const char*>> casos = {
+      {"mnuIzquierda", "Alinea_Widgets(1)"},       {"mnuCentro", "Alinea_Widgets(2)"},
+      {"mnuDerecha", "Alinea_Widgets(3)"},         {"mnuSuperior", "Alinea_Widgets(4)"},
+      {"mnuMedio", "Alinea_Widgets(5)"},           {"mnuInferior", "Alinea_Widgets(6)"},
+      {"mnuAncho", "Iguala_Tamano_Widgets(1)"},    {"mnuAlto", "Iguala_Tamano_Widgets(2)"},
+      {"mnuAmbos", "Iguala_Tamano_Widgets(3)"},    {"mnuEHIgualar", "Espacia_Widgets(1,1)"},
+      {"mnuEHAumentar", "Espacia_Widgets(1,2)"},   {"mnuEHDisminuir", "Espacia_Widgets(1,3)"},
+      {"mnuEHQuitar", "Espacia_Widgets(1,4)"},     {"mnuEVIgualar", "Espacia_Widgets(2,1)"},
+      {"mnuEVAumentar", "Espacia_Widgets(2,2)"},   {"mnuEVDisminuir", "Espacia_Widgets(2,3)"},
+      {"mnuEVQuitar", "Espacia_Widgets(2,4)"},     {"mnuHorizontalmente", "Centra_Widgets(1)"},
+      {"mnuVerticalmente", "Centra_Widgets(2)"},
+  };
+  Banco_Widgets w({{W_VALOR, 1}});
+  for (const auto& [orden, llamada] : casos) {
+    w.vecinos.llamadas.clear();
+    w.a.Comandos.Ejecuta(orden);
+    EXPECT_EQ(w.vecinos.llamadas, std::vector<std::string>{llamada}) << orden;
+  }
+}
+
+TEST(Seleccion, SelectAllOnBothCanvasesIsNoEdit) {
+  Banco_Pagina p(5);
+  p.Marca({4});
+  p.a.Comandos.Ejecuta("mnuSeleccionar");
+  EXPECT_EQ(p.Seleccion(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+  for (const auto& e : p.a.modelo.Lista_Entidades) EXPECT_EQ(e.Seleccionada, -1);
+  EXPECT_EQ(p.vecinos.llamadas,
+            (std::vector<std::string>{"Cancela_Dibujo_Pendiente", "Gestiona_Propiedades_PAN(0)"}));
+  EXPECT_FALSE(p.a.Deshacer_Habilitado());
+  EXPECT_TRUE(p.a.Documento_Guardado());
+  EXPECT_EQ(p.controles.menus_actualizados, 1);
+
+  Banco_Widgets w({{W_VALOR, 1}, {W_TITULO, 0}, {W_VALOR, 2}});
+  w.a.Comandos.Ejecuta("mnuSeleccionar");
+  EXPECT_EQ(std::vector<int32_t>(w.a.widgets.Seleccion_Widgets.begin(), w.a.widgets.Seleccion_Widgets.end()),
+            (std::vector<int32_t>{1, 2, 3}));
+  for (const auto& r : w.a.widgets.Lista_Widgets) EXPECT_EQ(r.Seleccionado, -1);
+  EXPECT_FALSE(w.a.Deshacer_Habilitado());
+  EXPECT_TRUE(w.a.Documento_Guardado());
+}
+
+TEST(Seleccion, DeleteEverythingAsksNothingAndUndoBringsItBack) {
+  {
+    Banco_Pagina p(20);
+    p.Marca({3});
+    p.a.Comandos.Ejecuta("mnuBorrarTodo");
+    EXPECT_EQ(p.a.modelo.Lista_Entidades.count(), 0);
+    EXPECT_EQ(p.a.modelo.Seleccion_Entidades.count(), 0);
+    EXPECT_EQ(p.a.modelo.Puntos_Ayuda.count(), 0);
+    EXPECT_EQ(p.vecinos.llamadas,
+              (std::vector<std::string>{"Cancela_Dibujo_Pendiente", "Gestiona_Propiedades_PAN(-1)"}));
+    EXPECT_FALSE(p.a.Documento_Guardado());
+    p.a.Deshacer_cambio();
+    EXPECT_EQ(p.a.modelo.Lista_Entidades.count(), 20);
+    EXPECT_FALSE(p.a.Deshacer_Habilitado());
+  }
+  {
+    Banco_Widgets w({{W_CAJA_BOTONES, 3}, {W_CAJA_BOTONES, 7}, {W_VALOR, 9}});
+    w.controles.etiquetas = 3;
+    w.a.widgets.Plantilla_Widget.Tipo = W_BOTON;
+    w.a.Comandos.Ejecuta("mnuBorrarTodo");
+    EXPECT_EQ(w.a.widgets.Lista_Widgets.count(), 0);
+    EXPECT_EQ(w.controles.etiquetas, 0);
+    EXPECT_EQ(w.a.widgets.Plantilla_Widget.ID, Siguiente_ID_Libre(w.a.widgets));
+    EXPECT_EQ(w.a.widgets.Plantilla_Widget.Padre, Mayor_ID_Caja_Botones(w.a.widgets));
+    EXPECT_FALSE(w.a.Documento_Guardado());
+    w.a.Deshacer_cambio();
+    EXPECT_EQ(w.Ids(), (std::vector<int16_t>{3, 7, 9}));
+    EXPECT_EQ(w.controles.etiquetas, 3);
+  }
+}
+
+TEST(Transformacion, ScaleRotateMirrorAndDeleteReachTheCanvasEditing) {
+  const std::vector<std::pair<const char*, const char*>> casos = {
+      {"mnuExpandir", "Gira_Seleccion(1,0)"}, {"mnuContraer", "Gira_Seleccion(2,0)"},
+      {"mnu180", "Gira_Seleccion(3,0)"},      {"mnuHorario", "Gira_Seleccion(4,0)"},
+      {"mnuAntihorario", "Gira_Seleccion(5,0)"}, {"mnuVoltearH", "Voltea_Seleccion(1)"},
+      {"mnuVoltearV", "Voltea_Seleccion(0)"},  {"mnuEPVoltearV", "Voltea_Seleccion(0)"},
+      {"mnuEP180", "Gira_Seleccion(3,0)"},
+  };
+  for (const auto& [orden, llamada] : casos) {
+    SCOPED_TRACE(orden);
+    Banco_Pagina p(2);
+    p.a.Comandos.Ejecuta(orden);
+    EXPECT_EQ(p.vecinos.llamadas, (std::vector<std::string>{"Cancela_Dibujo_Pendiente", llamada,
+                                                            "Gestiona_Propiedades_PAN(0)"}));
+    EXPECT_FALSE(p.a.Documento_Guardado());
+    EXPECT_TRUE(p.a.Deshacer_Habilitado());
+    p.a.Deshacer_cambio();
+    EXPECT_FALSE(p.a.Deshacer_Habilitado());
+  }
+  Banco_Pagina p(2);
+  p.a.Comandos.Ejecuta("mnuEPBorrar");
+  EXPECT_EQ(p.vecinos.llamadas, (std::vector<std::string>{"Cancela_Dibujo_Pendiente", "Borra_Seleccion"}));
+}
+
+TEST(Vista, ZoomStepsAndIdentifierLabels) {
+  Banco_Pagina p(1);
+  EXPECT_EQ(p.a.vista.Nivel_Zoom, 1);
+  p.a.Comandos.Ejecuta("mnuZoomMas");
+  EXPECT_EQ(p.a.vista.Nivel_Zoom, 2);
+  p.a.Comandos.Ejecuta("mnuEPZoomMas");
+  EXPECT_EQ(p.a.vista.Nivel_Zoom, 4);
+  p.a.Comandos.Ejecuta("MnuZoomMenos");
+  EXPECT_EQ(p.a.vista.Nivel_Zoom, 2);
+  EXPECT_EQ(p.controles.menus_actualizados, 3);
+
+  Banco_Widgets w({{W_TITULO, 0}, {W_VALOR, 4}});
+  EXPECT_FALSE(Etiqueta_ID_Visible(w.a.widgets, 1, true));
+  EXPECT_TRUE(Etiqueta_ID_Visible(w.a.widgets, 2, true));
+  EXPECT_FALSE(Etiqueta_ID_Visible(w.a.widgets, 2, false));
+  EXPECT_FALSE(Etiqueta_ID_Visible(w.a.widgets, 3, true));  // more labels than widgets
+  w.a.Modo_INT(true);
+  EXPECT_TRUE(Etiqueta_ID_Visible(w.a.widgets, 1, true));
+}
+
+}  // namespace
+}  // namespace pic
