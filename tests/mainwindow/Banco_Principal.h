@@ -70,6 +70,11 @@ struct Vecinos : Servicios_Edicion_Lienzo, Servicios_Propiedades_Entidad, Servic
                  Servicios_Edicion_Widgets {
   std::vector<std::string> llamadas;
   void Cancela_Dibujo_Pendiente() override { llamadas.push_back("Cancela_Dibujo_Pendiente"); }
+  void Gira_Seleccion(int16_t modo, float angulo) override {
+    std::ostringstream s;
+    s << "Gira_Seleccion(" << modo << "," << angulo << ")";
+    llamadas.push_back(s.str());
+  }
   void Gestiona_Propiedades_PAN(int16_t& t) override {
     llamadas.push_back("Gestiona_Propiedades_PAN(" + std::to_string(t) + ")");
   }

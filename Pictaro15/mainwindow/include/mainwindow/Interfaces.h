@@ -46,6 +46,14 @@ class Servicios_Edicion_Lienzo {
   // A new drawing first clears the selection.
   virtual void Quitar_Seleccion_Al_Dibujar(bool quitar) { (void)quitar; }
   virtual bool Quitar_Seleccion_Al_Dibujar() const { return false; }
+  // Changes the selected entities about the centre of their extent: 1 and 2
+  // scale up and down, 3 to 5 turn by 180 and 90 degrees, 6 turns by
+  // `angulo` degrees (anticlockwise positive). Marks the page unsaved; its
+  // callers redraw and record undo.
+  virtual void Gira_Seleccion(int16_t modo, float angulo) {
+    (void)modo;
+    (void)angulo;
+  }
 };
 
 // Services of the entity properties (the page grid and the palette popup).
@@ -97,6 +105,15 @@ class Controles_Principal {
   virtual void Etiquetas_ID(int32_t n) { (void)n; }
   // Refreshes menus, toolbar and popups for the canvas.
   virtual void Actualiza_Menus(Lienzo& lienzo) { (void)lienzo; }
+};
+
+// The help of the editor.
+class Servicios_Ayuda {
+ public:
+  virtual ~Servicios_Ayuda() = default;
+  // Opens a fixed help topic (the dialogs' F1), with the missing-help
+  // message when it cannot.
+  virtual void Ayuda_Tema(int32_t tema) { (void)tema; }
 };
 
 // The system locale.
