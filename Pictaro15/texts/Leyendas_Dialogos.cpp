@@ -15,7 +15,7 @@ struct Fila {
 Leyendas_Dialogo Compone(int16_t base, int32_t pagina, std::vector<std::string> con_juego,
                          std::initializer_list<Fila> filas) {
   Leyendas_Dialogo d;
-  d.Juego = Juego_Caracteres(pagina);
+  d.Juego = static_cast<uint8_t>(Juego_Caracteres(pagina));
   d.Con_Juego = std::move(con_juego);
   for (const Fila& f : filas) d.Leyendas.emplace_back(f.control, Texto_Recurso(f.texto, base) + f.sufijo);
   return d;
@@ -23,7 +23,7 @@ Leyendas_Dialogo Compone(int16_t base, int32_t pagina, std::vector<std::string> 
 
 }  // namespace
 
-uint8_t Juego_Caracteres(int32_t pagina_codigos) {
+int32_t Juego_Caracteres(int32_t pagina_codigos) {
   switch (pagina_codigos) {
     case 936: return 134;
     case 1251: return 204;

@@ -13,8 +13,8 @@ namespace pic {
 
 // The font character set for the system's ANSI code page: 936 gives 134
 // (GB2312), 1251 gives 204 (Russian), anything else 0 (ANSI). It follows the
-// system, never the user-interface language.
-uint8_t Juego_Caracteres(int32_t pagina_codigos);
+// system, never the user-interface language. The main window uses it too.
+int32_t Juego_Caracteres(int32_t pagina_codigos);
 
 struct Leyendas_Dialogo {
   // Character set of the dialog's font and of the fonts of `Con_Juego`.

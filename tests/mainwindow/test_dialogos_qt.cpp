@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,8 @@
 
 #include "Banco_Principal.h"
 #include "Dialogos_Principal.h"
+#include "Enlace_Principal.h"
+#include "Principal.h"
 #include "QtProcessLauncher.h"
 
 namespace pic {
@@ -318,6 +321,39 @@ TEST(DialogosQt, ComandosDesdeLaTabla) {
   }
   EXPECT_FALSE(b.a.Comandos.Existe("mnuOpciones"));
   EXPECT_FALSE(b.a.Comandos.Existe("mnuCalculadora"));
+}
+
+// The main window's menu items reach the dialogs through the command table,
+// with the main window as their parent.
+TEST(DialogosQt, MenusDeLaVentanaPrincipal) {
+  Banco_Qt b;
+  Principal w(b.a.Raster_PAN(), b.a.Raster_DWG());
+  Enlace_Principal enlace{b.a, w};
+  w.show();
+  px::ScriptedProcessLauncher lanzador;
+  px::RecordingHelpOpener abridor;
+  Comandos_Dialogos comandos(b.a, &w, lanzador, abridor);
+  for (const char* item : {"mnuOpciones", "mnuPersonalizado", "mnuAcercaDe"}) {
+    SCOPED_TRACE(item);
+    QAction* accion = w.Item(item);
+    ASSERT_NE(accion, nullptr);
+    bool visto = false;
+    QWidget* padre = nullptr;
+    Al_Mostrarse([&visto, &padre](QWidget* d) {
+      visto = true;
+      padre = d->parentWidget();
+      static_cast<QDialog*>(d)->reject();
+    });
+    accion->setEnabled(true);
+    accion->trigger();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(padre, &w);
+  }
+  b.a.Ruta_Calculadora = "/usr/bin/calc";
+  ASSERT_NE(w.Item("mnuCalculadora"), nullptr);
+  w.Item("mnuCalculadora")->setEnabled(true);
+  w.Item("mnuCalculadora")->trigger();
+  EXPECT_EQ(lanzador.started, std::vector<std::string>{"/usr/bin/calc"});
 }
 
 // A temporary script started as the calculator runs detached and is seen
