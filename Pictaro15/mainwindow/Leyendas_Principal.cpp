@@ -100,12 +100,4 @@ std::u16string Texto_Titulo_Ventana(std::u16string_view clase, std::u16string_vi
   return t;
 }
 
-int32_t Juego_Caracteres(int32_t pagina_codigos) {
-  switch (pagina_codigos) {
-    case 936: return 134;
-    case 1251: return 204;
-    default: return 0;
-  }
-}
-
 }  // namespace pic

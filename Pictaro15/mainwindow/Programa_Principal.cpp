@@ -36,7 +36,8 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       caja_qt_(&ventana_),
       dibujo_wgd_(app_),
       paleta_(app_, *this),
-      vida_(app_, *this, std::move(linea)) {
+      vida_(app_, *this, std::move(linea)),
+      dialogos_(app_, &ventana_, lanzador_, abridor_) {
   // A thumbnail run never waits on a message: the application's silent box.
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
   app_.Pon_Regional(&regional_);

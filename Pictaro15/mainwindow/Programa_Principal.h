@@ -4,9 +4,12 @@
 #pragma once
 #include <memory>
 
+#include "Dialogos_Principal.h"
 #include "Enlace_Principal.h"
 #include "Principal.h"
+#include "QtHelpOpener.h"
 #include "QtMessageBoxHost.h"
+#include "QtProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Linea_Comandos.h"
 #include "mainwindow/Vida_Principal.h"
@@ -76,6 +79,10 @@ class Programa_Principal final : public Ventana_Vida {
   Dibujo_WGD_Provisional dibujo_wgd_;
   Paleta_Provisional paleta_;
   Vida_Principal vida_;
+  // The options, rotation-angle and about dialogs and the calculator.
+  px::QtProcessLauncher lanzador_;
+  px::QtHelpOpener abridor_;
+  Comandos_Dialogos dialogos_;
   bool terminado_ = false;
 };
 

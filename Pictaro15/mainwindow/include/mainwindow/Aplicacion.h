@@ -106,6 +106,7 @@ class Aplicacion {
   void Pon_Edicion_Widgets(Servicios_Edicion_Widgets* s);
   void Pon_Controles(Controles_Principal* s);
   void Pon_Regional(Configuracion_Regional* s);
+  void Pon_Ayuda(Servicios_Ayuda* s);
   void Pon_Caja_Mensajes(px::MessageBoxHost* caja);
   Servicios_Edicion_Lienzo& Edicion_Lienzo() { return *edicion_lienzo_; }
   Servicios_Propiedades_Entidad& Propiedades_Entidad() { return *propiedades_; }
@@ -113,6 +114,7 @@ class Aplicacion {
   Servicios_Edicion_Widgets& Edicion_Widgets() { return *edicion_widgets_; }
   Controles_Principal& Controles() { return *controles_; }
   const Configuracion_Regional& Regional() const { return *regional_; }
+  Servicios_Ayuda& Ayuda() { return *ayuda_; }
 
   // The message context of every message: the box, Base_Idioma and
   // Ruta_Documento as they are now (valid until Ruta_Documento changes).
@@ -232,12 +234,14 @@ class Aplicacion {
   Servicios_Edicion_Widgets nulo_edicion_widgets_;
   Controles_Principal nulo_controles_;
   Configuracion_Regional nulo_regional_;
+  Servicios_Ayuda nulo_ayuda_;
   Servicios_Edicion_Lienzo* edicion_lienzo_ = &nulo_edicion_lienzo_;
   Servicios_Propiedades_Entidad* propiedades_ = &nulo_propiedades_;
   Servicios_Modelo_Widgets* modelo_widgets_ = &nulo_modelo_widgets_;
   Servicios_Edicion_Widgets* edicion_widgets_ = &nulo_edicion_widgets_;
   Controles_Principal* controles_ = &nulo_controles_;
   Configuracion_Regional* regional_ = &nulo_regional_;
+  Servicios_Ayuda* ayuda_ = &nulo_ayuda_;
 
   bool documento_guardado_pan_ = true;
   bool deshacer_habilitado_ = false;

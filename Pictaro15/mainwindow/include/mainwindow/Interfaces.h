@@ -128,6 +128,15 @@ class Controles_Principal {
   virtual void Borra_Widgets_Seleccionados() {}
 };
 
+// The help of the editor.
+class Servicios_Ayuda {
+ public:
+  virtual ~Servicios_Ayuda() = default;
+  // Opens a fixed help topic (the dialogs' F1), with the missing-help
+  // message when it cannot.
+  virtual void Ayuda_Tema(int32_t tema) { (void)tema; }
+};
+
 // The system locale.
 class Configuracion_Regional {
  public:

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "Leyendas_Dialogos.h"
+
 namespace pic {
 
 // Text numbers of the tips of the drawing-tool buttons (index 0 select, 1 to
@@ -59,9 +61,8 @@ std::u16string Leyenda_Label1(int16_t base_idioma);
 std::u16string Texto_Titulo_Ventana(std::u16string_view clase, std::u16string_view titulo_aplicacion,
                                     int16_t base_idioma);
 
-// The font character set of the windows for the system's ANSI code page:
-// 936 gives 134, 1251 gives 204, any other 0. Qt fonts carry no character
-// set, so the window computes it and applies nothing.
-int32_t Juego_Caracteres(int32_t pagina_codigos);
+// The font character set of the windows for the system's ANSI code page is
+// `Juego_Caracteres` of the texts (Leyendas_Dialogos.h). Qt fonts carry no
+// character set, so the window computes it and applies nothing.
 
 }  // namespace pic

@@ -1,0 +1,73 @@
+#include "Leyendas_Dialogos.h"
+
+#include "TextosRecurso.h"
+
+namespace pic {
+
+namespace {
+
+struct Fila {
+  const char* control;
+  int32_t texto;
+  const char16_t* sufijo;
+};
+
+Leyendas_Dialogo Compone(int16_t base, int32_t pagina, std::vector<std::string> con_juego,
+                         std::initializer_list<Fila> filas) {
+  Leyendas_Dialogo d;
+  d.Juego = static_cast<uint8_t>(Juego_Caracteres(pagina));
+  d.Con_Juego = std::move(con_juego);
+  for (const Fila& f : filas) d.Leyendas.emplace_back(f.control, Texto_Recurso(f.texto, base) + f.sufijo);
+  return d;
+}
+
+}  // namespace
+
+int32_t Juego_Caracteres(int32_t pagina_codigos) {
+  switch (pagina_codigos) {
+    case 936: return 134;
+    case 1251: return 204;
+    default: return 0;
+  }
+}
+
+std::u16string Leyendas_Dialogo::Leyenda(std::string_view control) const {
+  for (const auto& [nombre, texto] : Leyendas)
+    if (nombre == control) return texto;
+  return {};
+}
+
+Leyendas_Dialogo Traduce_frmRotar(int16_t base, int32_t pagina) {
+  return Compone(base, pagina, {"frmRotar", "lbAngulo", "optSentido(0)", "optSentido(1)", "Boton(0)", "Boton(1)"},
+                 {{"frmRotar", 2600, u""},
+                  {"lbAngulo", 2601, u":"},
+                  {"optSentido(0)", 2602, u""},
+                  {"optSentido(1)", 2603, u""},
+                  {"Boton(0)", 2604, u""},
+                  {"Boton(1)", 2605, u""}});
+}
+
+Leyendas_Dialogo Traduce_Options(int16_t base, int32_t pagina) {
+  return Compone(base, pagina,
+                 {"Options", "Frame3", "Label5", "Frame1", "Label1", "Label2", "Label3", "Frame2", "Label4",
+                  "Boton(0)", "Boton(1)", "Frame4"},
+                 {{"Options", 2620, u""},
+                  {"Frame3", 2621, u""},
+                  {"Label5", 2622, u""},
+                  {"Frame1", 2623, u""},
+                  {"Label1", 2624, u""},
+                  {"Label2", 2625, u""},
+                  {"Label3", 2626, u""},
+                  {"Frame2", 2627, u""},
+                  {"Label4", 2628, u""},
+                  {"Boton(0)", 2604, u""},
+                  {"Boton(1)", 2605, u""},
+                  {"Frame4", 2629, u""}});
+}
+
+Leyendas_Dialogo Traduce_frmAcerca(int16_t base, int32_t pagina) {
+  return Compone(base, pagina, {"frmAcerca", "Label2", "Label4", "Command1"},
+                 {{"frmAcerca", 2640, u""}, {"Label2", 2641, u""}, {"Label4", 2642, u""}, {"Command1", 2604, u""}});
+}
+
+}  // namespace pic

@@ -1,0 +1,41 @@
+// The words of the small dialogs of the main window (rotation angle, options,
+// about box) in the user-interface language, by control name, and the
+// character set their fonts take from the system's code page. The dialogs
+// apply them when they load.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pic {
+
+// The font character set for the system's ANSI code page: 936 gives 134
+// (GB2312), 1251 gives 204 (Russian), anything else 0 (ANSI). It follows the
+// system, never the user-interface language. The main window uses it too.
+int32_t Juego_Caracteres(int32_t pagina_codigos);
+
+struct Leyendas_Dialogo {
+  // Character set of the dialog's font and of the fonts of `Con_Juego`.
+  uint8_t Juego = 0;
+  // The controls whose font takes the character set; the dialog itself is
+  // named by its form name.
+  std::vector<std::string> Con_Juego;
+  // (control, caption); the dialog's own caption under its form name.
+  std::vector<std::pair<std::string, std::u16string>> Leyendas;
+
+  // The caption of a control; empty for a control without one here.
+  std::u16string Leyenda(std::string_view control) const;
+};
+
+// Rotation-angle dialog "frmRotar": frmRotar, lbAngulo, optSentido(0),
+// optSentido(1), Boton(0), Boton(1).
+Leyendas_Dialogo Traduce_frmRotar(int16_t base_idioma, int32_t pagina_codigos);
+// Options dialog "Options": Options, Frame1 to Frame4, Label1 to Label5,
+// Boton(0), Boton(1). The colour-count buttons keep "16" and "32".
+Leyendas_Dialogo Traduce_Options(int16_t base_idioma, int32_t pagina_codigos);
+// About box "frmAcerca": frmAcerca, Label2, Label4, Command1.
+Leyendas_Dialogo Traduce_frmAcerca(int16_t base_idioma, int32_t pagina_codigos);
+
+}  // namespace pic
