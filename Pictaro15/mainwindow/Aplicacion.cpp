@@ -143,6 +143,7 @@ void Aplicacion::Pon_Modelo_Widgets(Servicios_Modelo_Widgets* s) { modelo_widget
 void Aplicacion::Pon_Edicion_Widgets(Servicios_Edicion_Widgets* s) { edicion_widgets_ = s ? s : &nulo_edicion_widgets_; }
 void Aplicacion::Pon_Controles(Controles_Principal* s) { controles_ = s ? s : &nulo_controles_; }
 void Aplicacion::Pon_Regional(Configuracion_Regional* s) { regional_ = s ? s : &nulo_regional_; }
+void Aplicacion::Pon_Documentos(Servicios_Documentos* s) { documentos_ = s ? s : &nulo_documentos_; }
 void Aplicacion::Pon_Caja_Mensajes(px::MessageBoxHost* caja) { caja_ = caja ? caja : &caja_muda_; }
 
 ContextoMensajes Aplicacion::Mensajes() const { return ContextoMensajes{*caja_, Base_Idioma, Ruta_Documento}; }
