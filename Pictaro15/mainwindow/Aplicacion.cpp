@@ -146,6 +146,7 @@ void Aplicacion::Pon_Edicion_Widgets(Servicios_Edicion_Widgets* s) { edicion_wid
 void Aplicacion::Pon_Controles(Controles_Principal* s) { controles_ = s ? s : &nulo_controles_; }
 void Aplicacion::Pon_Regional(Configuracion_Regional* s) { regional_ = s ? s : &nulo_regional_; }
 void Aplicacion::Pon_Ayuda(Servicios_Ayuda* s) { ayuda_ = s ? s : &nulo_ayuda_; }
+void Aplicacion::Pon_Documentos(Servicios_Documentos* s) { documentos_ = s ? s : &nulo_documentos_; }
 void Aplicacion::Pon_Caja_Mensajes(px::MessageBoxHost* caja) { caja_ = caja ? caja : &caja_muda_; }
 
 ContextoMensajes Aplicacion::Mensajes() const { return ContextoMensajes{*caja_, Base_Idioma, Ruta_Documento}; }

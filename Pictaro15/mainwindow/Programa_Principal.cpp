@@ -37,7 +37,10 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       dibujo_wgd_(app_),
       paleta_(app_, *this),
       vida_(app_, *this, std::move(linea)),
-      dialogos_(app_, &ventana_, lanzador_, abridor_) {
+      dialogos_(app_, &ventana_, lanzador_, abridor_),
+      apertura_qt_(&ventana_),
+      documentos_(app_, vida_, *this, apertura_) {
+  apertura_.s = &apertura_qt_;
   // A thumbnail run never waits on a message: the application's silent box.
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
   app_.Pon_Regional(&regional_);
@@ -60,6 +63,10 @@ Programa_Principal::~Programa_Principal() {
   app_.Pon_Modelo_Widgets(nullptr);
   app_.Pon_Propiedades_Entidad(nullptr);
   app_.Pon_Caja_Mensajes(nullptr);
+}
+
+void Programa_Principal::Pon_Servicios_Apertura(Servicios_Apertura* s) {
+  apertura_.s = s ? s : &apertura_qt_;
 }
 
 void Programa_Principal::Load() {

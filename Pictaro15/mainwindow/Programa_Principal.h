@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "Dialogos_Principal.h"
+#include "Dialogo_Archivo_Qt.h"
 #include "Enlace_Principal.h"
 #include "Principal.h"
 #include "QtHelpOpener.h"
 #include "QtMessageBoxHost.h"
 #include "QtProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
+#include "mainwindow/Documentos.h"
 #include "mainwindow/Linea_Comandos.h"
 #include "mainwindow/Vida_Principal.h"
 
@@ -40,6 +42,9 @@ class Programa_Principal final : public Ventana_Vida {
   Principal& ventana() { return ventana_; }
   Enlace_Principal& enlace() { return enlace_; }
   Vida_Principal& vida() { return vida_; }
+  Documentos& documentos() { return documentos_; }
+  // The file dialog and the desktop's services; tests put scripted ones.
+  void Pon_Servicios_Apertura(Servicios_Apertura* s);
 
   // The start-up; the canvases show what it drew.
   void Load();
@@ -83,6 +88,21 @@ class Programa_Principal final : public Ventana_Vida {
   px::QtProcessLauncher lanzador_;
   px::QtHelpOpener abridor_;
   Comandos_Dialogos dialogos_;
+  Servicios_Apertura_Qt apertura_qt_;
+  // Forwards to the services in use.
+  struct Apertura_Enlace final : Servicios_Apertura {
+    Servicios_Apertura* s = nullptr;
+    std::optional<Respuesta_Dialogo> Dialogo_Archivo(const Peticion_Dialogo& p) override { return s->Dialogo_Archivo(p); }
+    int16_t Importa_DXF(Aplicacion& a, const std::filesystem::path& r, std::u16string& i) override {
+      return s->Importa_DXF(a, r, i);
+    }
+    void Convertir_Textos(std::u16string_view a, std::u16string_view b, std::u16string_view c) override {
+      s->Convertir_Textos(a, b, c);
+    }
+    bool Abre_Con_Programa(const std::filesystem::path& r) override { return s->Abre_Con_Programa(r); }
+    bool Borra_Archivo(const std::filesystem::path& r) override { return s->Borra_Archivo(r); }
+  } apertura_;
+  Documentos documentos_;
   bool terminado_ = false;
 };
 

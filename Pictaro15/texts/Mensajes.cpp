@@ -147,6 +147,10 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     case 64: r = Peticion(T(599) + S + T(600), 48, T(601)); break;
     case 65: r = Peticion(T(602), 48, T(603)); break;
     case 66: r = Peticion(T(2923), 48, T(2924)); break;
+    // A file of a kind the editor reads that could not be read, and one
+    // read only in part (the reason as the second argument).
+    case 67: r = Peticion(T(534) + u" " + A1 + u" " + T(3609), 48, app); break;
+    case 68: r = Peticion(T(534) + u" " + A1 + u" " + T(3610) + u" " + A2 + u"." + S + T(3614), 48, app); break;
     // The report of a DXF import (the composed report text) and a file that
     // could not be deleted (its path).
     case 72: r = Peticion(A1, 64, app); break;

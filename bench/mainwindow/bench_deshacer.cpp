@@ -1,6 +1,8 @@
 // Undo and redo of whole documents: recording a snapshot, undoing and redoing
 // one step, on a page of 800 entities (256-point polylines and texts; a
 // restored page is redrawn) and on a widget page of 500 widgets with texts.
+// Reading the same documents back from their files (Decodifica_Archivo,
+// reason 0, nothing drawn).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +10,10 @@
 #include <memory>
 
 #include "mainwindow/Aplicacion.h"
+#include "mainwindow/Documentos.h"
+#include "Cp1252.h"
+#include "px15/Px15.h"
+#include "wgd15/Wgd15.h"
 #include "page/Operaciones.h"
 
 namespace {
@@ -126,5 +132,39 @@ BENCHMARK_TEMPLATE(BM_Rehacer_cambio, Pagina_Llena)->Unit(benchmark::kMillisecon
 BENCHMARK_TEMPLATE(BM_Guarda_Deshacer, Widgets_Llenos)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Deshacer_cambio, Widgets_Llenos)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Rehacer_cambio, Widgets_Llenos)->Unit(benchmark::kMillisecond);
+
+// Writes the document of `a` to `nombre` in the folder, then reads it back
+// once per iteration.
+template <std::unique_ptr<Aplicacion> (*Llena)(const Carpeta&)>
+void BM_Decodifica_Archivo(benchmark::State& state) {
+  Carpeta c;
+  auto a = Llena(c);
+  fs::path ruta;
+  if (a->Modo_Widgets()) {
+    ruta = c.ruta / "001.WGD";
+    int32_t n = a->widgets.Lista_Widgets.count();
+    int16_t modelo = 0;
+    Codifica_WGD(ruta.c_str(), "WGD", a->widgets.Lista_Widgets.first(), &n, &a->widgets.Registro_Pagina_WGD, &modelo);
+  } else {
+    ruta = c.ruta / "001.PAN";
+    int16_t n = static_cast<int16_t>(a->modelo.Lista_Entidades.count());
+    int16_t modelo = 0;
+    Codifica_Pantalla(ruta.c_str(), "PAN", a->modelo.Lista_Entidades.first(), &n, &a->modelo.Registro_Pagina_PAN, 0,
+                      &modelo);
+  }
+  Ventana_Sin_Pantalla ventana;
+  Vida_Principal vida(*a, ventana, Linea_Comandos{});
+  Servicios_Apertura servicios;
+  Documentos docs(*a, vida, ventana, servicios);
+  const std::u16string original = px::utf8_to_utf16(ruta.string());
+  for (auto _ : state) {
+    std::u16string r = original;
+    docs.Decodifica_Archivo(r, kLecturaDocumento);
+  }
+  if (a->Error_Carga) state.SkipWithError("the file did not read back");
+}
+
+BENCHMARK_TEMPLATE(BM_Decodifica_Archivo, Pagina_Llena)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Decodifica_Archivo, Widgets_Llenos)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -109,6 +109,11 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
       {66, u"", u"", u"", u"Invalid image name.", 48, u"Insert image"},
       {72, u"Not everything in the drawing was imported:\r\nPOINT: 1", u"", u"",
        u"Not everything in the drawing was imported:\r\nPOINT: 1", 64, APP},
+      {67, u"x.PAN", u"", u"", u"The file x.PAN could not be read: it is not a valid file of its kind, or it is damaged.", 48,
+       APP},
+      {68, u"x.WGD", u"it holds more than 501 widgets", u"",
+       u"The file x.WGD was not read whole: it holds more than 501 widgets.\r\nWhat was read is shown as an untitled "
+       u"document.", 48, APP},
       {73, u"/tmp/a.dxf", u"", u"", u"The file could not be deleted:\r\n/tmp/a.dxf", 48, APP},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, EN), c);
@@ -205,6 +210,8 @@ TEST(CatalogoMensajes, SpanishWordingAndCaptions) {
        u"El símbolo seleccionado tiene una configuración de colores diferente a la del archivo actual\r\nDebe guardar "
        u"previamente el símbolo con la configuración de color adecuada.", 48, u"Símbolo no permitido"},
       {66, u"", u"", u"", u"Nombre de archivo de imágen no válido.", 48, u"Insertar imagen"},
+      {67, u"x.PAN", u"", u"", u"El archivo x.PAN no se ha podido leer: no es un archivo válido de su tipo o está dañado.",
+       48, APP},
       {73, u"/tmp/a.dxf", u"", u"", u"No se ha podido eliminar el archivo:\r\n/tmp/a.dxf", 48, APP},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, ES), c);
@@ -235,7 +242,7 @@ TEST(CatalogoMensajes, ButtonCaptionsFollowTheStyleAndLanguage) {
 }
 
 TEST(CatalogoMensajes, CodesWithoutEntryShowAnEmptyOkBox) {
-  for (int16_t codigo : {int16_t{0}, int16_t{5}, int16_t{20}, int16_t{67}, int16_t{-1}, int16_t{32767}}) {
+  for (int16_t codigo : {int16_t{0}, int16_t{5}, int16_t{20}, int16_t{69}, int16_t{-1}, int16_t{32767}}) {
     const auto r = Compone_Mensaje(codigo, u"x", u"y", u"z", ES);
     EXPECT_EQ(r.prompt, u"") << codigo;
     EXPECT_EQ(r.style, 0);
@@ -315,7 +322,7 @@ TEST(CatalogoMensajesDialogo, SpanishWording) {
 TEST(CatalogosMensajes, EveryTextTheyUseExistsInEveryLanguage) {
   // A text missing from a bank would show as "[number]".
   for (int16_t base : {ES, EN, ZH}) {
-    for (int16_t codigo = 0; codigo <= 70; ++codigo) {
+    for (int16_t codigo = 0; codigo <= 73; ++codigo) {
       for (const char16_t* a : {u"", u"1", u"2", u"3", u"P", u"PAN", u"x.SIM", u"x.WGD"}) {
         for (const auto& r : {Compone_Mensaje(codigo, a, a, a, base, a), Compone_Mensaje_Dialogo(codigo, a, base)}) {
           EXPECT_EQ(r.prompt.find(u'['), std::u16string::npos) << codigo << " base " << base;
@@ -334,7 +341,7 @@ TEST(MuestraMensaje, ShowsThroughTheHostAndReturnsTheButtonPressed) {
   EXPECT_EQ(Muestra_Mensaje(ctx, 21), 7);
   EXPECT_EQ(Muestra_Mensaje(ctx, 21), 2);
   EXPECT_EQ(Muestra_Mensaje_Dialogo(ctx, 10), 6);  // empty script answers the first button
-  EXPECT_EQ(Muestra_Mensaje(ctx, 67), 1);
+  EXPECT_EQ(Muestra_Mensaje(ctx, 69), 1);
   ASSERT_EQ(caja.shown.size(), 4u);
   EXPECT_EQ(caja.shown[0].prompt, u"The current symbol has changed.\r\nSave changes before continue?.");
   EXPECT_EQ(caja.shown[0].title, APP);

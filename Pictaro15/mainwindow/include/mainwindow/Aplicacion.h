@@ -107,6 +107,7 @@ class Aplicacion {
   void Pon_Controles(Controles_Principal* s);
   void Pon_Regional(Configuracion_Regional* s);
   void Pon_Ayuda(Servicios_Ayuda* s);
+  void Pon_Documentos(Servicios_Documentos* s);
   void Pon_Caja_Mensajes(px::MessageBoxHost* caja);
   Servicios_Edicion_Lienzo& Edicion_Lienzo() { return *edicion_lienzo_; }
   Servicios_Propiedades_Entidad& Propiedades_Entidad() { return *propiedades_; }
@@ -115,6 +116,7 @@ class Aplicacion {
   Controles_Principal& Controles() { return *controles_; }
   const Configuracion_Regional& Regional() const { return *regional_; }
   Servicios_Ayuda& Ayuda() { return *ayuda_; }
+  Servicios_Documentos& Documentos() { return *documentos_; }
 
   // The message context of every message: the box, Base_Idioma and
   // Ruta_Documento as they are now (valid until Ruta_Documento changes).
@@ -158,6 +160,16 @@ class Aplicacion {
   bool Abrir_Al_Iniciar = false;
   int16_t Contexto_Foco = 0;
   int32_t Pagina_Codigos = 0;
+  // The last reading failed or was refused (its callers test and clear it).
+  bool Error_Carga = false;
+  // The file read was given a numbered name that the open command saves.
+  bool Renombrado_Carga = false;
+  // A symbol preview read a 32-colour symbol in a 16-colour editor.
+  bool Simbolo_Color_Incompatible = false;
+  // The path a save writes to, and the previous page reference of the
+  // widget windows' parent numbers (set by the renaming save of the open).
+  std::u16string Ruta_Guardado;
+  std::u16string NumPadreAnt;
 
   const Entorno& entorno() const { return entorno_; }
 
@@ -242,6 +254,8 @@ class Aplicacion {
   Controles_Principal* controles_ = &nulo_controles_;
   Configuracion_Regional* regional_ = &nulo_regional_;
   Servicios_Ayuda* ayuda_ = &nulo_ayuda_;
+  Servicios_Documentos nulo_documentos_;
+  Servicios_Documentos* documentos_ = &nulo_documentos_;
 
   bool documento_guardado_pan_ = true;
   bool deshacer_habilitado_ = false;

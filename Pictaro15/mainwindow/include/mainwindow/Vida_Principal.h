@@ -59,7 +59,31 @@ class Ventana_Vida {
   virtual void Termina() = 0;
 };
 
-// Part 0.5's state while the canvas editing is not built: nothing is ever
+// A window that shows nothing (benchmarks and fuzzing of the core).
+class Ventana_Sin_Pantalla final : public Ventana_Vida {
+ public:
+  Rejilla_Registro vprop, vpropwgd;
+  void Visible_Item(std::string_view, bool) override {}
+  bool Item_Visible(std::string_view) const override { return true; }
+  void Marca(std::string_view, bool) override {}
+  bool Marcado(std::string_view) const override { return false; }
+  void Muestra_LbParam(bool) override {}
+  void Ofrece_OptWidget(int, bool) override {}
+  void Elige_OptWidget(int) override {}
+  void Muestra_Modo(bool) override {}
+  Rejilla_Propiedades& VProp() override { return vprop; }
+  Rejilla_Propiedades& VPropWGD() override { return vpropwgd; }
+  std::u16string Texto_Panel(int) const override { return {}; }
+  void Texto_Panel(int, std::u16string_view) override {}
+  bool Panel_Habilitado(int) const override { return false; }
+  void Traduce_Todo() override {}
+  void Pone_Titulo(std::u16string_view) override {}
+  void Titulo_Ventana(std::u16string_view) override {}
+  void Origen_Lienzo(Clase_Lienzo, int32_t& x, int32_t& y) const override { x = y = 0; }
+  void Termina() override {}
+};
+
+// The canvas editing's state while it is not built: nothing is ever
 // pending, and the choices are kept so that the start-up's are seen.
 class Edicion_Lienzo_Provisional : public Servicios_Edicion_Lienzo {
  public:

@@ -1,0 +1,61 @@
+#include "Dialogo_Archivo_Qt.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+#include "Cp1252.h"
+
+namespace pic {
+
+namespace {
+QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+
+// "description (patterns)": Qt reads the patterns from the parentheses.
+QString Filtro_Qt(const Filtro_Archivo& f) {
+  QString patrones = q(f.patron);
+  patrones.replace(u';', u' ');
+  return q(f.descripcion) + QStringLiteral(" (") + patrones + u')';
+}
+}  // namespace
+
+std::unique_ptr<QFileDialog> Servicios_Apertura_Qt::Construye(const Peticion_Dialogo& p, QWidget* padre) {
+  auto d = std::make_unique<QFileDialog>(padre, q(p.config.titulo));
+  d->setOption(QFileDialog::DontUseNativeDialog);
+  d->setOption(QFileDialog::HideNameFilterDetails);
+  d->setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Open hands back a typed name that does not exist: the command checks it.
+  d->setFileMode(QFileDialog::AnyFile);
+  QStringList filtros;
+  for (const Filtro_Archivo& f : p.config.filtros) filtros << Filtro_Qt(f);
+  d->setNameFilters(filtros);
+  const int i = p.config.indice - 1;
+  if (i >= 0 && i < filtros.size()) d->selectNameFilter(filtros[i]);
+  if (!p.carpeta.empty()) d->setDirectory(QString::fromStdString(p.carpeta.string()));
+  if (!p.nombre.empty()) d->selectFile(q(p.nombre));
+  return d;
+}
+
+Respuesta_Dialogo Servicios_Apertura_Qt::Respuesta(const QFileDialog& d, const Peticion_Dialogo& p) {
+  Respuesta_Dialogo r;
+  const QStringList elegidos = d.selectedFiles();
+  if (!elegidos.isEmpty()) r.nombre = elegidos.first().toStdU16String();
+  const QString filtro = d.selectedNameFilter();
+  for (size_t i = 0; i < p.config.filtros.size(); ++i)
+    // The dialog names an entry by what it shows: the description alone.
+    if (Filtro_Qt(p.config.filtros[i]) == filtro || q(p.config.filtros[i].descripcion) == filtro)
+      r.indice = static_cast<int16_t>(i + 1);
+  return r;
+}
+
+std::optional<Respuesta_Dialogo> Servicios_Apertura_Qt::Dialogo_Archivo(const Peticion_Dialogo& p) {
+  const auto d = Construye(p, padre_);
+  if (d->exec() != QDialog::Accepted) return std::nullopt;
+  return Respuesta(*d, p);
+}
+
+bool Servicios_Apertura_Qt::Abre_Con_Programa(const std::filesystem::path& ruta) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta.string())));
+}
+
+}  // namespace pic
