@@ -181,7 +181,7 @@ void Controlador_Lienzo::MouseDown(int16_t Button, int16_t, float X, float Y) {
   if ((Button & kBotonDerecho) && !ctx_.edicion.Dibujo_Pendiente[0]) ventana_.Menu_Emergente_PAN(X, Y);
 }
 
-void Controlador_Lienzo::MouseMove(int16_t, int16_t, float X, float Y) {
+void Controlador_Lienzo::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
   if (!ctx_.PicPAN) return;
   Estado_Edicion& ed = ctx_.edicion;
   const Factor f = ctx_.vista.Factor_Zoom;
@@ -197,16 +197,95 @@ void Controlador_Lienzo::MouseMove(int16_t, int16_t, float X, float Y) {
     X = entero(X);
     Y = entero(Y);
   }
-  if (ed.Entidad_Dibujo.Tipo == 0 && !ed.Banda_Activa) {
+  if (ed.Entidad_Dibujo.Tipo == 0) {
     // The anchor of a possible band follows the pointer until a drag begins.
-    e_.Inicio_Tramo_Lienzo = {r16(X), r16(Y)};
-    e_.Esquina_Banda = e_.Inicio_Tramo_Lienzo;
+    if (!ed.Banda_Activa) {
+      e_.Inicio_Tramo_Lienzo = {r16(X), r16(Y)};
+      e_.Esquina_Banda = e_.Inicio_Tramo_Lienzo;
+    }
+    if (Button == kBotonIzquierdo) Arrastre_Seleccion(Shift, X, Y);
   }
   ed.Previa_Borrada = false;
   ed.Posicion_Cursor[0] = {r16(X), r16(Y)};
   ventana_.Refresca(pan());
 }
 
-void Controlador_Lienzo::MouseUp(int16_t, int16_t, float, float) {}
+void Controlador_Lienzo::Arrastre_Seleccion(int16_t Shift, float X, float Y) {
+  Estado_Edicion& ed = ctx_.edicion;
+  auto& c = pan().c;
+  const int estilo = c.DrawStyle(), modo = c.DrawMode(), relleno = c.FillStyle();
+  c.SetDrawMode(Modo_XOR(ctx_));
+  c.SetFillStyle(1);
+  if (!ed.Arrastre_Clasificado) {
+    ed.Arrastre_Clasificado = true;
+    if (ctx_.modelo.Seleccion_Entidades.count() > 0) Selecciona_Entidad(0, Shift, X, Y, pan(), 0, false);
+    if (ed.Moviendo_Seleccion) {
+      ed.Inicio_Arrastre = {r16(X), r16(Y)};
+      ed.Previa_Borrada = true;
+    } else if (ed.Estirando_Entidad) {
+      ed.Previa_Borrada = true;
+    } else {
+      ed.Arrastre_Clasificado = false;
+    }
+  }
+  if (ed.Moviendo_Seleccion && !ed.Banda_Activa) {
+  } else if (ed.Estirando_Entidad) {
+    ed.Conserva_Angulo = true;
+  } else {
+    // A selection band, classified again at each move.
+    ed.Omite_Flechas_Cursor = true;
+    ed.Moviendo_Seleccion = false;
+    ed.Arrastre_Clasificado = false;
+    // The old band is erased only when one is on the canvas: at the first
+    // band move there is none, and erasing the empty box would leave a dot.
+    if (ed.Banda_Activa) Dibuja_Banda(e_.Inicio_Tramo_Lienzo, e_.Esquina_Banda);
+    ed.Banda_Activa = true;
+    e_.Esquina_Banda = {r16(X), r16(Y)};
+    Dibuja_Banda(e_.Inicio_Tramo_Lienzo, e_.Esquina_Banda);
+  }
+  c.SetDrawStyle(estilo);
+  c.SetDrawMode(modo);
+  c.SetFillStyle(relleno);
+}
+
+void Controlador_Lienzo::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+  if (!ctx_.PicPAN) return;
+  Estado_Edicion& ed = ctx_.edicion;
+  auto& c = pan().c;
+  const Factor f = ctx_.vista.Factor_Zoom;
+  X = primer_pixel(X, f.X);
+  Y = primer_pixel(Y, f.Y);
+  Ajusta_Cursor(ctx_, X, Y, pan());
+  if (X < 0) X = 0;
+  if (Y < 0) Y = 0;
+  const int relleno = c.FillStyle();
+  if (Button == kBotonIzquierdo && ed.Entidad_Dibujo.Tipo == 0 && ctx_.modelo.Lista_Entidades.count() > 0) {
+    Liberacion_Seleccion(Button, Shift, X, Y);
+    return;
+  }
+  if (ed.Banda_Activa) {
+    // A band that cannot select (right button, empty page) is only erased.
+    ed.Banda_Activa = false;
+    Dibuja_Banda(e_.Inicio_Tramo_Lienzo, e_.Esquina_Banda);
+  }
+  c.SetFillStyle(relleno);
+  if (Ventana_Principal* w = ctx_.servicios.ventana) w->Actualiza_Menus();
+}
+
+void Controlador_Lienzo::Liberacion_Seleccion(int16_t Button, int16_t Shift, float X, float Y) {
+  Estado_Edicion& ed = ctx_.edicion;
+  if (ed.Moviendo_Seleccion) {
+  } else if (ed.Banda_Activa) {
+    Termina_Banda(Shift);
+  } else if (ed.Estirando_Entidad) {
+  } else {
+    // A click: select at the point.
+    if (!(Shift & kControl)) Retira_Seleccion();
+    Selecciona_Entidad(Button, Shift, X, Y, pan(), 0, false);
+    int16_t tipo = 0;
+    ventana_.Gestiona_Propiedades_PAN(tipo);
+  }
+  if (Ventana_Principal* w = ctx_.servicios.ventana) w->Actualiza_Menus();
+}
 
 }  // namespace pic

@@ -82,6 +82,10 @@ struct Ventana_Reenvia : Ventana {
     Ventana::OptDibujo_Click(h, marca);
     if (ctl) ctl->OptDibujo_Click(h);
   }
+  void Selecciona_Entidad(Lienzo& l, int32_t i, bool s) override {
+    Ventana::Selecciona_Entidad(l, i, s);
+    if (ctl) ctl->Selecciona_Entidad(0, 0, 0, 0, l, i, s);
+  }
 };
 
 struct Banco_Lienzo : Banco {
@@ -110,10 +114,12 @@ struct Banco_Lienzo : Banco {
     ctl.MouseDown(boton, shift, x, y);
     ctl.MouseUp(boton, shift, x, y);
   }
-  // A left drag from (x0, y0) to (x1, y1) in `pasos` moves.
+  // A left drag from (x0, y0) to (x1, y1): the first move with the button
+  // held at the press point (a band's anchor), then `pasos` moves.
   void arrastra(float x0, float y0, float x1, float y1, int pasos = 1, int16_t shift = 0) {
     mueve(x0, y0, 0, shift);
     ctl.MouseDown(kBotonIzquierdo, shift, x0, y0);
+    mueve(x0, y0, kBotonIzquierdo, shift);
     for (int k = 1; k <= pasos; ++k)
       mueve(x0 + (x1 - x0) * k / pasos, y0 + (y1 - y0) * k / pasos, kBotonIzquierdo, shift);
     ctl.MouseUp(kBotonIzquierdo, shift, x1, y1);
@@ -157,6 +163,46 @@ struct Banco_Lienzo : Banco {
     return r;
   }
   std::vector<uint32_t> raster() { return pixeles(canvas); }
+
+  // Appends a record to the page.
+  int32_t agrega(const Entidad& e) { return modelo.Lista_Entidades.add(e); }
+  std::vector<int32_t> seleccion() const {
+    return {modelo.Seleccion_Entidades.begin(), modelo.Seleccion_Entidades.end()};
+  }
+  std::vector<int32_t> marcadas() const {
+    std::vector<int32_t> r;
+    for (int32_t i = 1; i <= modelo.Lista_Entidades.count(); ++i)
+      if (modelo.Lista_Entidades[i].Seleccionada) r.push_back(i);
+    return r;
+  }
 };
+
+}  // namespace pic::prueba
+
+namespace pic::prueba {
+
+// Records for the tests, in page units.
+inline Entidad registro(int16_t tipo, std::initializer_list<std::pair<int16_t, int16_t>> p = {},
+                        int16_t grupo = 300) {
+  Entidad e;
+  e.Tipo = tipo;
+  e.Grupo = grupo;
+  e.Color = kPaleta[15];
+  e.Color_Relleno = kPaleta[12];
+  int k = 0;
+  for (const auto& q : p) {
+    if (k < 4) e.Puntos[k] = {q.first, q.second};
+    ++k;
+  }
+  return e;
+}
+
+// A polyline (2), polygon (7, 8) or any outline type with these table points.
+inline Entidad contorno(int16_t tipo, const std::vector<std::pair<int32_t, int32_t>>& t, int16_t grupo = 300) {
+  Entidad e = registro(tipo, {}, grupo);
+  for (size_t k = 0; k < t.size() && k < 256; ++k) e.Lista_Puntos[k] = {t[k].first, t[k].second};
+  e.Ultimo_Punto = static_cast<int16_t>(t.size() - 1);
+  return e;
+}
 
 }  // namespace pic::prueba

@@ -14,6 +14,8 @@
 
 namespace pic {
 
+struct Pagina_Widgets;
+
 inline constexpr int16_t kBotonIzquierdo = 1;
 inline constexpr int16_t kBotonDerecho = 2;
 inline constexpr int16_t kBotonCentral = 4;
@@ -44,6 +46,10 @@ struct Estado_Lienzo {
   // The page point last shown in the coordinate boxes; the release reads the
   // click's page point from here.
   int32_t Pagina_Mostrada[2] = {0, 0};
+  // The stretch: a copy of the entity whose handle was grabbed and the
+  // handle's index.
+  Entidad Entidad_Estirada;
+  int16_t Punto_Estirado = 0;
 };
 
 // "000": at least three digits, a minus sign before a negative value.
@@ -73,6 +79,21 @@ class Controlador_Lienzo {
   void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
   void MouseUp(int16_t Button, int16_t Shift, float X, float Y);
 
+  // Decides what lies under the pointer (x, y) of the canvas, or takes
+  // record NumEntidad (1..count) as hit: selects it (Ctrl toggles), draws its
+  // handles and, during a drag's classification, sets Moviendo_Seleccion or
+  // Estirando_Entidad. A symbol's run and a filled cylinder's pair act as one;
+  // SelRedibuja re-marks a symbol after a redraw without listing it again.
+  void Selecciona_Entidad(int16_t Button, int16_t Shift, float x, float y, Lienzo& Pantalla, int32_t NumEntidad,
+                          bool SelRedibuja = false);
+  // Empties the selection of the active canvas and takes its handles away.
+  void Retira_Seleccion();
+  // Deletes the selected entities of the page, as one undoable edit.
+  void Borra_Seleccion();
+
+  // The widget page, for clearing the widget canvas's selection.
+  void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }
+
   Estado_Lienzo& estado() { return e_; }
   const Estado_Lienzo& estado() const { return e_; }
   Contexto_Dibujo& contexto() { return ctx_; }
@@ -81,10 +102,20 @@ class Controlador_Lienzo {
   Lienzo& pan() { return *ctx_.PicPAN; }
   void Elige_Herramienta(int16_t i);
   void Abandona_Dibujo();
+  void Reconstruye_Seleccion(Lienzo& Pantalla);
+  void Termina_Seleccion();
+  void Termina_Banda(int16_t Shift);
+  void Dibuja_Banda(Punto16 a, Punto16 b);
+  void Arrastre_Seleccion(int16_t Shift, float X, float Y);
+  void Liberacion_Seleccion(int16_t Button, int16_t Shift, float X, float Y);
 
   Contexto_Dibujo& ctx_;
   Ventana_Lienzo& ventana_;
   Estado_Lienzo e_;
+  Pagina_Widgets* widgets_ = nullptr;
+  // A Ctrl band is selecting: the page is redrawn once at its end.
+  bool banda_ctrl_ = false;
+  bool redibujo_pendiente_ = false;
 };
 
 }  // namespace pic

@@ -94,6 +94,8 @@ class Ventana_Lienzo {
   virtual void Temporizador(bool activo) { (void)activo; }
   // Gives the page canvas the focus when it is enabled.
   virtual void Foco_PicPAN() {}
+  // Redraws the whole widget page on the widget canvas.
+  virtual void Dibuja_WGD(int16_t flag) { (void)flag; }
 };
 
 }  // namespace pic
