@@ -229,6 +229,7 @@ void Controlador_Lienzo::Arrastre_Seleccion(int16_t Shift, float X, float Y) {
     }
   }
   if (ed.Moviendo_Seleccion && !ed.Banda_Activa) {
+    Mueve_Entidades_Seleccionadas(r16(X), r16(Y), pan());
   } else if (ed.Estirando_Entidad) {
     ed.Conserva_Angulo = true;
   } else {
@@ -275,6 +276,7 @@ void Controlador_Lienzo::MouseUp(int16_t Button, int16_t Shift, float X, float Y
 void Controlador_Lienzo::Liberacion_Seleccion(int16_t Button, int16_t Shift, float X, float Y) {
   Estado_Edicion& ed = ctx_.edicion;
   if (ed.Moviendo_Seleccion) {
+    Termina_Movimiento();
   } else if (ed.Banda_Activa) {
     Termina_Banda(Shift);
   } else if (ed.Estirando_Entidad) {

@@ -83,6 +83,18 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   const bool ctrl = (Shift & kControl) != 0;
   const bool clasifica = ed.Arrastre_Clasificado;
 
+  // A redraw during a drag re-marks by number: it only marks the record and
+  // draws its handles, so that it never turns the drag into another kind.
+  if (clasifica && NumEntidad != 0) {
+    Entidad& r = lista[NumEntidad];
+    if (r.Tipo == 4) return;
+    int32_t a, b;
+    par_de(lista, NumEntidad, a, b);
+    r.Seleccionada = -1;
+    for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+    return;
+  }
+
   // The scan, from the top record down; by number only that record.
   int32_t i = NumEntidad != 0 ? NumEntidad : n;
   for (; i >= 1; --i) {

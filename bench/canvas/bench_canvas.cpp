@@ -67,3 +67,74 @@ void BM_RedrawAllSelected(benchmark::State& s) {
 BENCHMARK(BM_RedrawAllSelected)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// 800 selected: 256-point polylines, ellipses, arcs and filled cylinders.
+void llena_movibles(Banco_Lienzo& b) {
+  for (int k = 0; k < 800; ++k) {
+    const int16_t x = static_cast<int16_t>(40 + (k * 37) % 520);
+    const int16_t y = static_cast<int16_t>(40 + (k * 53) % 240);
+    switch (k % 4) {
+      case 0: {
+        std::vector<std::pair<int32_t, int32_t>> t;
+        for (int j = 0; j < 256; ++j) t.emplace_back(x + j % 30, y + (j % 2) * 10);
+        b.agrega(contorno(2, t));
+        break;
+      }
+      case 1:
+        b.agrega(registro(12, {{static_cast<int16_t>(x + 20), y},
+                               {x, static_cast<int16_t>(y + 10)},
+                               {static_cast<int16_t>(x - 20), y},
+                               {x, static_cast<int16_t>(y - 10)}}));
+        break;
+      case 2: {
+        Entidad a = registro(3, {{static_cast<int16_t>(x + 30), y}, {x, static_cast<int16_t>(y + 30)}});
+        a.Lista_Puntos[0] = {30, 1};
+        a.Lista_Puntos[1] = {x, y};
+        a.Lista_Puntos[3] = {x + 30, y};
+        a.Lista_Puntos[4] = {x, y - 30};
+        b.agrega(a);
+        break;
+      }
+      default: {
+        Entidad tapa = contorno(15, {{x, y}, {x + 20, y}, {x + 20, y + 10}, {x, y + 10}, {x, y}});
+        tapa.Tamano = 1;
+        Entidad cuerpo = contorno(15, {{x, y + 10}, {x + 20, y + 10}, {x + 20, y + 30}, {x, y + 30}, {x, y + 10}});
+        cuerpo.Tamano = 2;
+        b.agrega(tapa);
+        b.agrega(cuerpo);
+        break;
+      }
+    }
+  }
+  for (int32_t i = 1; i <= b.modelo.Lista_Entidades.count(); ++i) {
+    b.modelo.Lista_Entidades[i].Seleccionada = -1;
+    b.modelo.Seleccion_Entidades.add(i);
+  }
+}
+
+void BM_MoveStep(benchmark::State& s) {
+  Banco_Lienzo b;
+  llena_movibles(b);
+  int16_t d = 0;
+  for (auto _ : s) {
+    d = static_cast<int16_t>((d + 1) % 20);
+    b.ctl.Mueve_Entidades_Seleccionadas(d, d, b.pan);
+  }
+}
+BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond);
+
+void BM_MoveEnd(benchmark::State& s) {
+  Banco_Lienzo b;
+  llena_movibles(b);
+  int16_t d = 1;
+  for (auto _ : s) {
+    b.edicion.Desplazamiento_Actual = {d, 0};
+    d = static_cast<int16_t>(-d);
+    b.ctl.Termina_Movimiento();
+  }
+}
+BENCHMARK(BM_MoveEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -91,6 +91,15 @@ class Controlador_Lienzo {
   // Deletes the selected entities of the page, as one undoable edit.
   void Borra_Seleccion();
 
+  // One step of a move drag to the pointer (Dx, Dy): the selection's XOR
+  // outlines at the last displacement are taken away and drawn at the new one.
+  void Mueve_Entidades_Seleccionadas(int16_t Dx, int16_t Dy, Lienzo& Pantalla);
+  // The end of a move drag: the records move by Desplazamiento_Actual, the
+  // page is redrawn, the grid refilled and an undo snapshot recorded.
+  void Termina_Movimiento();
+  // The same end without the drag flags (the keyboard nudge).
+  void Aplica_Movimiento();
+
   // The widget page, for clearing the widget canvas's selection.
   void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }
 
@@ -107,6 +116,8 @@ class Controlador_Lienzo {
   void Termina_Banda(int16_t Shift);
   void Dibuja_Banda(Punto16 a, Punto16 b);
   void Arrastre_Seleccion(int16_t Shift, float X, float Y);
+  void Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx, int32_t dy,
+                       Lienzo& Pantalla);
   void Liberacion_Seleccion(int16_t Button, int16_t Shift, float X, float Y);
 
   Contexto_Dibujo& ctx_;
