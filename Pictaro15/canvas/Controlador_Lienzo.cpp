@@ -280,6 +280,11 @@ void Controlador_Lienzo::Liberacion_Seleccion(int16_t Button, int16_t Shift, flo
   } else if (ed.Banda_Activa) {
     Termina_Banda(Shift);
   } else if (ed.Estirando_Entidad) {
+    // The end of a stretch: the drag's state is reset.
+    ed.Estirando_Entidad = false;
+    ed.Conserva_Angulo = false;
+    ed.Centro_Marco = {0, 0};
+    ed.Arrastre_Clasificado = false;
   } else {
     // A click: select at the point.
     if (!(Shift & kControl)) Retira_Seleccion();

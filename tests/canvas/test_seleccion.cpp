@@ -168,6 +168,14 @@ TEST(Seleccion, DragClassification) {
     EXPECT_FALSE(b.edicion.Moviendo_Seleccion);
     EXPECT_EQ(b.ctl.estado().Punto_Estirado, 1);
     EXPECT_EQ(b.ctl.estado().Entidad_Estirada.Puntos[1].X, 300);
+    // The release ends the drag: the next drag off the selection is a band.
+    b.ctl.MouseUp(kBotonIzquierdo, 0, 301, 51);
+    EXPECT_FALSE(b.edicion.Estirando_Entidad);
+    EXPECT_FALSE(b.edicion.Arrastre_Clasificado);
+    EXPECT_FALSE(b.edicion.Conserva_Angulo);
+    b.empieza_arrastre(100, 200);
+    b.mueve(150, 250, kBotonIzquierdo);
+    EXPECT_TRUE(b.edicion.Banda_Activa);
   }
   {  // Off the selection: a dotted band, classified again at each move.
     Hoja b{linea(10, 50, 300, 50)};
