@@ -87,7 +87,9 @@ TEST_F(LienzoQt, TheToolColumn) {
     EXPECT_FALSE(b->toolTip().isEmpty());
     if (b->isVisibleTo(&w)) vistos.emplace_back(b->y(), i);
     const int16_t par = Tabla_Herramientas()[static_cast<size_t>(i)].Pareja;
-    if (par >= 0) EXPECT_EQ(b->pos(), edicion.OptDibujo(par)->pos());
+    if (par >= 0) {
+      EXPECT_EQ(b->pos(), edicion.OptDibujo(par)->pos());
+    }
   }
   std::sort(vistos.begin(), vistos.end());
   std::vector<int> orden;

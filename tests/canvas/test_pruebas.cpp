@@ -118,7 +118,9 @@ TEST(Pruebas, OutlinesPolygonsAndTexts) {
     Entidad e = contorno(tipo, muchos);
     EXPECT_EQ(e.Ultimo_Punto, 255);
     EXPECT_FALSE(Prueba_Cuerpo(e, 600, 300, v)) << tipo;
-    if (tipo == 2) EXPECT_TRUE(Prueba_Cuerpo(e, 265.5f, 15, v));  // the point test at T[255]
+    if (tipo == 2) {
+      EXPECT_TRUE(Prueba_Cuerpo(e, 265.5f, 15, v));  // the point test at T[255]
+    }
     for (const Asa& a : Asas_Estirado(e, &e, v)) EXPECT_GE(a.indice, -1);
   }
 }

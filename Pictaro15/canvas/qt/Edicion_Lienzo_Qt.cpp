@@ -134,8 +134,8 @@ Edicion_Lienzo_Qt::Edicion_Lienzo_Qt(Aplicacion& app, Principal& ventana)
   ventana_.PicPAN()->setListener(this);
   ventana_.PicDWG()->installEventFilter(this);
   for (int i = 0; i < 2; ++i) ventana_.LbPos(i)->setFocusPolicy(Qt::NoFocus);
-  Registra_Flash(ventana_.PicPAN());
-  Registra_Flash(ventana_.PicDWG());
+  ::pic::Registra_Flash(ventana_.PicPAN());
+  ::pic::Registra_Flash(ventana_.PicDWG());
   app_.Pon_Edicion_Lienzo(this);
 }
 
@@ -143,8 +143,8 @@ Edicion_Lienzo_Qt::~Edicion_Lienzo_Qt() {
   app_.Pon_Edicion_Lienzo(nullptr);
   ventana_.PicPAN()->setListener(nullptr);
   ventana_.PicDWG()->removeEventFilter(this);
-  Retira_Flash(ventana_.PicPAN());
-  Retira_Flash(ventana_.PicDWG());
+  ::pic::Retira_Flash(ventana_.PicPAN());
+  ::pic::Retira_Flash(ventana_.PicDWG());
   for (QToolButton* b : botones_) delete b;
 }
 
@@ -164,6 +164,23 @@ void Edicion_Lienzo_Qt::OptDibujo_Click(int16_t herramienta, bool marca_boton) {
   ctl_.OptDibujo_Click(herramienta);
   if (marca_boton) Marca_Boton(0);
 }
+
+QWidget* Edicion_Lienzo_Qt::Widget_De(const Lienzo& lienzo) const {
+  if (lienzo.clase == Clase_Lienzo::PicPAN) return ventana_.PicPAN();
+  if (lienzo.clase == Clase_Lienzo::PicDWG) return ventana_.PicDWG();
+  return nullptr;
+}
+
+void Edicion_Lienzo_Qt::Registra_Flash(Lienzo& lienzo) { ::pic::Registra_Flash(Widget_De(lienzo)); }
+
+void Edicion_Lienzo_Qt::Retira_Flash(Lienzo& lienzo) { ::pic::Retira_Flash(Widget_De(lienzo)); }
+
+void Edicion_Lienzo_Qt::Boton_Herramienta_Pulsado(int16_t boton) { ctl_.estado().Boton_Pulsado = boton; }
+
+int16_t Edicion_Lienzo_Qt::Boton_Herramienta_Pulsado() const { return ctl_.estado().Boton_Pulsado; }
+
+// The commit always clears the selection.
+bool Edicion_Lienzo_Qt::Quitar_Seleccion_Al_Dibujar() const { return true; }
 
 void Edicion_Lienzo_Qt::Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) {
   ctl_.Selecciona_Entidad(0, 0, 0, 0, lienzo, indice, simbolo_entero);

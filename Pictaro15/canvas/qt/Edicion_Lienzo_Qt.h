@@ -50,6 +50,11 @@ class Edicion_Lienzo_Qt final : public QObject,
   void MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) override;
   void OptDibujo_Click(int16_t herramienta, bool marca_boton) override;
   void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) override;
+  void Registra_Flash(Lienzo& lienzo) override;
+  void Retira_Flash(Lienzo& lienzo) override;
+  void Boton_Herramienta_Pulsado(int16_t boton) override;
+  int16_t Boton_Herramienta_Pulsado() const override;
+  bool Quitar_Seleccion_Al_Dibujar() const override;
 
   // ---- Ventana_Lienzo -------------------------------------------------------
   void Texto_Panel1(std::u16string_view texto) override;
@@ -80,6 +85,7 @@ class Edicion_Lienzo_Qt final : public QObject,
 
  private:
   QPoint Punto_Pantalla(float x, float y) const;
+  QWidget* Widget_De(const Lienzo& lienzo) const;
 
   Aplicacion& app_;
   Principal& ventana_;
