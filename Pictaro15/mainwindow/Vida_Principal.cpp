@@ -198,7 +198,7 @@ void Vida_Principal::Load() {
   Paso(10, [&] {
     app_.vista.Nivel_Zoom = 1;
     app_.vista.Cruz_Borrada = true;
-    app_.edicion.Omite_Marcas_Cursor = true;
+    app_.edicion.Omite_Flechas_Cursor = true;
     app_.Edicion_Lienzo().Quitar_Seleccion_Al_Dibujar(true);
   });
   Paso(11, [&] {
@@ -242,7 +242,7 @@ void Vida_Principal::Load() {
                           : app_.Base_Idioma == kBaseChino ? "MnuChSimple"
                                                            : "MnuIng");
   });
-  Paso(18, [&] { app_.edicion.Banda_Borrada = false; });
+  Paso(18, [&] { app_.edicion.Previa_Borrada = false; });
   Paso(19, [&] {
     v_.VProp().ColumnDividerPosition(kDivisorRejillas);
     v_.VPropWGD().ColumnDividerPosition(kDivisorRejillas);

@@ -51,7 +51,7 @@ void Nueva_Pantalla(Contexto_Dibujo& ctx, Lienzo& activo) {
   c.SetScaleTop(0);
   Ventana_Principal* v = ctx.servicios.ventana;
   if (v) v->Pone_Titulo(v->Titulo_Aplicacion());
-  ctx.edicion.Banda_Borrada = false;
+  ctx.edicion.Previa_Borrada = false;
   if (v) {
     v->Documento_Guardado(true);
     const std::u16string ruta = v->Ruta_Documento();

@@ -50,10 +50,10 @@ void Calcula_Marco(const Registro_Entidad& r, Marco& marco, int16_t largo1, int1
   if (largo1 == 0 && largo2 == 0) return;
   if (largo1 != 0) la = static_cast<float>(std::abs(static_cast<int32_t>(largo1)));
   if (largo2 != 0) lb = static_cast<float>(std::abs(static_cast<int32_t>(largo2)));
-  if (edicion.Estira_Activo && edicion.Centro_Fijo.X != 0 && edicion.Centro_Fijo.Y != 0) {
-    marco[5] = edicion.Centro_Fijo;
+  if (edicion.Estirando_Entidad && edicion.Centro_Marco.X != 0 && edicion.Centro_Marco.Y != 0) {
+    marco[5] = edicion.Centro_Marco;
   } else {
-    edicion.Centro_Fijo = {0, 0};
+    edicion.Centro_Marco = {0, 0};
   }
   const float cx = static_cast<float>(marco[5].X), cy = static_cast<float>(marco[5].Y);
   marco[2] = redondeado(cx - (la / 2) * ux - (lb / 2) * vx, cy - (la / 2) * uy - (lb / 2) * vy);
@@ -88,7 +88,7 @@ void Marco_Desde_Elipse(Registro_Entidad& r, const Estado_Edicion& edicion) {
   const float c = ux / lu, s = uy / lu;
   const double vx = r.Puntos[1].X - r.Puntos[3].X, vy = r.Puntos[1].Y - r.Puntos[3].Y;
   if (std::sqrt(vx * vx + vy * vy) == 0) return;
-  if (std::sqrt(static_cast<double>(1.0f - c * c)) == 0 || edicion.Estira_Moviendo) return;
+  if (std::sqrt(static_cast<double>(1.0f - c * c)) == 0 || edicion.Conserva_Angulo) return;
   r.Angulo = angulo_de(c, s);
 }
 
@@ -101,9 +101,9 @@ void angulo_cilindro(Registro_Entidad& r, const Estado_Edicion& edicion, bool re
   const float lu = static_cast<float>(std::sqrt(static_cast<double>(ux) * ux + static_cast<double>(uy) * uy));
   if (lu == 0) return;
   const float c = ux / lu, s = uy / lu;
-  if (std::sqrt(static_cast<double>(1.0f - c * c)) != 0 && !edicion.Estira_Moviendo) {
+  if (std::sqrt(static_cast<double>(1.0f - c * c)) != 0 && !edicion.Conserva_Angulo) {
     r.Angulo = angulo_de(c, s);
-  } else if (relleno || !edicion.Estira_Moviendo) {
+  } else if (relleno || !edicion.Conserva_Angulo) {
     if (c == 1.0f) {
       r.Angulo = 0;
     } else if (c == -1.0f) {

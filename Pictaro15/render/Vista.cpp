@@ -50,8 +50,8 @@ void Calcula_Factor_Zoom(Contexto_Dibujo& ctx, const Lienzo& lienzo) {
 void Cambia_Zoom(Contexto_Dibujo& ctx, bool acercar) {
   Lienzo* activo = ctx.Lienzo_Activo;
   if (!activo) return;
-  ctx.edicion.Desplaza_Lienzo[0] = 0;
-  ctx.edicion.Desplaza_Lienzo[1] = 0;
+  ctx.edicion.Posicion_Barras[0] = 0;
+  ctx.edicion.Posicion_Barras[1] = 0;
   activo->c.SetScaleLeft(0);
   activo->c.SetScaleTop(0);
   Barra_Desplazamiento* h = ctx.servicios.barra_h;
@@ -121,9 +121,9 @@ void Dibuja_Cursor(Contexto_Dibujo& ctx, int32_t x, int32_t y, Lienzo& lienzo) {
   // The arrow marks are decided once per call, so that a doubled cross
   // leaves the canvas as it found it.
   bool marcas = false;
-  if (ed.Entidad_Bajo_Cursor) {
-    if (ed.Omite_Marcas_Cursor) {
-      ed.Omite_Marcas_Cursor = false;
+  if (ed.Moviendo_Seleccion) {
+    if (ed.Omite_Flechas_Cursor) {
+      ed.Omite_Flechas_Cursor = false;
     } else {
       marcas = true;
     }

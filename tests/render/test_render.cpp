@@ -291,17 +291,18 @@ TEST(Vista, CrossAndGridPixels) {
   EXPECT_EQ(b.pixel(80, 100), kPaleta[1] ^ 0xE0E0E0);
   EXPECT_EQ(b.pixel(100, 119), kPaleta[1] ^ 0xE0E0E0);
   EXPECT_EQ(b.pixel(100, 120), kPaleta[1]);
-  b.edicion.Entidad_Bajo_Cursor = true;
+  b.edicion.Moviendo_Seleccion = true;
+  b.edicion.Omite_Flechas_Cursor = false;
   b.vista.Cursor_Ajustado = true;
   Dibuja_Cursor(b.ctx, 100, 100, b.pan);  // a different cross: marks and snap mark too
   Dibuja_Cursor(b.ctx, 100, 100, b.pan);
-  b.edicion.Entidad_Bajo_Cursor = false;
+  b.edicion.Moviendo_Seleccion = false;
   b.vista.Cursor_Ajustado = false;
   Dibuja_Cursor(b.ctx, 100, 100, b.pan);
   EXPECT_EQ(distintos(b, kPaleta[1]), 0);
   b.ajustes.doble = true;
-  b.edicion.Entidad_Bajo_Cursor = true;
-  b.edicion.Omite_Marcas_Cursor = true;
+  b.edicion.Moviendo_Seleccion = true;
+  b.edicion.Omite_Flechas_Cursor = true;
   Dibuja_Cursor(b.ctx, 50, 50, b.pan);
   EXPECT_EQ(distintos(b, kPaleta[1]), 0);
 

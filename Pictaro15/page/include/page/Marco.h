@@ -17,7 +17,7 @@ using Marco = std::array<Punto32, 6>;
 
 // The frame from the record's P0..P3. Nonzero lengths replace the axis
 // lengths, keeping the directions and the centre (during a stretch the centre
-// kept in `edicion.Centro_Fijo`).
+// kept in `edicion.Centro_Marco`).
 void Calcula_Marco(const Registro_Entidad& r, Marco& marco, int16_t largo1, int16_t largo2, Estado_Edicion& edicion);
 
 // The two axis lengths, when `pedido` and both are nonzero.

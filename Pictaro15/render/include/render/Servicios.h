@@ -47,6 +47,11 @@ class Ventana_Principal {
   virtual bool Es_Ventana_Activa() const = 0;
   // Refreshes the menus and toolbar for the page canvas.
   virtual void Actualiza_Menus() = 0;
+  // Refreshes the menus and toolbar for the canvas given.
+  virtual void Actualiza_Menus_Lienzo(Lienzo& lienzo) {
+    (void)lienzo;
+    Actualiza_Menus();
+  }
   // The tool button handler (0 select .. 15), followed by showing button 0
   // as selected when `marca_boton` is set.
   virtual void OptDibujo_Click(int16_t herramienta, bool marca_boton) = 0;

@@ -1,0 +1,155 @@
+// Moving the selection: XOR outlines follow the pointer, the records move
+// once at the end.
+#include <cmath>
+#include <vector>
+
+#include "canvas/Controlador_Lienzo.h"
+#include "page/Marco.h"
+#include "page/Operaciones.h"
+#include "page/Puntos_Ayuda.h"
+#include "render/Arco.h"
+#include "render/Contornos.h"
+#include "render/Dibujo.h"
+#include "render/Numeros.h"
+
+namespace pic {
+
+namespace {
+
+// The table points 0..L as device pixels of the canvas, displaced by (dx, dy) canvas units.
+std::vector<px::gdi::Point> puntos_dispositivo(const Registro_Entidad& e, int32_t dx, int32_t dy, double fx, double fy,
+                                               const px::gdi::Canvas& c) {
+  const int32_t L = ultimo_valido(e);
+  std::vector<px::gdi::Point> p;
+  p.reserve(static_cast<size_t>(L) + 1);
+  for (int32_t k = 0; k <= L; ++k) {
+    const auto& t = e.Lista_Puntos[k];
+    p.push_back({r32(redondea_par(t.X / fx + dx) - c.ScaleLeft()), r32(redondea_par(t.Y / fy + dy) - c.ScaleTop())});
+  }
+  return p;
+}
+
+}  // namespace
+
+void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx,
+                                         int32_t dy, Lienzo& Pantalla) {
+  auto& c = Pantalla.c;
+  const double fx = ctx_.vista.Factor_Zoom.X, fy = ctx_.vista.Factor_Zoom.Y;
+  const auto& P = e.Puntos;
+  auto cx = [&](double v) { return r32(v / fx); };
+  auto cy = [&](double v) { return r32(v / fy); };
+  switch (e.Tipo) {
+    case 1:
+      c.Line(P[0].X / fx + dx, P[0].Y / fy + dy, P[1].X / fx + dx, P[1].Y / fy + dy);
+      break;
+    case 5:
+    case 6:
+    case 11:
+      c.Line(static_cast<double>(cx(P[0].X)) + dx, static_cast<double>(cy(P[0].Y)) + dy,
+             static_cast<double>(cx(P[1].X)) + dx, static_cast<double>(cy(P[1].Y)) + dy, std::nullopt,
+             e.Tipo == 6 ? px::gdi::LineForm::FilledBox : px::gdi::LineForm::Box);
+      break;
+    case 9:
+    case 10: {
+      const double a = redondea_par(P[0].X / fx - P[1].X / fx);
+      const double b = redondea_par(P[0].Y / fy - P[1].Y / fy);
+      c.Circle(static_cast<double>(cx(P[0].X)) + dx, static_cast<double>(cy(P[0].Y)) + dy,
+               redondea_par(std::sqrt(a * a + b * b)));
+      break;
+    }
+    case 3: {
+      ctx_.vista.Arco.Previo = {};
+      const auto& T = e.Lista_Puntos;
+      Dibuja_arco(ctx_, &Pantalla, cx(T[3].X) + dx, cy(T[3].Y) + dy, cx(T[4].X) + dx, cy(T[4].Y) + dy,
+                  cx(P[1].X) + dx, cy(P[1].Y) + dy);
+      ctx_.vista.Arco.Previo = {};
+      break;
+    }
+    case 12:
+    case 13: {
+      Entidad copia(e);
+      Marco marco{};
+      Calcula_Marco(copia, marco, 0, 0, ctx_.edicion);
+      Dibuja_Elipse(copia, r16(cx(marco[2].X) + static_cast<double>(dx)), r16(cy(marco[2].Y) + static_cast<double>(dy)),
+                    r16(cx(marco[4].X) + static_cast<double>(dx)), r16(cy(marco[4].Y) + static_cast<double>(dy)), false,
+                    false, false, ctx_.PicPAN, ctx_.vista);
+      break;
+    }
+    case 2:
+    case 7:
+    case 14:
+    case 15: {
+      const auto p = puntos_dispositivo(e, dx, dy, fx, fy, c);
+      c.hDC().Polyline(p.data(), static_cast<int>(p.size()));
+      if (e.Tipo == 15 && otra) {
+        const auto q = puntos_dispositivo(*otra, dx, dy, fx, fy, c);
+        c.hDC().Polygon(q.data(), static_cast<int>(q.size()));
+      }
+      break;
+    }
+    case 8: {
+      const auto p = puntos_dispositivo(e, dx, dy, fx, fy, c);
+      c.hDC().Polygon(p.data(), static_cast<int>(p.size()));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Controlador_Lienzo::Mueve_Entidades_Seleccionadas(int16_t Dx, int16_t Dy, Lienzo& Pantalla) {
+  Estado_Edicion& ed = ctx_.edicion;
+  auto& lista = ctx_.modelo.Lista_Entidades;
+  const auto& sel = ctx_.modelo.Seleccion_Entidades;
+  ed.Desplazamiento_Actual = {r16(static_cast<double>(Dx) - ed.Inicio_Arrastre.X),
+                              r16(static_cast<double>(Dy) - ed.Inicio_Arrastre.Y)};
+  const Punto16 antes = e_.Desplazamiento_Dibujado, ahora = ed.Desplazamiento_Actual;
+  auto& c = Pantalla.c;
+  const int32_t n = sel.count();
+  for (int32_t i = 1; i <= n; ++i) {
+    if (!lista.valid(sel[i])) continue;
+    const Registro_Entidad& e = lista[sel[i]];
+    if (e.Tipo < 1 || e.Tipo > 15 || e.Tipo == 4) continue;
+    // A filled cylinder's other record is the next entry, outlined with it;
+    // a record whose partner does not follow it is outlined alone.
+    const Registro_Entidad* otra = nullptr;
+    if (e.Tipo == 15 && i < n && lista.valid(sel[i + 1]) && sel[i + 1] == sel[i] + 1 &&
+        Par_Cilindro(lista, sel[i]))
+      otra = &lista[sel[i + 1]];
+    if (e.Tipo == 10) c.SetFillStyle(0);
+    Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
+    Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+    if (e.Tipo == 10) c.SetFillStyle(1);
+    if (e.Tipo == 2 || e.Tipo == 7 || e.Tipo == 8 || e.Tipo == 14 || e.Tipo == 15) ventana_.Refresca(*ctx_.PicPAN);
+    if (otra) ++i;
+  }
+  e_.Desplazamiento_Dibujado = ahora;
+  if (Ventana_Principal* w = ctx_.servicios.ventana) {
+    w->Documento_Guardado(false);
+    w->Actualiza_Menus_Lienzo(*ctx_.PicPAN);
+  }
+}
+
+void Controlador_Lienzo::Termina_Movimiento() {
+  Estado_Edicion& ed = ctx_.edicion;
+  ed.Omite_Flechas_Cursor = true;
+  ed.Moviendo_Seleccion = false;
+  ed.Arrastre_Clasificado = false;
+  Aplica_Movimiento();
+}
+
+void Controlador_Lienzo::Aplica_Movimiento() {
+  Estado_Edicion& ed = ctx_.edicion;
+  // A move that would carry a point out of the 16-bit range is refused and
+  // changes nothing; it then ends as a release at the start point.
+  (void)Desplaza_Seleccion(ctx_.modelo, ed.Desplazamiento_Actual.X, ed.Desplazamiento_Actual.Y,
+                           ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, ed);
+  e_.Desplazamiento_Dibujado = {0, 0};
+  Dibuja_Pantalla(ctx_, pan(), false);
+  int16_t tipo = 0;
+  ventana_.Gestiona_Propiedades_PAN(tipo);
+  ventana_.Guarda_Deshacer(false, false);
+  if (Ventana_Principal* w = ctx_.servicios.ventana) w->Actualiza_Menus_Lienzo(pan());
+}
+
+}  // namespace pic

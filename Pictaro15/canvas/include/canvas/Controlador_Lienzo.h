@@ -1,0 +1,132 @@
+// The page canvas's editing controller: the tool choice, the tool buttons'
+// long press and the pointer handlers of the page canvas, over the page
+// model, the view and the shared editing state of a `Contexto_Dibujo`.
+// Button codes: 1 left, 2 right, 4 middle (for a move, the buttons held);
+// shift codes: 1 Shift, 2 Ctrl, 4 Alt. Pointer coordinates are canvas units,
+// scroll origin included.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "canvas/Ventana_Lienzo.h"
+#include "page/Estado_Edicion.h"
+#include "render/Contexto.h"
+
+namespace pic {
+
+struct Pagina_Widgets;
+
+inline constexpr int16_t kBotonIzquierdo = 1;
+inline constexpr int16_t kBotonDerecho = 2;
+inline constexpr int16_t kBotonCentral = 4;
+inline constexpr int16_t kMayusculas = 1;
+inline constexpr int16_t kControl = 2;
+inline constexpr int16_t kAlt = 4;
+
+// The page canvas's own drawing variables.
+struct Estado_Lienzo {
+  Punto16 Inicio_Dibujo;          // first point of the entity being drawn, page units
+  Punto16 Fin_Dibujo;             // end of the current segment or entity, page units
+  Punto16 Inicio_Tramo_Lienzo;    // start of the current segment (select tool: band anchor), canvas
+  Punto16 Fin_Tramo_Lienzo;       // end of the current segment, canvas
+  Punto16 Punto_Restringido;      // end of the Shift-constrained segment preview, canvas
+  Punto16 Esquina_Banda;          // the band's far corner, canvas
+  Punto16 Desplazamiento_Dibujado;  // the move outline on the canvas
+  int32_t Contador_Vertices = 0;  // last vertex collected of a polyline or polygon
+  Punto32 Primer_Vertice_Lienzo;  // canvas position of vertex 0
+  bool Poli_Terminar = false;
+  bool Poli_Cerrar = false;
+  bool Cuerda_Arco = false;            // the arc's first two points are given
+  bool Omite_Borrado_Simbolo = false;  // the next move must not erase the symbol preview
+  bool Tramo_Restringido = false;      // the segment preview is the constrained one
+  bool Simbolo_Cancelado = false;      // the symbol choice was cancelled or failed
+  int32_t Marco_Texto[4] = {0, 0, 0, 0};  // canvas rectangle of the last text preview
+  int16_t Boton_Pulsado = -1;          // tool button held while the timer runs
+  bool Temporizador = false;           // the long-press timer runs
+  // The page point last shown in the coordinate boxes; the release reads the
+  // click's page point from here.
+  int32_t Pagina_Mostrada[2] = {0, 0};
+  // The stretch: a copy of the entity whose handle was grabbed and the
+  // handle's index.
+  Entidad Entidad_Estirada;
+  int16_t Punto_Estirado = 0;
+};
+
+// "000": at least three digits, a minus sign before a negative value.
+std::u16string Formato_000(int32_t v);
+
+class Controlador_Lienzo {
+ public:
+  Controlador_Lienzo(Contexto_Dibujo& ctx, Ventana_Lienzo& ventana) : ctx_(ctx), ventana_(ventana) {}
+
+  // Chooses tool i (0 select, 1..15), as the tool button's click does.
+  void OptDibujo_Click(int16_t i);
+
+  // The tool buttons' long press.
+  void OptDibujo_MouseDown(int16_t i);
+  void OptDibujo_MouseMove(int16_t i, int16_t Button);
+  void OptDibujo_MouseUp(int16_t i);
+  void Timer1_Timer();
+  // Opens the variant popup of button i (paired buttons only) and acts on
+  // the item chosen.
+  void Muestra_menu_htas_dibujo(int16_t i);
+  // The variant items: choose the outline (false) or filled (true) member of
+  // the pair of button i, show it and hide its partner.
+  void Elige_Variante(int16_t i, bool rellena);
+
+  // The page canvas's pointer handlers.
+  void MouseDown(int16_t Button, int16_t Shift, float X, float Y);
+  void MouseMove(int16_t Button, int16_t Shift, float X, float Y);
+  void MouseUp(int16_t Button, int16_t Shift, float X, float Y);
+
+  // Decides what lies under the pointer (x, y) of the canvas, or takes
+  // record NumEntidad (1..count) as hit: selects it (Ctrl toggles), draws its
+  // handles and, during a drag's classification, sets Moviendo_Seleccion or
+  // Estirando_Entidad. A symbol's run and a filled cylinder's pair act as one;
+  // SelRedibuja re-marks a symbol after a redraw without listing it again.
+  void Selecciona_Entidad(int16_t Button, int16_t Shift, float x, float y, Lienzo& Pantalla, int32_t NumEntidad,
+                          bool SelRedibuja = false);
+  // Empties the selection of the active canvas and takes its handles away.
+  void Retira_Seleccion();
+  // Deletes the selected entities of the page, as one undoable edit.
+  void Borra_Seleccion();
+
+  // One step of a move drag to the pointer (Dx, Dy): the selection's XOR
+  // outlines at the last displacement are taken away and drawn at the new one.
+  void Mueve_Entidades_Seleccionadas(int16_t Dx, int16_t Dy, Lienzo& Pantalla);
+  // The end of a move drag: the records move by Desplazamiento_Actual, the
+  // page is redrawn, the grid refilled and an undo snapshot recorded.
+  void Termina_Movimiento();
+  // The same end without the drag flags (the keyboard nudge).
+  void Aplica_Movimiento();
+
+  // The widget page, for clearing the widget canvas's selection.
+  void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }
+
+  Estado_Lienzo& estado() { return e_; }
+  const Estado_Lienzo& estado() const { return e_; }
+  Contexto_Dibujo& contexto() { return ctx_; }
+
+ private:
+  Lienzo& pan() { return *ctx_.PicPAN; }
+  void Elige_Herramienta(int16_t i);
+  void Abandona_Dibujo();
+  void Reconstruye_Seleccion(Lienzo& Pantalla);
+  void Termina_Seleccion();
+  void Termina_Banda(int16_t Shift);
+  void Dibuja_Banda(Punto16 a, Punto16 b);
+  void Arrastre_Seleccion(int16_t Shift, float X, float Y);
+  void Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx, int32_t dy,
+                       Lienzo& Pantalla);
+  void Liberacion_Seleccion(int16_t Button, int16_t Shift, float X, float Y);
+
+  Contexto_Dibujo& ctx_;
+  Ventana_Lienzo& ventana_;
+  Estado_Lienzo e_;
+  Pagina_Widgets* widgets_ = nullptr;
+  // A Ctrl band is selecting: the page is redrawn once at its end.
+  bool banda_ctrl_ = false;
+  bool redibujo_pendiente_ = false;
+};
+
+}  // namespace pic

@@ -1,0 +1,183 @@
+// The page canvas editing in the real main window, offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "Banco_Principal.h"
+#include "CanvasWidget.h"
+#include "Edicion_Lienzo_Qt.h"
+#include "Enlace_Principal.h"
+#include "Principal.h"
+#include "canvas/Herramientas.h"
+#include "page/Operaciones.h"
+#include "render/Dibujo.h"
+
+namespace pic {
+namespace {
+
+struct LienzoQt : ::testing::Test {
+  prueba::Banco banco;
+  Aplicacion& app = banco.Crea();
+  Principal w{app.Raster_PAN(), app.Raster_DWG()};
+  Enlace_Principal enlace{app, w};
+  Edicion_Lienzo_Qt edicion{app, w};
+
+  void SetUp() override {
+    app.Activa_Lienzo(Clase_Lienzo::PicPAN);
+    Nueva_Pantalla(app.ctx(), app.PicPAN);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.PicPAN()->setFocus();
+  }
+
+  // A move over a widget with the buttons held.
+  static void mueve(QWidget* destino, QPoint p, Qt::MouseButtons botones) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(destino->mapToGlobal(p)), Qt::NoButton, botones,
+                  Qt::NoModifier);
+    QApplication::sendEvent(destino, &e);
+  }
+
+  // Holds the left button on tool button i; `al_abrirse` runs on the popup
+  // once it is open (nullptr when none opened within `espera` ms).
+  void pulsacion_larga(int i, const std::function<void(QMenu*)>& al_abrirse, int espera) {
+    QToolButton* b = edicion.OptDibujo(i);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+    mueve(b, QPoint(6, 6), Qt::LeftButton);
+    bool visto = false;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && !visto) {
+        visto = true;
+        vigia.stop();
+        al_abrirse(m);
+      }
+    });
+    vigia.start();
+    QElapsedTimer t;
+    t.start();
+    while (!visto && t.elapsed() < espera) QTest::qWait(10);
+    vigia.stop();
+    if (!visto) {
+      al_abrirse(nullptr);
+      QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(6, 6));
+    }
+  }
+};
+
+TEST_F(LienzoQt, TheToolColumn) {
+  std::vector<std::pair<int, int>> vistos;  // (top, index) of the shown buttons
+  for (int i = 0; i < kHerramientas; ++i) {
+    QToolButton* b = edicion.OptDibujo(i);
+    EXPECT_EQ(b->parentWidget(), w.Frame1());
+    EXPECT_EQ(b->objectName(), QStringLiteral("OptDibujo(%1)").arg(i));
+    EXPECT_EQ(b->size(), QSize(i == 0 ? 23 : 25, 25));
+    EXPECT_FALSE(b->toolTip().isEmpty());
+    if (b->isVisibleTo(&w)) vistos.emplace_back(b->y(), i);
+    const int16_t par = Tabla_Herramientas()[static_cast<size_t>(i)].Pareja;
+    if (par >= 0) {
+      EXPECT_EQ(b->pos(), edicion.OptDibujo(par)->pos());
+    }
+  }
+  std::sort(vistos.begin(), vistos.end());
+  std::vector<int> orden;
+  for (const auto& v : vistos) orden.push_back(v.second);
+  EXPECT_EQ(orden, (std::vector<int>{0, 1, 2, 3, 4, 5, 7, 9, 12, 14, 11}));
+  EXPECT_TRUE(edicion.OptDibujo(0)->isChecked());
+  w.grab().save(QStringLiteral(PX_TEST_OUTPUT_DIR "/principal_herramientas.png"));
+}
+
+TEST_F(LienzoQt, LongPressOnThePolygonButtonOffersItsVariants) {
+  QStringList textos;
+  bool negrita = false;
+  pulsacion_larga(7, [&](QMenu* m) {
+    ASSERT_NE(m, nullptr);
+    for (QAction* a : m->actions())
+      if (a->isVisible() && !a->isSeparator()) textos << a->text();
+    negrita = m->defaultAction() == w.Item("mnuH1");
+    m->setActiveAction(w.Item("mnuH2"));
+    QTest::keyClick(m, Qt::Key_Return);
+  }, 3000);
+  EXPECT_EQ(textos, (QStringList{QStringLiteral("Polygon"), QStringLiteral("Filled polygon")}));
+  EXPECT_TRUE(negrita);
+  EXPECT_EQ(app.edicion.Entidad_Dibujo.Tipo, 8);
+  EXPECT_TRUE(edicion.OptDibujo(8)->isVisibleTo(&w));
+  EXPECT_TRUE(edicion.OptDibujo(8)->isChecked());
+  EXPECT_FALSE(edicion.OptDibujo(7)->isVisibleTo(&w));
+}
+
+TEST_F(LienzoQt, NoPopupForUnpairedButtons) {
+  for (int i : {0, 1, 2, 3, 4, 11}) {
+    bool abierto = true;
+    pulsacion_larga(i, [&](QMenu* m) {
+      abierto = m != nullptr;
+      if (m) m->close();
+    }, 500);
+    EXPECT_FALSE(abierto) << i;
+  }
+}
+
+TEST_F(LienzoQt, ClicksAndFocus) {
+  QTest::mouseClick(edicion.OptDibujo(6), Qt::LeftButton);
+  EXPECT_EQ(app.edicion.Entidad_Dibujo.Tipo, 6);
+  EXPECT_EQ(QApplication::focusWidget(), w.PicPAN());
+  QTest::mouseClick(w.LbPos(0), Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), w.PicPAN());
+  EXPECT_EQ(app.Contexto_Foco, 2);
+}
+
+TEST_F(LienzoQt, MovingOverTheCanvasUpdatesTheBoxes) {
+  QTest::mouseMove(w.PicPAN(), QPoint(5, 7));
+  mueve(w.PicPAN(), QPoint(5, 7), Qt::NoButton);
+  EXPECT_EQ(w.LbPos(0)->text(), QStringLiteral("X 005"));
+  EXPECT_EQ(w.LbPos(1)->text(), QStringLiteral("Y 007"));
+}
+
+TEST_F(LienzoQt, TheSystemPointerIsHiddenOverTheCanvasesOnly) {
+  EXPECT_EQ(w.PicPAN()->cursor().shape(), Qt::BlankCursor);
+  EXPECT_EQ(w.PicDWG()->cursor().shape(), Qt::BlankCursor);
+  EXPECT_NE(w.LbPos(0)->cursor().shape(), Qt::BlankCursor);
+  EXPECT_NE(w.cursor().shape(), Qt::BlankCursor);
+  Retira_Flash(w.PicPAN());
+  EXPECT_NE(w.PicPAN()->cursor().shape(), Qt::BlankCursor);
+  Registra_Flash(w.PicPAN());
+  Registra_Flash(w.PicPAN());
+  Retira_Flash(w.PicPAN());
+  EXPECT_NE(w.PicPAN()->cursor().shape(), Qt::BlankCursor);
+}
+
+TEST_F(LienzoQt, DraggingASelectedLineMovesIt) {
+  Entidad linea;
+  linea.Tipo = 1;
+  linea.Grupo = 300;
+  linea.Puntos[0] = {100, 100};
+  linea.Puntos[1] = {200, 100};
+  app.modelo.Lista_Entidades.add(linea);
+  Dibuja_Pantalla(app.ctx(), app.PicPAN, false);
+  QWidget* pan = w.PicPAN();
+  QTest::mouseMove(pan, QPoint(150, 100));
+  QTest::mouseClick(pan, Qt::LeftButton, {}, QPoint(150, 100));
+  ASSERT_EQ(app.modelo.Seleccion_Entidades.count(), 1);
+  QTest::mousePress(pan, Qt::LeftButton, {}, QPoint(150, 100));
+  mueve(pan, QPoint(150, 100), Qt::LeftButton);
+  mueve(pan, QPoint(165, 110), Qt::LeftButton);
+  mueve(pan, QPoint(180, 120), Qt::LeftButton);
+  QTest::mouseRelease(pan, Qt::LeftButton, {}, QPoint(180, 120));
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[0].X, 130);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[1].Y, 120);
+}
+
+}  // namespace
+}  // namespace pic
