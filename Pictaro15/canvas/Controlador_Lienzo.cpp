@@ -205,6 +205,7 @@ void Controlador_Lienzo::MouseMove(int16_t Button, int16_t Shift, float X, float
     }
     if (Button == kBotonIzquierdo) Arrastre_Seleccion(Shift, X, Y);
   }
+  if (ed.Dibujo_Pendiente[0]) Vista_Previa(Shift, entero(X), entero(Y));
   ed.Previa_Borrada = false;
   ed.Posicion_Cursor[0] = {r16(X), r16(Y)};
   ventana_.Refresca(pan());
@@ -268,6 +269,8 @@ void Controlador_Lienzo::MouseUp(int16_t Button, int16_t Shift, float X, float Y
     // A band that cannot select (right button, empty page) is only erased.
     ed.Banda_Activa = false;
     Dibuja_Banda(e_.Inicio_Tramo_Lienzo, e_.Esquina_Banda);
+  } else if (ed.Entidad_Dibujo.Tipo != 0) {
+    Liberacion_Dibujo(Button, Shift, X, Y);
   }
   c.SetFillStyle(relleno);
   if (Ventana_Principal* w = ctx_.servicios.ventana) w->Actualiza_Menus();

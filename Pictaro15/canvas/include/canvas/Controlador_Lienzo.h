@@ -52,6 +52,12 @@ struct Estado_Lienzo {
   int16_t Punto_Estirado = 0;
 };
 
+// Constrains the segment from `inicio` to the end (X, Y) to the nearest of the
+// horizontal, vertical and two diagonal directions: the horizontal and
+// vertical keep the projection of the drag, a diagonal keeps its length. On
+// equal scores the earlier of 0, 45, 90 and 135 degrees wins.
+void Restringe_Direccion(Punto16 inicio, float& X, float& Y);
+
 // "000": at least three digits, a minus sign before a negative value.
 std::u16string Formato_000(int32_t v);
 
@@ -119,6 +125,17 @@ class Controlador_Lienzo {
   void Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx, int32_t dy,
                        Lienzo& Pantalla);
   void Liberacion_Seleccion(int16_t Button, int16_t Shift, float X, float Y);
+  // Drawing: the rubber band of the pending entity from Inicio_Tramo_Lienzo
+  // to `fin` (XOR, so drawing it twice removes it), the preview step of a
+  // move, its erasure, the clicks and the commit.
+  void Dibuja_Goma(Punto16 fin);
+  void Vista_Previa(int16_t Shift, float X, float Y);
+  void Borra_Goma(Punto16 fin);
+  void Liberacion_Dibujo(int16_t Button, int16_t Shift, float X, float Y);
+  void Confirma_Entidad();
+  void Limpia_Entidad_Dibujo();
+  // Toggles the cross at Posicion_Cursor when it is on the canvas.
+  void Conmuta_Cruz();
 
   Contexto_Dibujo& ctx_;
   Ventana_Lienzo& ventana_;

@@ -1,0 +1,242 @@
+// Drawing by clicks: the rubber band of the pending entity while the pointer
+// moves, the clicks that give its points, and the commit to the page.
+#include <cmath>
+#include <cstring>
+
+#include "canvas/Controlador_Lienzo.h"
+#include "page/Operaciones.h"
+#include "render/Dibujo.h"
+#include "render/Numeros.h"
+#include "render/Primitivas.h"
+#include "render/Vista.h"
+
+namespace pic {
+
+void Restringe_Direccion(Punto16 inicio, float& X, float& Y) {
+  const float dx = static_cast<float>(redondea_par(X - inicio.X));
+  const float dy = static_cast<float>(redondea_par(Y - inicio.Y));
+  const float len = std::sqrt(dx * dx + dy * dy);
+  if (len == 0) return;
+  const float ux = dx / len, uy = dy / len;
+  const float b = 1.0f / std::sqrt(2.0f);
+  // 0, 45, 90 and 135 degrees; on equal scores the earlier direction wins.
+  const float puntuacion[4] = {std::fabs(ux), std::fabs(b * ux + b * uy), std::fabs(uy), std::fabs(b * uy - b * ux)};
+  int mejor = 0;
+  float maximo = -1000;
+  for (int k = 0; k < 4; ++k)
+    if (puntuacion[k] > maximo) {
+      maximo = puntuacion[k];
+      mejor = k;
+    }
+  const float d = len * b;
+  const float x0 = inicio.X, y0 = inicio.Y;
+  const bool abajo = Y >= y0;
+  switch (mejor) {
+    case 0:
+      Y = y0;
+      break;
+    case 2:
+      X = x0;
+      break;
+    case 1:
+      X = static_cast<float>(redondea_par(abajo ? x0 + d : x0 - d));
+      Y = static_cast<float>(redondea_par(abajo ? y0 + d : y0 - d));
+      break;
+    default:
+      X = static_cast<float>(redondea_par(abajo ? x0 - d : x0 + d));
+      Y = static_cast<float>(redondea_par(abajo ? y0 + d : y0 - d));
+      break;
+  }
+}
+
+namespace {
+bool Tramo_De_Segmento(int16_t tipo) { return tipo == 1 || tipo == 2 || tipo == 7 || tipo == 8; }
+
+bool Herramienta_De_Goma(int16_t tipo) { return Tramo_De_Segmento(tipo) || tipo == 5 || tipo == 6 || tipo == 9 || tipo == 10; }
+}  // namespace
+
+void Controlador_Lienzo::Dibuja_Goma(Punto16 fin) {
+  auto& c = pan().c;
+  const Punto16 a = e_.Inicio_Tramo_Lienzo;
+  switch (ctx_.edicion.Entidad_Dibujo.Tipo) {
+    case 5:
+    case 6:
+      // A box of no size is not shown (its pixel would stay after the start
+      // click, where no preview was drawn).
+      if (fin == a) break;
+      c.Line(a.X, a.Y, fin.X, fin.Y, std::nullopt,
+             ctx_.edicion.Entidad_Dibujo.Tipo == 6 ? px::gdi::LineForm::FilledBox : px::gdi::LineForm::Box);
+      break;
+    case 9:
+    case 10: {
+      const double dx = fin.X - a.X, dy = fin.Y - a.Y;
+      const int relleno = c.FillStyle();
+      if (ctx_.edicion.Entidad_Dibujo.Tipo == 10) c.SetFillStyle(0);
+      c.Circle(a.X, a.Y, redondea_par(std::sqrt(dx * dx + dy * dy)));
+      c.SetFillStyle(relleno);
+      break;
+    }
+    default:
+      c.Line(a.X, a.Y, fin.X, fin.Y);
+      break;
+  }
+}
+
+void Controlador_Lienzo::Vista_Previa(int16_t Shift, float X, float Y) {
+  Estado_Edicion& ed = ctx_.edicion;
+  const int16_t tipo = ed.Entidad_Dibujo.Tipo;
+  if (!Herramienta_De_Goma(tipo)) return;
+  const Punto16 antes = ed.Posicion_Cursor[0];
+  if (!Tramo_De_Segmento(tipo)) {
+    if (!ed.Previa_Borrada) Dibuja_Goma(antes);
+    Dibuja_Goma({r16(X), r16(Y)});
+    return;
+  }
+  const bool solo_mayusculas = Shift == kMayusculas;
+  if (!ed.Previa_Borrada) {
+    if (solo_mayusculas) {
+      if (!e_.Tramo_Restringido) {
+        e_.Tramo_Restringido = true;
+        Dibuja_Goma(antes);
+        e_.Punto_Restringido = e_.Inicio_Tramo_Lienzo;
+      }
+      // The constrained segment; nothing when it has no length yet.
+      Dibuja_Goma(e_.Punto_Restringido);
+    } else if (e_.Tramo_Restringido) {
+      e_.Tramo_Restringido = false;
+      Dibuja_Goma(e_.Punto_Restringido);
+      e_.Punto_Restringido = {r16(X), r16(Y)};
+    } else {
+      Dibuja_Goma(antes);
+    }
+  }
+  if (solo_mayusculas) {
+    float x = static_cast<float>(redondea_par(X)), y = static_cast<float>(redondea_par(Y));
+    Restringe_Direccion(e_.Inicio_Tramo_Lienzo, x, y);
+    e_.Punto_Restringido = {r16(redondea_par(x)), r16(redondea_par(y))};
+    // A constrained preview implies the flag, also right after a redraw.
+    e_.Tramo_Restringido = true;
+    Dibuja_Goma(e_.Punto_Restringido);
+  } else {
+    Dibuja_Goma({r16(X), r16(Y)});
+  }
+}
+
+void Controlador_Lienzo::Borra_Goma(Punto16 fin) {
+  Estado_Edicion& ed = ctx_.edicion;
+  if (ed.Previa_Borrada) return;
+  if (Tramo_De_Segmento(ed.Entidad_Dibujo.Tipo) && e_.Tramo_Restringido)
+    Dibuja_Goma(e_.Punto_Restringido);
+  else
+    Dibuja_Goma(fin);
+}
+
+void Controlador_Lienzo::Limpia_Entidad_Dibujo() {
+  Entidad& ent = ctx_.edicion.Entidad_Dibujo;
+  std::memset(ent.Lista_Puntos, 0, sizeof ent.Lista_Puntos);
+  ent.Ultimo_Punto = 0;
+  e_.Contador_Vertices = 0;
+  e_.Cuerda_Arco = false;
+  e_.Tramo_Restringido = false;
+}
+
+void Controlador_Lienzo::Conmuta_Cruz() {
+  if (ctx_.vista.Cruz_Borrada) return;
+  const Punto16 p = ctx_.edicion.Posicion_Cursor[0];
+  Dibuja_Cursor(ctx_, p.X, p.Y, pan());
+}
+
+void Controlador_Lienzo::Liberacion_Dibujo(int16_t Button, int16_t Shift, float X, float Y) {
+  Estado_Edicion& ed = ctx_.edicion;
+  Entidad& ent = ed.Entidad_Dibujo;
+  const int16_t tipo = ent.Tipo;
+  if (!Herramienta_De_Goma(tipo) || (Tramo_De_Segmento(tipo) && tipo != 1)) return;
+  auto& c = pan().c;
+  const Punto16 lienzo{r16(X), r16(Y)};
+  const Punto16 pagina{r16(std::max(0, e_.Pagina_Mostrada[0])), r16(std::max(0, e_.Pagina_Mostrada[1]))};
+  if (Button == kBotonDerecho) {
+    if (!ed.Dibujo_Pendiente[0]) return;
+    // Drop: the preview that is shown is erased, the page stays as it was.
+    Borra_Goma(Tramo_De_Segmento(tipo) ? lienzo : ed.Posicion_Cursor[0]);
+    ed.Previa_Borrada = false;
+    Limpia_Entidad_Dibujo();
+    ed.Dibujo_Pendiente[0] = false;
+    return;
+  }
+  if (Button != kBotonIzquierdo) return;
+  if (!ed.Dibujo_Pendiente[0]) {
+    // First click. A new drawing starts with an empty point table.
+    Limpia_Entidad_Dibujo();
+    e_.Inicio_Dibujo = pagina;
+    e_.Inicio_Tramo_Lienzo = lienzo;
+    ed.Posicion_Cursor[0] = lienzo;
+    e_.Punto_Restringido = lienzo;
+    ed.Dibujo_Pendiente[0] = true;
+    c.SetDrawMode(Modo_XOR(ctx_));
+    return;
+  }
+  // Next click: the end point, the constrained one after a constrained preview.
+  if (Shift == kMayusculas && e_.Tramo_Restringido && Tramo_De_Segmento(tipo)) {
+    e_.Fin_Tramo_Lienzo = e_.Punto_Restringido;
+    const Factor f = ctx_.vista.Factor_Zoom;
+    e_.Fin_Dibujo = {r16(redondea_par(e_.Punto_Restringido.X * f.X)), r16(redondea_par(e_.Punto_Restringido.Y * f.Y))};
+    // The cross is not where the segment ends: it is taken off the canvas.
+    Conmuta_Cruz();
+    ctx_.vista.Cruz_Borrada = true;
+  } else {
+    e_.Fin_Dibujo = pagina;
+    e_.Fin_Tramo_Lienzo = lienzo;
+  }
+  c.SetDrawWidth(1);
+  Conmuta_Cruz();
+  Borra_Goma(ed.Posicion_Cursor[0]);
+  const Punto16 a = e_.Inicio_Tramo_Lienzo, b = e_.Fin_Tramo_Lienzo;
+  switch (tipo) {
+    case 1:
+      Dibuja_Linea(ctx_, a.X, a.Y, b.X, b.Y, ent.Tipo_Linea, ent.Color, 0, &pan());
+      break;
+    case 5:
+    case 6:
+      Dibuja_Rectangulo(ctx_, a.X, a.Y, b.X, b.Y, ent.Tipo_Linea, tipo == 6, ent.Color, ent.Color_Relleno, 0, &pan());
+      break;
+    default: {
+      const double dx = a.X - b.X, dy = a.Y - b.Y;
+      Dibuja_Circulo(ctx_, a.X, a.Y, r32(redondea_par(std::sqrt(dx * dx + dy * dy))), ent.Tipo_Linea, tipo == 10,
+                     ent.Color, ent.Color_Relleno, 0, &pan());
+      break;
+    }
+  }
+  c.SetDrawMode(Modo_XOR(ctx_));
+  Conmuta_Cruz();
+  e_.Tramo_Restringido = false;
+  ed.Dibujo_Pendiente[0] = false;
+  ent.Puntos[0] = {e_.Inicio_Dibujo.X, e_.Inicio_Dibujo.Y};
+  ent.Puntos[1] = {e_.Fin_Dibujo.X, e_.Fin_Dibujo.Y};
+  ent.Puntos[2] = {e_.Inicio_Tramo_Lienzo.X, e_.Inicio_Tramo_Lienzo.Y};
+  ent.Puntos[3] = {e_.Fin_Tramo_Lienzo.X, e_.Fin_Tramo_Lienzo.Y};
+  std::memset(ent.Reservado, 0, sizeof ent.Reservado);
+  if (e_.Inicio_Dibujo.X == e_.Fin_Dibujo.X && e_.Inicio_Dibujo.Y == e_.Fin_Dibujo.Y) {
+    // Nothing to append; the stroke drawn for good goes with a redraw.
+    Dibuja_Pantalla(ctx_, pan(), false);
+    Limpia_Entidad_Dibujo();
+    return;
+  }
+  Confirma_Entidad();
+}
+
+void Controlador_Lienzo::Confirma_Entidad() {
+  Estado_Edicion& ed = ctx_.edicion;
+  Agrega_Entidad(ctx_.modelo, ed, ctx_.servicios.ventana);
+  Retira_Seleccion();
+  Conmuta_Cruz();
+  const Punto16 p = ed.Posicion_Cursor[0];
+  Selecciona_Entidad(kBotonIzquierdo, 0, p.X, p.Y, pan(), ctx_.modelo.Lista_Entidades.count(), false);
+  Conmuta_Cruz();
+  int16_t t = 0;
+  ventana_.Gestiona_Propiedades_PAN(t);
+  ventana_.Guarda_Deshacer(false, false);
+  Inicia_Entidad(ed.Entidad_Dibujo, ctx_.modelo.Registro_Pagina_PAN);
+  Limpia_Entidad_Dibujo();
+}
+
+}  // namespace pic
