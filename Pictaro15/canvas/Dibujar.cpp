@@ -50,6 +50,8 @@ void Restringe_Direccion(Punto16 inicio, float& X, float& Y) {
 }
 
 namespace {
+constexpr int32_t kUltimoPunto = PX15_PUNTOS_LISTA - 1;
+
 bool Tramo_De_Segmento(int16_t tipo) { return tipo == 1 || tipo == 2 || tipo == 7 || tipo == 8; }
 
 bool Herramienta_De_Goma(int16_t tipo) { return Tramo_De_Segmento(tipo) || tipo == 5 || tipo == 6 || tipo == 9 || tipo == 10; }
@@ -110,6 +112,21 @@ void Controlador_Lienzo::Vista_Previa(int16_t Shift, float X, float Y) {
       Dibuja_Goma(antes);
     }
   }
+  if (ed.Previa_Borrada && tipo != 1 && e_.Contador_Vertices > 0) {
+    // The redraw took away the vertices collected so far: they are drawn for
+    // good again (they are not on the page yet).
+    const Entidad& ent = ed.Entidad_Dibujo;
+    const Factor f = ctx_.vista.Factor_Zoom;
+    auto lienzo = [&](int32_t k) {
+      const auto& t = ent.Lista_Puntos[k];
+      return Punto32{r32(redondea_par(t.X / f.X)), r32(redondea_par(t.Y / f.Y))};
+    };
+    for (int32_t k = 1; k <= e_.Contador_Vertices; ++k) {
+      const Punto32 a = lienzo(k - 1), b = lienzo(k);
+      Dibuja_Linea(ctx_, a.X, a.Y, b.X, b.Y, ent.Tipo_Linea, ent.Color, 0, &pan());
+    }
+    pan().c.SetDrawMode(Modo_XOR(ctx_));
+  }
   if (solo_mayusculas) {
     float x = static_cast<float>(redondea_par(X)), y = static_cast<float>(redondea_par(Y));
     Restringe_Direccion(e_.Inicio_Tramo_Lienzo, x, y);
@@ -150,7 +167,7 @@ void Controlador_Lienzo::Liberacion_Dibujo(int16_t Button, int16_t Shift, float 
   Estado_Edicion& ed = ctx_.edicion;
   Entidad& ent = ed.Entidad_Dibujo;
   const int16_t tipo = ent.Tipo;
-  if (!Herramienta_De_Goma(tipo) || (Tramo_De_Segmento(tipo) && tipo != 1)) return;
+  if (!Herramienta_De_Goma(tipo)) return;
   auto& c = pan().c;
   const Punto16 lienzo{r16(X), r16(Y)};
   const Punto16 pagina{r16(std::max(0, e_.Pagina_Mostrada[0])), r16(std::max(0, e_.Pagina_Mostrada[1]))};
@@ -159,7 +176,15 @@ void Controlador_Lienzo::Liberacion_Dibujo(int16_t Button, int16_t Shift, float 
     // Drop: the preview that is shown is erased, the page stays as it was.
     Borra_Goma(Tramo_De_Segmento(tipo) ? lienzo : ed.Posicion_Cursor[0]);
     ed.Previa_Borrada = false;
-    Limpia_Entidad_Dibujo();
+    e_.Tramo_Restringido = false;
+    if (tipo != 1 && Tramo_De_Segmento(tipo) && e_.Contador_Vertices > 0) {
+      Termina_Poligono(tipo, X, Y);
+    } else if (tipo != 1 && Tramo_De_Segmento(tipo)) {
+      // Only the first point: dropped.
+      Limpia_Entidad_Dibujo();
+    } else {
+      Limpia_Entidad_Dibujo();
+    }
     ed.Dibujo_Pendiente[0] = false;
     return;
   }
@@ -193,6 +218,9 @@ void Controlador_Lienzo::Liberacion_Dibujo(int16_t Button, int16_t Shift, float 
   const Punto16 a = e_.Inicio_Tramo_Lienzo, b = e_.Fin_Tramo_Lienzo;
   switch (tipo) {
     case 1:
+    case 2:
+    case 7:
+    case 8:
       Dibuja_Linea(ctx_, a.X, a.Y, b.X, b.Y, ent.Tipo_Linea, ent.Color, 0, &pan());
       break;
     case 5:
@@ -209,6 +237,18 @@ void Controlador_Lienzo::Liberacion_Dibujo(int16_t Button, int16_t Shift, float 
   c.SetDrawMode(Modo_XOR(ctx_));
   Conmuta_Cruz();
   e_.Tramo_Restringido = false;
+  if (tipo != 1 && Tramo_De_Segmento(tipo)) {
+    // A vertex; the drawing stays pending. The point table ends at 255: the
+    // polyline's click that fills it ends the drawing as the right button
+    // does, the polygon's click that leaves one slot is closed into it.
+    Puntos_polilinea(1, e_.Fin_Dibujo.X, e_.Fin_Dibujo.Y, e_.Fin_Tramo_Lienzo.X, e_.Fin_Tramo_Lienzo.Y, false);
+    const int32_t lleno = tipo == 2 ? kUltimoPunto : kUltimoPunto - 1;
+    if (e_.Contador_Vertices >= lleno) {
+      Termina_Poligono(tipo, X, Y);
+      ed.Dibujo_Pendiente[0] = false;
+    }
+    return;
+  }
   ed.Dibujo_Pendiente[0] = false;
   ent.Puntos[0] = {e_.Inicio_Dibujo.X, e_.Inicio_Dibujo.Y};
   ent.Puntos[1] = {e_.Fin_Dibujo.X, e_.Fin_Dibujo.Y};
@@ -220,6 +260,50 @@ void Controlador_Lienzo::Liberacion_Dibujo(int16_t Button, int16_t Shift, float 
     Dibuja_Pantalla(ctx_, pan(), false);
     Limpia_Entidad_Dibujo();
     return;
+  }
+  Confirma_Entidad();
+}
+
+bool Controlador_Lienzo::Puntos_polilinea(int16_t Tipo, int16_t x, int16_t y, int16_t xl, int16_t yl, bool ultimo) {
+  Entidad& ent = ctx_.edicion.Entidad_Dibujo;
+  if (e_.Contador_Vertices >= kUltimoPunto) return false;
+  if (e_.Contador_Vertices == 0) {
+    ent.Ultimo_Punto = 0;
+    if (Tipo == 1) {
+      ent.Lista_Puntos[0] = {e_.Inicio_Dibujo.X, e_.Inicio_Dibujo.Y};
+      e_.Primer_Vertice_Lienzo = {e_.Inicio_Tramo_Lienzo.X, e_.Inicio_Tramo_Lienzo.Y};
+    }
+  }
+  ++e_.Contador_Vertices;
+  ent.Ultimo_Punto = static_cast<int16_t>(e_.Contador_Vertices);
+  ent.Lista_Puntos[e_.Contador_Vertices] = {x, y};
+  if (!ultimo) {
+    e_.Inicio_Tramo_Lienzo = {xl, yl};
+    ctx_.edicion.Posicion_Cursor[0] = {xl, yl};
+  }
+  return true;
+}
+
+void Controlador_Lienzo::Cierra_Poligono() {
+  Entidad& ent = ctx_.edicion.Entidad_Dibujo;
+  // A figure that already fills the table stays open: the closing copy has no slot.
+  if (e_.Contador_Vertices >= kUltimoPunto) return;
+  Conmuta_Cruz();
+  const Punto16 a = e_.Inicio_Tramo_Lienzo;
+  Dibuja_Linea(ctx_, a.X, a.Y, e_.Primer_Vertice_Lienzo.X, e_.Primer_Vertice_Lienzo.Y, ent.Tipo_Linea, ent.Color, 0,
+               &pan());
+  pan().c.SetDrawMode(Modo_XOR(ctx_));
+  Conmuta_Cruz();
+  const auto v0 = ent.Lista_Puntos[0];
+  Puntos_polilinea(1, r16(v0.X), r16(v0.Y), r16(e_.Primer_Vertice_Lienzo.X), r16(e_.Primer_Vertice_Lienzo.Y), true);
+}
+
+void Controlador_Lienzo::Termina_Poligono(int16_t tipo, float X, float Y) {
+  if (tipo == 2) {
+    if (ventana_.Menu_Poli(X, Y) == Respuesta_Poli::Cerrar) Cierra_Poligono();
+  } else {
+    // The filled polygon is filled for good by the page redraw of the commit.
+    Cierra_Poligono();
   }
   Confirma_Entidad();
 }

@@ -156,3 +156,110 @@ TEST(Dibujar, ToolChoiceDuringALineDropsIt) {
   EXPECT_EQ(b.modelo.Lista_Entidades[1].Tipo, 5);
   EXPECT_EQ(b.raster(), b.referencia());
 }
+
+namespace {
+
+// Clicks at the points with a figure tool, then the right button at the last one.
+void figura(Hoja& b, int16_t herramienta, const std::vector<std::pair<float, float>>& puntos) {
+  b.ctl.OptDibujo_Click(herramienta);
+  for (const auto& p : puntos) b.clic(p.first, p.second);
+  const auto& u = puntos.back();
+  b.ctl.MouseDown(kBotonDerecho, 0, u.first, u.second);
+  b.ctl.MouseUp(kBotonDerecho, 0, u.first, u.second);
+}
+
+std::vector<std::pair<int32_t, int32_t>> vertices(const Registro_Entidad& r) {
+  std::vector<std::pair<int32_t, int32_t>> v;
+  for (int32_t k = 0; k <= r.Ultimo_Punto; ++k) v.emplace_back(r.Lista_Puntos[k].X, r.Lista_Puntos[k].Y);
+  return v;
+}
+
+}  // namespace
+
+TEST(Dibujar, PolylinesAndPolygons) {
+  using V = std::vector<std::pair<int32_t, int32_t>>;
+  const V abierta{{10, 10}, {50, 10}, {50, 40}}, cerrada{{10, 10}, {50, 10}, {50, 40}, {10, 10}};
+  struct Caso {
+    int16_t herramienta;
+    Respuesta_Poli respuesta;
+    std::vector<std::pair<float, float>> clics;
+    V esperado;
+  } casos[] = {
+      {2, Respuesta_Poli::Terminar, {{10, 10}, {50, 10}, {50, 40}}, abierta},
+      {2, Respuesta_Poli::Ninguna, {{10, 10}, {50, 10}, {50, 40}}, abierta},
+      {2, Respuesta_Poli::Cerrar, {{10, 10}, {50, 10}, {50, 40}}, cerrada},
+      {7, Respuesta_Poli::Ninguna, {{10, 10}, {50, 10}, {50, 40}}, cerrada},
+      {8, Respuesta_Poli::Ninguna, {{10, 10}, {50, 10}, {50, 40}}, cerrada},
+      {7, Respuesta_Poli::Ninguna, {{10, 10}, {50, 10}}, {{10, 10}, {50, 10}, {10, 10}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.herramienta * 10 + static_cast<int>(c.respuesta));
+    Hoja b;
+    b.lado.respuesta_poli = c.respuesta;
+    figura(b, c.herramienta, c.clics);
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+    const Registro_Entidad& r = b.modelo.Lista_Entidades[1];
+    EXPECT_EQ(r.Tipo, c.herramienta);
+    EXPECT_EQ(vertices(r), c.esperado);
+    EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(b.lado.deshacer, 1);
+    EXPECT_FALSE(b.edicion.Dibujo_Pendiente[0]);
+    EXPECT_EQ(b.ctl.estado().Contador_Vertices, 0);
+    EXPECT_EQ(b.raster(), b.referencia());
+  }
+  // Only the first point: nothing.
+  Hoja b;
+  figura(b, 7, {{10, 10}});
+  EXPECT_EQ(b.modelo.Lista_Entidades.count(), 0);
+  EXPECT_EQ(b.raster(), b.referencia());
+}
+
+TEST(Dibujar, PointTableNeverOverruns) {
+  auto puntos = [](int n) {
+    std::vector<std::pair<float, float>> p;
+    for (int k = 0; k < n; ++k) p.emplace_back(10.0f + 3 * (k % 100), 10.0f + 4 * (k / 100) + (k % 2));
+    return p;
+  };
+  {
+    // The polyline's click that fills the table ends it: the popup, then it
+    // is committed open even when closing was asked for.
+    Hoja b;
+    b.lado.respuesta_poli = Respuesta_Poli::Cerrar;
+    b.ctl.OptDibujo_Click(2);
+    for (const auto& p : puntos(260)) b.clic(p.first, p.second);
+    ASSERT_GE(b.modelo.Lista_Entidades.count(), 1);
+    const Registro_Entidad& r = b.modelo.Lista_Entidades[1];
+    EXPECT_EQ(r.Ultimo_Punto, 255);
+    EXPECT_EQ(r.Lista_Puntos[255].X, 10 + 3 * 55);
+  }
+  {
+    // The polygon closes into the last slot.
+    Hoja b;
+    b.ctl.OptDibujo_Click(8);
+    for (const auto& p : puntos(255)) b.clic(p.first, p.second);
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+    const Registro_Entidad& r = b.modelo.Lista_Entidades[1];
+    EXPECT_EQ(r.Ultimo_Punto, 255);
+    EXPECT_EQ(r.Lista_Puntos[255].X, r.Lista_Puntos[0].X);
+    EXPECT_EQ(r.Lista_Puntos[255].Y, r.Lista_Puntos[0].Y);
+    EXPECT_FALSE(b.edicion.Dibujo_Pendiente[0]);
+  }
+  {
+    // A full table takes no vertex more.
+    Hoja b;
+    b.ctl.estado().Contador_Vertices = 255;
+    EXPECT_FALSE(b.ctl.Puntos_polilinea(1, 1, 1, 1, 1, false));
+    EXPECT_EQ(b.ctl.estado().Contador_Vertices, 255);
+  }
+  {
+    // A short figure after a long one carries none of its points.
+    Hoja b;
+    b.lado.respuesta_poli = Respuesta_Poli::Terminar;
+    figura(b, 2, puntos(10));
+    figura(b, 2, {{300, 300}, {340, 300}, {340, 330}});
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 2);
+    const Registro_Entidad& r = b.modelo.Lista_Entidades[2];
+    EXPECT_EQ(r.Ultimo_Punto, 2);
+    for (int k = 3; k < 256; ++k) EXPECT_EQ(r.Lista_Puntos[k].X | r.Lista_Puntos[k].Y, 0) << k;
+  }
+}

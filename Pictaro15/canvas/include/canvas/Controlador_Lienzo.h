@@ -106,6 +106,13 @@ class Controlador_Lienzo {
   // The same end without the drag flags (the keyboard nudge).
   void Aplica_Movimiento();
 
+  // Appends vertex (x, y) (page units; canvas point (xl, yl)) to the polyline
+  // or polygon being drawn; the first call also stores the drawing's first
+  // point as vertex 0. An ordinary vertex (`ultimo` false) becomes the start
+  // of the next segment; a closing one leaves it. Returns false, changing
+  // nothing, when the point table has no room left.
+  bool Puntos_polilinea(int16_t Tipo, int16_t x, int16_t y, int16_t xl, int16_t yl, bool ultimo);
+
   // The widget page, for clearing the widget canvas's selection.
   void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }
 
@@ -133,6 +140,8 @@ class Controlador_Lienzo {
   void Borra_Goma(Punto16 fin);
   void Liberacion_Dibujo(int16_t Button, int16_t Shift, float X, float Y);
   void Confirma_Entidad();
+  void Cierra_Poligono();
+  void Termina_Poligono(int16_t tipo, float X, float Y);
   void Limpia_Entidad_Dibujo();
   // Toggles the cross at Posicion_Cursor when it is on the canvas.
   void Conmuta_Cruz();
