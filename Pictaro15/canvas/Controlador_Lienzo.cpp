@@ -2,6 +2,7 @@
 
 #include "canvas/Herramientas.h"
 #include "page/Operaciones.h"
+#include "render/Dibujo.h"
 #include "render/Numeros.h"
 #include "render/Texto_CNC.h"
 #include "render/Vista.h"
@@ -39,9 +40,17 @@ void Controlador_Lienzo::Elige_Herramienta(int16_t i) {
 }
 
 void Controlador_Lienzo::Abandona_Dibujo() {
-  e_.Contador_Vertices = 0;
-  ctx_.edicion.Entidad_Dibujo.Ultimo_Punto = 0;
-  e_.Cuerda_Arco = false;
+  Limpia_Entidad_Dibujo();
+  ctx_.edicion.Dibujo_Pendiente[0] = false;
+  // What the drawing left on the canvas (its preview, segments drawn for
+  // good) cannot all be taken away by XOR: the page is drawn again.
+  // The cross stays off the canvas when it was.
+  const bool sin_cruz = ctx_.vista.Cruz_Borrada;
+  Dibuja_Pantalla(ctx_, pan(), false);
+  if (sin_cruz) {
+    Conmuta_Cruz();
+    ctx_.vista.Cruz_Borrada = true;
+  }
 }
 
 void Controlador_Lienzo::OptDibujo_Click(int16_t i) {

@@ -308,6 +308,21 @@ void Controlador_Lienzo::Termina_Poligono(int16_t tipo, float X, float Y) {
   Confirma_Entidad();
 }
 
+void Controlador_Lienzo::Cancela_Dibujo_Pendiente() {
+  Estado_Edicion& ed = ctx_.edicion;
+  if (!ed.Dibujo_Pendiente[0]) return;
+  try {
+    const Punto16 p = ed.Posicion_Cursor[0];
+    MouseUp(kBotonDerecho, 0, p.X, p.Y);
+  } catch (...) {
+    ed.Dibujo_Pendiente[0] = false;
+    Limpia_Entidad_Dibujo();
+    ctx_.modelo.Lista_Simbolo.clear();
+    ctx_.modelo.Copia_Simbolo.clear();
+    if (ctx_.PicPAN) Dibuja_Pantalla(ctx_, pan(), false);
+  }
+}
+
 void Controlador_Lienzo::Confirma_Entidad() {
   Estado_Edicion& ed = ctx_.edicion;
   Agrega_Entidad(ctx_.modelo, ed, ctx_.servicios.ventana);

@@ -263,3 +263,50 @@ TEST(Dibujar, PointTableNeverOverruns) {
     for (int k = 3; k < 256; ++k) EXPECT_EQ(r.Lista_Puntos[k].X | r.Lista_Puntos[k].Y, 0) << k;
   }
 }
+
+TEST(Dibujar, CommandsEndTheDrawingAsTheRightButton) {
+  {
+    // A line: dropped, no trace.
+    Hoja b;
+    b.ctl.OptDibujo_Click(1);
+    b.clic(10, 10);
+    b.mueve(70, 50);
+    b.ctl.Cancela_Dibujo_Pendiente();
+    EXPECT_FALSE(b.edicion.Dibujo_Pendiente[0]);
+    EXPECT_EQ(b.modelo.Lista_Entidades.count(), 0);
+    EXPECT_EQ(b.raster(), b.referencia());
+  }
+  {
+    // A polygon with vertices: closed and committed.
+    Hoja b;
+    b.ctl.OptDibujo_Click(7);
+    b.clic(10, 10);
+    b.clic(50, 10);
+    b.clic(50, 40);
+    b.ctl.Cancela_Dibujo_Pendiente();
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+    EXPECT_EQ(b.modelo.Lista_Entidades[1].Ultimo_Punto, 3);
+    EXPECT_EQ(b.raster(), b.referencia());
+  }
+  {
+    // A polyline whose last vertex was a Shift click (the cross is off the
+    // canvas): a tool choice drops it without the popup (that would commit it), and the next
+    // polyline starts empty.
+    Hoja b;
+    b.lado.respuesta_poli = Respuesta_Poli::Terminar;
+    b.ctl.OptDibujo_Click(2);
+    b.clic(10, 10);
+    b.clic(50, 12);
+    b.mueve(90, 40, 0, kMayusculas);
+    b.clic(90, 40, kBotonIzquierdo, kMayusculas);
+    EXPECT_TRUE(b.vista.Cruz_Borrada);
+    b.ctl.OptDibujo_Click(2);
+    EXPECT_EQ(b.modelo.Lista_Entidades.count(), 0);
+    EXPECT_EQ(b.ctl.estado().Contador_Vertices, 0);
+    EXPECT_EQ(b.raster(), b.referencia());
+    figura(b, 2, {{100, 100}, {140, 100}});
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+    EXPECT_EQ(vertices(b.modelo.Lista_Entidades[1]),
+              (std::vector<std::pair<int32_t, int32_t>>{{100, 100}, {140, 100}}));
+  }
+}

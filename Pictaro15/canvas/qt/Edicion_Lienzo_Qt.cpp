@@ -156,6 +156,8 @@ bool Edicion_Lienzo_Qt::Dibujo_Pendiente(Clase_Lienzo clase) const {
   return false;
 }
 
+void Edicion_Lienzo_Qt::Cancela_Dibujo_Pendiente() { ctl_.Cancela_Dibujo_Pendiente(); }
+
 void Edicion_Lienzo_Qt::MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ctl_.MouseUp(boton, shift, x, y);
 }

@@ -46,6 +46,7 @@ class Edicion_Lienzo_Qt final : public QObject,
   QTimer* Timer1() const { return timer_; }
 
   // ---- Servicios_Edicion_Lienzo ---------------------------------------------
+  void Cancela_Dibujo_Pendiente() override;
   bool Dibujo_Pendiente(Clase_Lienzo clase) const override;
   void MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) override;
   void OptDibujo_Click(int16_t herramienta, bool marca_boton) override;

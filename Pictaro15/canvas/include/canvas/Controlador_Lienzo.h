@@ -106,6 +106,11 @@ class Controlador_Lienzo {
   // The same end without the drag flags (the keyboard nudge).
   void Aplica_Movimiento();
 
+  // Ends the page canvas's drawing as a right-button release at the last
+  // pointer position does. Should that fail, the drawing is left idle and the
+  // page redrawn, so that the command that asked goes on from a known state.
+  void Cancela_Dibujo_Pendiente();
+
   // Appends vertex (x, y) (page units; canvas point (xl, yl)) to the polyline
   // or polygon being drawn; the first call also stores the drawing's first
   // point as vertex 0. An ordinary vertex (`ultimo` false) becomes the start
