@@ -179,5 +179,47 @@ TEST_F(LienzoQt, DraggingASelectedLineMovesIt) {
   EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[1].Y, 120);
 }
 
+TEST_F(LienzoQt, DrawingALineAndAClosedPolyline) {
+  QWidget* pan = w.PicPAN();
+  QTest::mouseClick(edicion.OptDibujo(1), Qt::LeftButton);
+  for (const QPoint p : {QPoint(10, 10), QPoint(60, 40)}) {
+    mueve(pan, p, Qt::NoButton);
+    QTest::mouseClick(pan, Qt::LeftButton, {}, p);
+  }
+  ASSERT_EQ(app.modelo.Lista_Entidades.count(), 1);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Tipo, 1);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[1].X, 60);
+
+  // Three polyline clicks and the right button: the popup at the pointer,
+  // its close item commits the closed polyline.
+  QTest::mouseClick(edicion.OptDibujo(2), Qt::LeftButton);
+  for (const QPoint p : {QPoint(100, 100), QPoint(150, 100), QPoint(150, 140)}) {
+    mueve(pan, p, Qt::NoButton);
+    QTest::mouseClick(pan, Qt::LeftButton, {}, p);
+  }
+  bool visto = false;
+  QTimer vigia;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!m || visto) return;
+    visto = true;
+    EXPECT_EQ(m, w.Menu("mnuPoli"));
+    m->setActiveAction(w.Item("mnuPoliCerrarPol"));
+    QTest::keyClick(m, Qt::Key_Return);
+  });
+  vigia.start();
+  QTest::mouseClick(pan, Qt::RightButton, {}, QPoint(150, 140));
+  vigia.stop();
+  EXPECT_TRUE(visto);
+  ASSERT_EQ(app.modelo.Lista_Entidades.count(), 2);
+  const Registro_Entidad& r = app.modelo.Lista_Entidades[2];
+  EXPECT_EQ(r.Tipo, 2);
+  EXPECT_EQ(r.Ultimo_Punto, 3);
+  EXPECT_EQ(r.Lista_Puntos[3].X, 100);
+  EXPECT_EQ(r.Lista_Puntos[3].Y, 100);
+  w.grab().save(QStringLiteral(PX_TEST_OUTPUT_DIR "/principal_dibujo.png"));
+}
+
 }  // namespace
 }  // namespace pic
