@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Edicion_Lienzo_Qt.h"
 #include "Programa_Principal.h"
 #include "mainwindow/Linea_Comandos.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   int argc_qt = argc > 0 ? 1 : 0;
   QApplication qt(argc_qt, argv);
   pic::Programa_Principal programa(pic::Entorno_Sistema(), linea);
+  // The page canvas editing: the drawing tools, selection and moves.
+  pic::Edicion_Lienzo_Qt edicion(programa.app(), programa.ventana());
   programa.Sale_Del_Bucle = true;
   programa.Load();
   if (miniatura) {
