@@ -10,9 +10,11 @@
 #include "Principal.h"
 #include "QtHelpOpener.h"
 #include "QtMessageBoxHost.h"
+#include "QtClipboard.h"
 #include "QtProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
+#include "mainwindow/Intercambio_Portapapeles.h"
 #include "mainwindow/Linea_Comandos.h"
 #include "mainwindow/Vida_Principal.h"
 
@@ -71,9 +73,16 @@ class Programa_Principal final : public Ventana_Vida {
   void Titulo_Ventana(std::u16string_view clase) override { enlace_.Titulo_Ventana(clase); }
   void Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& y) const override;
   void Termina() override;
+  void Registra_Formatos_Portapapeles() override { portapapeles_.Registra_Formatos(); }
+  void Une_Visor_Portapapeles() override {
+    portapapeles_.Une_Visor(reinterpret_cast<Ventana_Portapapeles>(&ventana_));
+  }
 
  private:
   Aplicacion app_;
+  // The clipboard and the copy buffers' exchange with other editors.
+  px::ui::QtClipboard clip_{app_.entorno().Carpeta_Datos / kArchivoCerrojo};
+  Portapapeles_Principal portapapeles_{app_, clip_};
   Principal ventana_;
   Enlace_Principal enlace_;
   px::QtMessageBoxHost caja_qt_;

@@ -181,7 +181,8 @@ void Vida_Principal::Load() {
     if (lang == u"ESP" && v_.Item_Visible("mnuEsp")) app_.Base_Idioma = kBaseEspanol;
     else if (lang == u"CHS" && v_.Item_Visible("MnuChSimple")) app_.Base_Idioma = kBaseChino;
   });
-  // 4, 5: the clipboard formats and notices come with the clipboard exchange.
+  Paso(4, [&] { v_.Registra_Formatos_Portapapeles(); });
+  Paso(5, [&] { v_.Une_Visor_Portapapeles(); });
   // 6: widget mode.
   Paso(6, [&] {
     Cambia_interfaz(u"WGD");

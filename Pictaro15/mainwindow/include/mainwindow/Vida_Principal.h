@@ -57,6 +57,10 @@ class Ventana_Vida {
   virtual Editor_Rejilla* Crea_Editor_Unitext() { return nullptr; }
   // Ends the program (the window closes without another unload).
   virtual void Termina() = 0;
+  // The private clipboard formats registered, and the window joined to the
+  // clipboard's change notices.
+  virtual void Registra_Formatos_Portapapeles() {}
+  virtual void Une_Visor_Portapapeles() {}
 };
 
 // A window that shows nothing (benchmarks and fuzzing of the core).
