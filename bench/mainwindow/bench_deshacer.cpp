@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Carpeta_Temporal.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
 #include "Cp1252.h"
@@ -21,17 +22,7 @@ namespace {
 using namespace pic;
 namespace fs = std::filesystem;
 
-struct Carpeta {
-  fs::path ruta;
-  Carpeta() {
-    char nombre[] = "/tmp/px_bench_mwXXXXXX";
-    ruta = ::mkdtemp(nombre);
-  }
-  ~Carpeta() {
-    std::error_code ec;
-    fs::remove_all(ruta, ec);
-  }
-};
+using Carpeta = bench::Carpeta_Temporal;
 
 std::unique_ptr<Aplicacion> Crea(const Carpeta& c) {
   Entorno e;

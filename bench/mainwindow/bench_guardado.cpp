@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "Carpeta_Temporal.h"
 #include "mainwindow/Guardado.h"
 
 namespace {
@@ -13,8 +14,8 @@ using namespace pic;
 namespace fs = std::filesystem;
 
 void BM_Codifica_Pagina_Documento(benchmark::State& state) {
-  char nombre[] = "/tmp/px_bench_saveXXXXXX";
-  const fs::path carpeta = ::mkdtemp(nombre);
+  const bench::Carpeta_Temporal temporal;
+  const fs::path& carpeta = temporal.ruta;
   Modelo_Pagina m;
   for (int i = 0; i < 800; ++i) {
     Entidad e;
@@ -34,8 +35,6 @@ void BM_Codifica_Pagina_Documento(benchmark::State& state) {
   }
   const std::string ruta = (carpeta / "007.PAN").string();
   for (auto _ : state) benchmark::DoNotOptimize(Codifica_Pagina_Documento(m, ruta, "PAN", 1));
-  std::error_code ec;
-  fs::remove_all(carpeta, ec);
 }
 BENCHMARK(BM_Codifica_Pagina_Documento)->Unit(benchmark::kMillisecond);
 

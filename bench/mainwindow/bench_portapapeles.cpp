@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Carpeta_Temporal.h"
 #include "Clipboard.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Intercambio_Portapapeles.h"
@@ -18,15 +19,14 @@ using namespace pic;
 namespace fs = std::filesystem;
 
 struct Dos_Editores {
-  fs::path ruta;
+  bench::Carpeta_Temporal carpeta;
+  const fs::path& ruta = carpeta.ruta;
   std::unique_ptr<Aplicacion> a, b;
   std::shared_ptr<px::MemoryClipboard::Board> tablero = std::make_shared<px::MemoryClipboard::Board>();
   std::unique_ptr<px::MemoryClipboard> sa, sb;
   std::unique_ptr<Portapapeles_Principal> pa, pb;
 
   Dos_Editores() {
-    char nombre[] = "/tmp/px_bench_clipXXXXXX";
-    ruta = ::mkdtemp(nombre);
     Entorno e;
     e.Carpeta_Programa = e.Carpeta_Datos = ruta;
     e.Archivo_Ajustes = ruta / "Pictaro15.ini";
@@ -63,8 +63,6 @@ struct Dos_Editores {
   ~Dos_Editores() {
     pa.reset();
     pb.reset();
-    std::error_code ec;
-    fs::remove_all(ruta, ec);
   }
 };
 

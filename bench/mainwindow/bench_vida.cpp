@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "Carpeta_Temporal.h"
 #include "Programa_Principal.h"
 
 namespace {
@@ -16,17 +17,7 @@ namespace {
 using namespace pic;
 namespace fs = std::filesystem;
 
-struct Carpeta {
-  fs::path ruta;
-  Carpeta() {
-    char nombre[] = "/tmp/px_bench_vidaXXXXXX";
-    ruta = ::mkdtemp(nombre);
-  }
-  ~Carpeta() {
-    std::error_code ec;
-    fs::remove_all(ruta, ec);
-  }
-};
+using Carpeta = bench::Carpeta_Temporal;
 
 Entorno Entorno_De(const Carpeta& c) {
   Entorno e;
