@@ -310,16 +310,26 @@ void Controlador_Lienzo::Termina_Poligono(int16_t tipo, float X, float Y) {
 
 void Controlador_Lienzo::Cancela_Dibujo_Pendiente() {
   Estado_Edicion& ed = ctx_.edicion;
-  if (!ed.Dibujo_Pendiente[0]) return;
-  try {
-    const Punto16 p = ed.Posicion_Cursor[0];
-    MouseUp(kBotonDerecho, 0, p.X, p.Y);
-  } catch (...) {
-    ed.Dibujo_Pendiente[0] = false;
-    Limpia_Entidad_Dibujo();
-    ctx_.modelo.Lista_Simbolo.clear();
-    ctx_.modelo.Copia_Simbolo.clear();
-    if (ctx_.PicPAN) Dibuja_Pantalla(ctx_, pan(), false);
+  if (ed.Dibujo_Pendiente[0]) {
+    try {
+      const Punto16 p = ed.Posicion_Cursor[0];
+      MouseUp(kBotonDerecho, 0, p.X, p.Y);
+    } catch (...) {
+      ed.Dibujo_Pendiente[0] = false;
+      Limpia_Entidad_Dibujo();
+      ctx_.modelo.Lista_Simbolo.clear();
+      ctx_.modelo.Copia_Simbolo.clear();
+      if (ctx_.PicPAN) Dibuja_Pantalla(ctx_, pan(), false);
+    }
+  }
+  // The widget canvas's drawing ends the same way through its own release.
+  if (ed.Dibujo_Pendiente[1]) {
+    try {
+      const Punto16 p = ed.Posicion_Cursor[1];
+      ventana_.PicDWG_MouseUp(kBotonDerecho, 0, p.X, p.Y);
+    } catch (...) {
+      ed.Dibujo_Pendiente[1] = false;
+    }
   }
 }
 

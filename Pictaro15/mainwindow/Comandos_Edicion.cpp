@@ -184,6 +184,57 @@ bool Etiqueta_ID_Visible(const Pagina_Widgets& p, int32_t i, bool etiquetas) {
   return p.Lista_Widgets[i].ID > 0 || p.Modo_INT;
 }
 
+void Conmuta_Rejilla(Aplicacion& app) {
+  app.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
+  Controles_Principal& c = app.Controles();
+  Lienzo& lienzo = app.Lienzo_Activo();
+  if (!c.Menu_Marcado("mnuRejilla")) {
+    // Only the dots are added: nothing else is redrawn.
+    c.Marca_Menu("mnuRejilla", true);
+    c.Habilita_Panel(2, true);
+    c.Habilita_Menu("mnuForzCoor", true);
+    Dibuja_Rejilla(app.ctx(), lienzo);
+    c.Refresca_Lienzo(lienzo);
+    return;
+  }
+  c.Marca_Menu("mnuRejilla", false);
+  c.Marca_Menu("mnuForzCoor", false);
+  c.Habilita_Menu("mnuForzCoor", false);
+  c.Habilita_Panel(2, false);
+  c.Habilita_Panel(3, false);
+  if (app.Modo_Widgets()) {
+    app.Modelo_Widgets().Dibuja_WGD(0);
+    app.Edicion_Widgets().Gestiona_Propiedades_WGT();
+  } else {
+    Dibuja_Pantalla(app.ctx(), lienzo, false);
+    int16_t tipo = 0;
+    app.Propiedades_Entidad().Gestiona_Propiedades_PAN(tipo);
+  }
+  c.Actualiza_Menus(lienzo);
+}
+
+void Conmuta_Coordenadas_Forzadas(Aplicacion& app) {
+  app.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
+  Controles_Principal& c = app.Controles();
+  const bool marcado = c.Menu_Marcado("mnuForzCoor");
+  c.Habilita_Panel(3, !marcado);
+  c.Marca_Menu("mnuForzCoor", !marcado);
+}
+
+void Conmuta_Etiquetas_ID(Aplicacion& app) {
+  Controles_Principal& c = app.Controles();
+  const bool marcado = !c.Menu_Marcado("mnuIDWidget");
+  c.Marca_Menu("mnuIDWidget", marcado);
+  for (int32_t i = 1; i <= c.Numero_Label_ID(); ++i) c.Muestra_Label_ID(i, Etiqueta_ID_Visible(app.widgets, i, marcado));
+}
+
+void Conmuta_Seleccion_Inteligente(Aplicacion& app) {
+  Controles_Principal& c = app.Controles();
+  const bool marcado = !c.Menu_Marcado("mnuInteliSel");
+  c.Marca_Menu("mnuInteliSel", marcado);
+  app.Seleccion_Inteligente = marcado;
+}
+
 void Registra_Comandos_Edicion(Aplicacion& app) {
   auto& t = app.Comandos;
   Aplicacion* a = &app;
@@ -223,6 +274,10 @@ void Registra_Comandos_Edicion(Aplicacion& app) {
   t.Registra("mnuVoltearV", [a] { Voltea_Seleccion(*a, false); });
   t.Registra("mnuZoomMas", [a] { Zoom(*a, true); });
   t.Registra("MnuZoomMenos", [a] { Zoom(*a, false); });
+  t.Registra("mnuRejilla", [a] { Conmuta_Rejilla(*a); });
+  t.Registra("mnuForzCoor", [a] { Conmuta_Coordenadas_Forzadas(*a); });
+  t.Registra("mnuIDWidget", [a] { Conmuta_Etiquetas_ID(*a); });
+  t.Registra("mnuInteliSel", [a] { Conmuta_Seleccion_Inteligente(*a); });
 
   // The canvas popup: each item runs its main-menu twin and nothing else.
   static constexpr std::array<std::pair<const char*, const char*>, 16> kPopup = {{

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "CanvasWidget.h"
+
 #include "mainwindow/Despacho_Principal.h"
 
 namespace pic {
@@ -78,6 +80,18 @@ void Enlace_Principal::Actualiza_Menus(Lienzo& lienzo) {
   ventana_.Aplica_Menus(pic::Actualiza_Menus(app_, &lienzo, Rejilla_Visible()));
 }
 
+void Enlace_Principal::Marca_Menu(std::string_view nombre, bool marcado) { ventana_.Marca(nombre, marcado); }
+bool Enlace_Principal::Menu_Marcado(std::string_view nombre) const { return ventana_.Marcado(nombre); }
+void Enlace_Principal::Habilita_Panel(int numero, bool habilitado) { ventana_.Habilita_Panel(numero, habilitado); }
+int32_t Enlace_Principal::Numero_Label_ID() const { return ventana_.Numero_Label_ID(); }
+void Enlace_Principal::Muestra_Label_ID(int32_t i, bool visible) {
+  if (QLabel* l = ventana_.Label_ID(i)) l->setVisible(visible);
+}
+void Enlace_Principal::Refresca_Lienzo(Lienzo& lienzo) {
+  if (lienzo.clase == Clase_Lienzo::PicPAN) ventana_.PicPAN()->refresh();
+  if (lienzo.clase == Clase_Lienzo::PicDWG) ventana_.PicDWG()->refresh();
+}
+
 std::u16string Enlace_Principal::Titulo_Aplicacion() const { return app_.Titulo_Aplicacion; }
 void Enlace_Principal::Pone_Titulo(std::u16string_view titulo) { ventana_.Pone_Titulo(titulo); }
 void Enlace_Principal::Titulo_Ventana(std::u16string_view clase) { ventana_.Titulo_Ventana(clase, Leyendas()); }
@@ -85,6 +99,7 @@ std::u16string Enlace_Principal::Ruta_Documento() const { return app_.Ruta_Docum
 void Enlace_Principal::Documento_Guardado(bool guardado) { app_.Documento_Guardado(guardado); }
 bool Enlace_Principal::Es_Ventana_Activa() const { return ventana_.isActiveWindow(); }
 void Enlace_Principal::Actualiza_Menus() { Actualiza_Menus(app_.PicPAN); }
+void Enlace_Principal::Actualiza_Menus_Lienzo(Lienzo& lienzo) { Actualiza_Menus(lienzo); }
 
 void Enlace_Principal::OptDibujo_Click(int16_t herramienta, bool marca_boton) {
   app_.Edicion_Lienzo().OptDibujo_Click(herramienta, marca_boton);

@@ -50,6 +50,12 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   void Estado_Rehacer(bool habilitado) override;
   void Etiquetas_ID(int32_t n) override;
   void Actualiza_Menus(Lienzo& lienzo) override;
+  void Marca_Menu(std::string_view nombre, bool marcado) override;
+  bool Menu_Marcado(std::string_view nombre) const override;
+  void Habilita_Panel(int numero, bool habilitado) override;
+  int32_t Numero_Label_ID() const override;
+  void Muestra_Label_ID(int32_t i, bool visible) override;
+  void Refresca_Lienzo(Lienzo& lienzo) override;
 
   // ---- Ventana_Principal ---------------------------------------------------
   std::u16string Titulo_Aplicacion() const override;
@@ -59,6 +65,7 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   void Documento_Guardado(bool guardado) override;
   bool Es_Ventana_Activa() const override;
   void Actualiza_Menus() override;
+  void Actualiza_Menus_Lienzo(Lienzo& lienzo) override;
   void OptDibujo_Click(int16_t herramienta, bool marca_boton) override;
   void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) override;
 

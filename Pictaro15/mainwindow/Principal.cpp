@@ -24,6 +24,7 @@
 #include <set>
 
 #include "CanvasWidget.h"
+#include "gdi/Canvas.h"
 #include "mainwindow/Leyendas_Principal.h"
 #include "mainwindow/Tabla_Menus.h"
 #include "TextosRecurso.h"
@@ -236,6 +237,9 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
     auto* lb = new QLineEdit(centro);
     lb->setObjectName(QStringLiteral("LbPos(%1)").arg(i));
     lb->setReadOnly(true);
+    // The cross stands at page (0, 0) until the pointer first moves: the boxes
+    // say so, rather than showing as a bare strip under the canvas.
+    lb->setText(i == 0 ? QStringLiteral("X 000") : QStringLiteral("Y 000"));
     lb->setFixedSize(kAnchoLbPos + 11, kAltoLbPos);
     lb->setStyleSheet(QStringLiteral("QLineEdit { background: #000080; color: white; font-weight: bold; "
                                      "font-family: sans-serif; font-size: 9.75pt; border: none; }"));
@@ -354,6 +358,19 @@ QAction* Principal::Item(std::string_view nombre) const {
 QMenu* Principal::Menu(std::string_view nombre) const {
   auto it = menus_.find(nombre);
   return it == menus_.end() ? nullptr : it->second;
+}
+
+QPoint Principal::Punto_Pantalla(px::ui::CanvasWidget* lienzo, float x, float y) const {
+  const px::gdi::Canvas& c = lienzo->canvas();
+  const double sx = c.ScaleWidth() != 0 ? c.Width() / c.ScaleWidth() : 1.0;
+  const double sy = c.ScaleHeight() != 0 ? c.Height() / c.ScaleHeight() : 1.0;
+  const QPoint p(static_cast<int>((x - c.ScaleLeft()) * sx), static_cast<int>((y - c.ScaleTop()) * sy));
+  return lienzo->mapToGlobal(p);
+}
+
+QAction* Principal::Muestra_Emergente_PAN(px::ui::CanvasWidget* lienzo, float x, float y) {
+  QMenu* m = Menu("mnuEmergentePAN");
+  return m && lienzo ? m->exec(Punto_Pantalla(lienzo, x, y)) : nullptr;
 }
 
 void Principal::Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd) {

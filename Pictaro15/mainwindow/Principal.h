@@ -119,6 +119,13 @@ class Principal : public QMainWindow {
   // A menu with items: the bar's menus, submenus and the three popups.
   QMenu* Menu(std::string_view nombre) const;
 
+  // The screen point of point (x, y) of a canvas, in the canvas's own scale.
+  QPoint Punto_Pantalla(px::ui::CanvasWidget* lienzo, float x, float y) const;
+  // The canvas popup mnuEmergentePAN at point (x, y) of a canvas: modal, so
+  // the item chosen has run its command when this returns. The item chosen,
+  // or nullptr when the popup was dismissed.
+  QAction* Muestra_Emergente_PAN(px::ui::CanvasWidget* lienzo, float x, float y);
+
   // ---- Identifier labels of the widget canvas ----------------------------
   // Label 0 always exists; labels 1..n are loaded and unloaded on request.
   int32_t Numero_Label_ID() const { return static_cast<int32_t>(labels_id_.size()) - 1; }

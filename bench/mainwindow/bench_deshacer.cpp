@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Carpeta_Temporal.h"
+#include "Aplicacion_Banco.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
 #include "Cp1252.h"
@@ -24,17 +24,7 @@ namespace fs = std::filesystem;
 
 using Carpeta = bench::Carpeta_Temporal;
 
-std::unique_ptr<Aplicacion> Crea(const Carpeta& c) {
-  Entorno e;
-#ifdef PX_FONTSPX15_DIR
-  e.Carpeta_Programa = PX_FONTSPX15_DIR;  // the font library, so texts are drawn
-#else
-  e.Carpeta_Programa = c.ruta;
-#endif
-  e.Carpeta_Datos = c.ruta;
-  e.Archivo_Ajustes = c.ruta / "Pictaro15.ini";
-  return std::make_unique<Aplicacion>(e);
-}
+std::unique_ptr<Aplicacion> Crea(const Carpeta& c) { return bench::Crea_Aplicacion(c); }
 
 std::unique_ptr<Aplicacion> Pagina_Llena(const Carpeta& c) {
   auto a = Crea(c);
@@ -65,20 +55,8 @@ std::unique_ptr<Aplicacion> Pagina_Llena(const Carpeta& c) {
 
 std::unique_ptr<Aplicacion> Widgets_Llenos(const Carpeta& c) {
   auto a = Crea(c);
-  a->Activa_Lienzo(Clase_Lienzo::PicDWG);
-  a->Ruta_Documento = u"WGD";
-  Prepara_Lienzo_WGD(a->widgets, a->Base_Idioma, "WGD");
+  bench::Llena_Widgets(*a, 500);
   a->Guarda_Deshacer(true, false);
-  Registro_Widget& t = a->widgets.Plantilla_Widget;
-  for (int i = 0; i < 500; ++i) {
-    t.Tipo = i % 2 ? W_VALOR : W_ESTATICO;
-    t.X = (i * 37) % 560;
-    t.Y = (i * 53) % 380;
-    t.SX = 60;
-    t.SY = 20;
-    Asigna_Texto(t.Texto, u"Widget de prueba");
-    Anade_Widget(a->widgets);
-  }
   a->Guarda_Deshacer(false, false);
   return a;
 }

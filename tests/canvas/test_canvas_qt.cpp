@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "canvas/Herramientas.h"
 #include "page/Operaciones.h"
 #include "render/Dibujo.h"
+#include "widgets/Pagina_Widgets.h"
 
 namespace pic {
 namespace {
@@ -47,6 +49,35 @@ struct LienzoQt : ::testing::Test {
     QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(destino->mapToGlobal(p)), Qt::NoButton, botones,
                   Qt::NoModifier);
     QApplication::sendEvent(destino, &e);
+  }
+
+  // A line from (100, 100) to (200, 100) on the page, drawn.
+  void Agrega_Linea() {
+    Entidad linea;
+    linea.Tipo = 1;
+    linea.Grupo = 300;
+    linea.Puntos[0] = {100, 100};
+    linea.Puntos[1] = {200, 100};
+    app.modelo.Lista_Entidades.add(linea);
+    Dibuja_Pantalla(app.ctx(), app.PicPAN, false);
+  }
+
+  // Runs `accion`, which opens a modal popup; `al_abrirse` gets the popup
+  // once it is open and must close it. True when a popup opened.
+  static bool con_emergente(const std::function<void()>& accion, const std::function<void(QMenu*)>& al_abrirse) {
+    bool visto = false;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!m || visto) return;
+      visto = true;
+      al_abrirse(m);
+    });
+    vigia.start();
+    accion();
+    vigia.stop();
+    return visto;
   }
 
   // Holds the left button on tool button i; `al_abrirse` runs on the popup
@@ -159,13 +190,7 @@ TEST_F(LienzoQt, TheSystemPointerIsHiddenOverTheCanvasesOnly) {
 }
 
 TEST_F(LienzoQt, DraggingASelectedLineMovesIt) {
-  Entidad linea;
-  linea.Tipo = 1;
-  linea.Grupo = 300;
-  linea.Puntos[0] = {100, 100};
-  linea.Puntos[1] = {200, 100};
-  app.modelo.Lista_Entidades.add(linea);
-  Dibuja_Pantalla(app.ctx(), app.PicPAN, false);
+  Agrega_Linea();
   QWidget* pan = w.PicPAN();
   QTest::mouseMove(pan, QPoint(150, 100));
   QTest::mouseClick(pan, Qt::LeftButton, {}, QPoint(150, 100));
@@ -197,21 +222,12 @@ TEST_F(LienzoQt, DrawingALineAndAClosedPolyline) {
     mueve(pan, p, Qt::NoButton);
     QTest::mouseClick(pan, Qt::LeftButton, {}, p);
   }
-  bool visto = false;
-  QTimer vigia;
-  vigia.setInterval(10);
-  QObject::connect(&vigia, &QTimer::timeout, [&] {
-    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!m || visto) return;
-    visto = true;
-    EXPECT_EQ(m, w.Menu("mnuPoli"));
-    m->setActiveAction(w.Item("mnuPoliCerrarPol"));
-    QTest::keyClick(m, Qt::Key_Return);
-  });
-  vigia.start();
-  QTest::mouseClick(pan, Qt::RightButton, {}, QPoint(150, 140));
-  vigia.stop();
-  EXPECT_TRUE(visto);
+  EXPECT_TRUE(con_emergente([&] { QTest::mouseClick(pan, Qt::RightButton, {}, QPoint(150, 140)); },
+                            [&](QMenu* m) {
+                              EXPECT_EQ(m, w.Menu("mnuPoli"));
+                              m->setActiveAction(w.Item("mnuPoliCerrarPol"));
+                              QTest::keyClick(m, Qt::Key_Return);
+                            }));
   ASSERT_EQ(app.modelo.Lista_Entidades.count(), 2);
   const Registro_Entidad& r = app.modelo.Lista_Entidades[2];
   EXPECT_EQ(r.Tipo, 2);
@@ -219,6 +235,112 @@ TEST_F(LienzoQt, DrawingALineAndAClosedPolyline) {
   EXPECT_EQ(r.Lista_Puntos[3].X, 100);
   EXPECT_EQ(r.Lista_Puntos[3].Y, 100);
   w.grab().save(QStringLiteral(PX_TEST_OUTPUT_DIR "/principal_dibujo.png"));
+}
+
+// The commands of the canvas popup, the toolbar and the status panels, as
+// the window runs them.
+TEST_F(LienzoQt, TheCanvasPopupOpensAtThePointAndRunsItsItem) {
+  enlace.Actualiza_Menus_Lienzo(app.PicPAN);
+  QWidget* pan = w.PicPAN();
+  QPoint donde;
+  mueve(pan, QPoint(120, 80), Qt::NoButton);
+  const bool visto = con_emergente([&] { QTest::mousePress(pan, Qt::RightButton, {}, QPoint(120, 80)); },
+                                   [&](QMenu* m) {
+                                     EXPECT_EQ(m, w.Menu("mnuEmergentePAN"));
+                                     donde = m->pos();
+                                     m->setActiveAction(w.Item("mnuEPZoomMas"));
+                                     QTest::keyClick(m, Qt::Key_Return);
+                                   });
+  QTest::mouseRelease(pan, Qt::RightButton, {}, QPoint(120, 80));
+  ASSERT_TRUE(visto);
+  EXPECT_EQ(donde, pan->mapToGlobal(QPoint(120, 80)));
+  // The command has run when the press returns.
+  EXPECT_EQ(app.vista.Nivel_Zoom, 2);
+  EXPECT_EQ(w.lblZoom()->text(), QStringLiteral("x2"));
+  EXPECT_TRUE(w.Item("MnuZoomMenos")->isEnabled());
+}
+
+TEST_F(LienzoQt, ToolbarZoomAndDeleteKeys) {
+  enlace.Actualiza_Menus_Lienzo(app.PicPAN);
+  w.Boton("ZoomMas")->trigger();
+  EXPECT_EQ(app.vista.Nivel_Zoom, 2);
+  EXPECT_EQ(w.lblZoom()->text(), QStringLiteral("x2"));
+  EXPECT_TRUE(w.Boton("ZoomMas")->isEnabled());
+  w.Boton("ZoomMas")->trigger();
+  EXPECT_EQ(app.vista.Nivel_Zoom, 4);
+  EXPECT_EQ(w.lblZoom()->text(), QStringLiteral("x4"));
+  for (const char* z : {"mnuZoomMas", "mnuEPZoomMas"}) EXPECT_FALSE(w.Item(z)->isEnabled()) << z;
+  EXPECT_FALSE(w.Boton("ZoomMas")->isEnabled());
+  w.Boton("ZoomMenos")->trigger();
+  EXPECT_EQ(app.vista.Nivel_Zoom, 2);
+  w.Boton("ZoomMenos")->trigger();
+  EXPECT_EQ(w.lblZoom()->text(), QStringLiteral("x1"));
+
+  // "Borrar" deletes the selected line as one undoable edit.
+  Agrega_Linea();
+  app.Guarda_Deshacer(true, true);  // the page as opened
+  mueve(w.PicPAN(), QPoint(150, 100), Qt::NoButton);
+  QTest::mouseClick(w.PicPAN(), Qt::LeftButton, {}, QPoint(150, 100));
+  ASSERT_EQ(app.modelo.Seleccion_Entidades.count(), 1);
+  ASSERT_TRUE(w.Boton("Borrar")->isEnabled());
+  w.Boton("Borrar")->trigger();
+  EXPECT_EQ(app.modelo.Lista_Entidades.count(), 0);
+  EXPECT_FALSE(w.Boton("Borrar")->isEnabled());
+  app.Comandos.Ejecuta("mnuDeshacer");
+  EXPECT_EQ(app.modelo.Lista_Entidades.count(), 1);
+}
+
+TEST_F(LienzoQt, GridForcedCoordinatesAndSmartSelectionThroughTheWindow) {
+  enlace.Actualiza_Menus_Lienzo(app.PicPAN);
+  EXPECT_FALSE(w.Item("mnuForzCoor")->isEnabled());
+  w.Al_Panel("Rejilla");
+  EXPECT_TRUE(w.Marcado("mnuRejilla"));
+  EXPECT_TRUE(w.Panel(2)->isEnabled());
+  EXPECT_TRUE(enlace.Rejilla_Visible());
+  EXPECT_TRUE(w.Item("mnuForzCoor")->isEnabled());
+  w.Al_Panel("forzcor");
+  EXPECT_TRUE(w.Marcado("mnuForzCoor"));
+  EXPECT_TRUE(enlace.Coordenadas_Forzadas());
+  // Forced coordinates snap the boxes to the grid (16).
+  mueve(w.PicPAN(), QPoint(17, 1), Qt::NoButton);
+  EXPECT_EQ(w.LbPos(0)->text(), QStringLiteral("X 032"));
+  EXPECT_EQ(w.LbPos(1)->text(), QStringLiteral("Y 016"));
+  w.Item("mnuRejilla")->trigger();
+  EXPECT_FALSE(w.Marcado("mnuRejilla"));
+  EXPECT_FALSE(w.Marcado("mnuForzCoor"));
+  EXPECT_FALSE(w.Panel(2)->isEnabled());
+  EXPECT_FALSE(w.Panel(3)->isEnabled());
+  EXPECT_FALSE(w.Item("mnuForzCoor")->isEnabled());
+  // A click on "forzcor" does nothing while the grid is off.
+  w.Al_Panel("forzcor");
+  EXPECT_FALSE(enlace.Coordenadas_Forzadas());
+
+  ASSERT_TRUE(w.Boton("AyDibujo")->isEnabled());
+  w.Boton("AyDibujo")->trigger();
+  EXPECT_TRUE(w.Boton("AyDibujo")->isChecked());
+  EXPECT_TRUE(w.Marcado("mnuInteliSel"));
+  EXPECT_TRUE(app.Seleccion_Inteligente);
+}
+
+TEST_F(LienzoQt, IdentifierLabelsFollowTheToolbarButton) {
+  app.Activa_Lienzo(Clase_Lienzo::PicDWG);
+  Prepara_Lienzo_WGD(app.widgets, app.Base_Idioma, "WGD");
+  for (auto [tipo, id] : {std::pair{W_TITULO, 0}, std::pair{W_VALOR, 4}}) {
+    Registro_Widget& t = app.widgets.Plantilla_Widget;
+    t.Tipo = tipo;
+    t.ID = static_cast<int16_t>(id);
+    Anade_Widget(app.widgets);
+  }
+  w.Etiquetas_ID(3);
+  enlace.Actualiza_Menus_Lienzo(app.PicDWG);
+  w.Boton("IDWidget")->trigger();
+  EXPECT_TRUE(w.Boton("IDWidget")->isChecked());
+  EXPECT_TRUE(w.Marcado("mnuIDWidget"));
+  EXPECT_FALSE(w.Label_ID(1)->isVisibleTo(w.PicDWG()));
+  EXPECT_TRUE(w.Label_ID(2)->isVisibleTo(w.PicDWG()));
+  EXPECT_FALSE(w.Label_ID(3)->isVisibleTo(w.PicDWG()));
+  w.Boton("IDWidget")->trigger();
+  EXPECT_FALSE(w.Label_ID(2)->isVisibleTo(w.PicDWG()));
 }
 
 }  // namespace

@@ -45,11 +45,17 @@ inline void Escribe(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
 }
 
-struct Controles : Controles_Principal {
+// The window's controls; also the status bar's grid panels, which a test
+// plugs in as `servicios().estado` when the drawing should read them.
+struct Controles : Controles_Principal, Barra_Estado {
   std::map<std::string, bool, std::less<>> menus;
+  std::map<std::string, bool, std::less<>> marcas;
+  std::map<int32_t, bool> labels_visibles;
+  bool paneles[6] = {};
   std::vector<bool> deshacer, rehacer;
   int32_t etiquetas = 0;
   int menus_actualizados = 0;
+  int refrescos = 0;
   Clase_Lienzo ultimo_lienzo = Clase_Lienzo::Otro;
   void Habilita_Menu(std::string_view n, bool h) override { menus[std::string(n)] = h; }
   void Estado_Deshacer(bool h) override { deshacer.push_back(h); }
@@ -59,6 +65,18 @@ struct Controles : Controles_Principal {
     ++menus_actualizados;
     ultimo_lienzo = l.clase;
   }
+  void Marca_Menu(std::string_view n, bool m) override { marcas[std::string(n)] = m; }
+  bool Menu_Marcado(std::string_view n) const override {
+    auto it = marcas.find(n);
+    return it != marcas.end() && it->second;
+  }
+  void Habilita_Panel(int n, bool h) override { paneles[n] = h; }
+  int32_t Numero_Label_ID() const override { return etiquetas; }
+  void Muestra_Label_ID(int32_t i, bool v) override { labels_visibles[i] = v; }
+  void Refresca_Lienzo(Lienzo&) override { ++refrescos; }
+  bool Rejilla_Visible() const override { return paneles[2]; }
+  bool Coordenadas_Forzadas() const override { return paneles[3]; }
+  void Texto_Coordenadas(std::u16string_view) override {}
 };
 
 struct Regional : Configuracion_Regional {

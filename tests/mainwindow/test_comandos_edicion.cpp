@@ -2,12 +2,14 @@
 // command table on fresh applications.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "Banco_Principal.h"
 #include "SysString.h"
 #include "mainwindow/Comandos_Edicion.h"
+#include "mainwindow/Estado_Menus.h"
 #include "page/Operaciones.h"
 #include "sysstr.h"
 
@@ -343,6 +345,116 @@ TEST(Vista, ZoomStepsAndIdentifierLabels) {
   EXPECT_FALSE(Etiqueta_ID_Visible(w.a.widgets, 3, true));  // more labels than widgets
   w.a.Modo_INT(true);
   EXPECT_TRUE(Etiqueta_ID_Visible(w.a.widgets, 1, true));
+}
+
+TEST(Vista, GridOnAndOffWithForcedCoordinates) {
+  Banco_Pagina p(1);
+  prueba::Controles& c = p.controles;
+  p.a.servicios().estado = &c;
+  auto& raster = p.a.Raster_PAN();
+  const uint32_t fondo = raster.Point(32, 48);
+
+  // On: the dots over the canvas and a refresh, nothing redrawn, no menus.
+  p.a.Comandos.Ejecuta("mnuRejilla");
+  EXPECT_TRUE(c.Menu_Marcado("mnuRejilla"));
+  EXPECT_TRUE(c.Rejilla_Visible());
+  EXPECT_TRUE(c.menus.at("mnuForzCoor"));
+  EXPECT_FALSE(c.Coordenadas_Forzadas());
+  EXPECT_NE(raster.Point(32, 48), fondo);
+  EXPECT_EQ(c.refrescos, 1);
+  EXPECT_EQ(c.menus_actualizados, 0);
+  EXPECT_EQ(p.vecinos.llamadas, std::vector<std::string>{"Cancela_Dibujo_Pendiente"});
+
+  p.a.Comandos.Ejecuta("mnuForzCoor");
+  EXPECT_TRUE(c.Menu_Marcado("mnuForzCoor"));
+  EXPECT_TRUE(c.Coordenadas_Forzadas());
+
+  // Off: both switches off, the page redrawn without dots, menus refreshed.
+  p.vecinos.llamadas.clear();
+  p.a.Comandos.Ejecuta("mnuRejilla");
+  EXPECT_FALSE(c.Menu_Marcado("mnuRejilla"));
+  EXPECT_FALSE(c.Menu_Marcado("mnuForzCoor"));
+  EXPECT_FALSE(c.Rejilla_Visible());
+  EXPECT_FALSE(c.Coordenadas_Forzadas());
+  EXPECT_FALSE(c.menus.at("mnuForzCoor"));
+  EXPECT_EQ(raster.Point(32, 48), fondo);
+  EXPECT_EQ(c.menus_actualizados, 1);
+  EXPECT_EQ(p.vecinos.llamadas,
+            (std::vector<std::string>{"Cancela_Dibujo_Pendiente", "Gestiona_Propiedades_PAN(0)"}));
+
+  // On again: forced coordinates off but offered.
+  p.a.Comandos.Ejecuta("mnuRejilla");
+  EXPECT_FALSE(c.Menu_Marcado("mnuForzCoor"));
+  EXPECT_TRUE(c.menus.at("mnuForzCoor"));
+  EXPECT_FALSE(c.Coordenadas_Forzadas());
+  // None of this is an edit.
+  EXPECT_TRUE(p.a.Documento_Guardado());
+  EXPECT_FALSE(p.a.Deshacer_Habilitado());
+
+  // Off on the widget canvas redraws the widget page and its grid.
+  Banco_Widgets w({{W_VALOR, 1}});
+  w.controles.marcas["mnuRejilla"] = true;
+  w.a.Comandos.Ejecuta("mnuRejilla");
+  EXPECT_EQ(w.vecinos.llamadas, (std::vector<std::string>{"Cancela_Dibujo_Pendiente", "Dibuja_WGD(0)",
+                                                          "Gestiona_Propiedades_WGT"}));
+  EXPECT_EQ(w.controles.ultimo_lienzo, Clase_Lienzo::PicDWG);
+}
+
+TEST(Vista, IdentifierLabelsAndSmartSelectionEndNoDrawing) {
+  // A title (no identifier) and a value widget, with a third label loaded.
+  Banco_Widgets w({{W_TITULO, 0}, {W_VALOR, 4}});
+  prueba::Controles& c = w.controles;
+  c.etiquetas = 3;
+  w.a.Comandos.Ejecuta("mnuIDWidget");
+  EXPECT_TRUE(c.Menu_Marcado("mnuIDWidget"));
+  EXPECT_EQ(c.labels_visibles, (std::map<int32_t, bool>{{1, false}, {2, true}, {3, false}}));
+  w.a.Comandos.Ejecuta("mnuIDWidget");
+  EXPECT_EQ(c.labels_visibles, (std::map<int32_t, bool>{{1, false}, {2, false}, {3, false}}));
+  // A DEF page in INT mode shows the title's label too.
+  w.a.Modo_INT(true);
+  w.a.Comandos.Ejecuta("mnuIDWidget");
+  EXPECT_EQ(c.labels_visibles, (std::map<int32_t, bool>{{1, true}, {2, true}, {3, false}}));
+
+  EXPECT_FALSE(w.a.servicios().ajustes->Seleccion_Inteligente());
+  w.a.Comandos.Ejecuta("mnuInteliSel");
+  EXPECT_TRUE(c.Menu_Marcado("mnuInteliSel"));
+  EXPECT_TRUE(w.a.servicios().ajustes->Seleccion_Inteligente());
+  w.a.Comandos.Ejecuta("mnuInteliSel");
+  EXPECT_FALSE(w.a.Seleccion_Inteligente);
+  EXPECT_TRUE(w.vecinos.llamadas.empty());  // no drawing ended
+  EXPECT_TRUE(w.a.Documento_Guardado());
+}
+
+// What a command leaves behind, for comparing a popup item with its twin.
+struct Huella {
+  std::vector<int16_t> orden;
+  std::vector<int32_t> seleccion;
+  std::vector<std::string> llamadas;
+  bool guardado, deshacer, rehacer;
+  int16_t zoom;
+  int menus;
+  std::vector<int16_t> tras_deshacer;
+  bool operator==(const Huella&) const = default;
+};
+
+TEST(Emergente, EachItemLeavesWhatItsTwinLeaves) {
+  for (const auto& g : Tabla_Gemelos()) {
+    SCOPED_TRACE(std::string(g.emergente));
+    auto huella = [&](std::string_view orden) {
+      Banco_Pagina p(6);
+      p.Marca({2, 5});
+      p.a.Comandos.Ejecuta(orden);
+      Huella h{p.Orden(), p.Seleccion(), p.vecinos.llamadas, p.a.Documento_Guardado(), p.a.Deshacer_Habilitado(),
+               p.a.Rehacer_Habilitado(), p.a.vista.Nivel_Zoom, p.controles.menus_actualizados, {}};
+      p.a.Deshacer_cambio();
+      h.tras_deshacer = p.Orden();
+      return h;
+    };
+    const Huella gemelo = huella(g.item);
+    EXPECT_EQ(huella(g.emergente), gemelo);
+    // The twin ends a drawing in progress first (cut, copy and paste once registered).
+    if (!gemelo.llamadas.empty()) EXPECT_EQ(gemelo.llamadas.front(), "Cancela_Dibujo_Pendiente");
+  }
 }
 
 }  // namespace

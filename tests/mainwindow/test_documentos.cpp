@@ -7,13 +7,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "Banco_Principal.h"
 #include "CanvasWidget.h"
+#include "Edicion_Lienzo_Qt.h"
 #include "Cp1252.h"
 #include "Programa_Principal.h"
 #include "TextosRecurso.h"
@@ -351,6 +354,59 @@ TEST(Documentos, ReadingRealFiles) {
   EXPECT_EQ(app.modelo.Lista_Entidades[0].Tipo, 0);
 }
 
+// Symbols that insert other symbols, as the page codec reads them: a damaged
+// linked symbol stops the read (16), a missing one becomes its placeholder.
+TEST(Documentos, ReadingSymbolsWithLinkedSymbols) {
+  Prueba_Doc t;
+  Aplicacion& app = t.app();
+  // 008.SIM: three lines, cut inside its entity stream.
+  const fs::path ocho = Escribe_Pagina(t.docs() / "008.SIM", 3, 0, "SIM");
+  std::string bytes = prueba::Lee(ocho);
+  ASSERT_GT(bytes.size(), 20u);
+  prueba::Escribe(ocho, bytes.substr(0, bytes.size() - 12));
+  // A symbol of one line of its own followed by an instance of `numero`.
+  auto con_instancia = [&](const char* nombre, int16_t numero) {
+    std::vector<Registro_Entidad> r(3, Registro_Entidad{});
+    r[1].Tipo = 1;
+    r[1].Grupo = px15::Grupo_Propio;
+    r[1].Puntos[0] = {5, 5};
+    r[1].Puntos[1] = {60, 5};
+    r[2].Grupo = numero;
+    r[2].Numero_Simbolo = numero;
+    r[2].Fin_Grupo = -1;
+    r[2].Insercion_X = 50;
+    r[2].Insercion_Y = 40;
+    Registro_Pagina_PAN pag{};
+    int16_t cuenta = 2, modelo = 0;
+    const fs::path f = t.docs() / nombre;
+    EXPECT_EQ(Codifica_Pantalla(f.c_str(), "SIM", r.data() + 1, &cuenta, &pag, 0, &modelo), 1);
+    return U(f);
+  };
+  std::u16string ruta = con_instancia("009.SIM", 8);
+  t.p->documentos().Decodifica_Archivo(ruta, 1);
+  EXPECT_TRUE(app.Error_Carga);
+  ASSERT_EQ(t.caja.shown.size(), 1u);
+  EXPECT_NE(t.caja.shown[0].prompt.find(u"Incorrect file format in linked symbol"), std::u16string::npos)
+      << px::utf16_to_utf8(t.caja.shown[0].prompt);
+  // The record before the instance is in the model.
+  ASSERT_GE(app.modelo.Lista_Entidades.count(), 1);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Tipo, 1);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[1].X, 60);
+
+  // 011.SIM does not exist: its placeholder, no message, no error.
+  app.Error_Carga = false;
+  t.caja.shown.clear();
+  ruta = con_instancia("010.SIM", 11);
+  t.p->documentos().Decodifica_Archivo(ruta, 1);
+  EXPECT_FALSE(app.Error_Carga);
+  EXPECT_TRUE(t.caja.shown.empty());
+  const auto& l = app.modelo.Lista_Entidades;
+  ASSERT_GE(l.count(), 2);
+  bool marcador = false;
+  for (int32_t i = 2; i <= l.count(); ++i) marcador = marcador || (l[i].Grupo < 300 && l[i].Numero_Simbolo == 11);
+  EXPECT_TRUE(marcador);
+}
+
 TEST(Documentos, ThumbnailModeShowsNoMessage) {
   Prueba_Doc t({}, true);
   Documentos& d = t.p->documentos();
@@ -503,6 +559,10 @@ TEST(Documentos, ReadingWidgetPages) {
 TEST(Documentos, OpeningAPageThroughTheDialog) {
   Prueba_Doc t;
   Aplicacion& app = t.app();
+  // The page canvas editing of the program, with a drawing tool chosen.
+  Edicion_Lienzo_Qt edicion(app, t.p->ventana());
+  edicion.OptDibujo(5)->click();
+  ASSERT_EQ(app.edicion.Entidad_Dibujo.Tipo, 5);
   Escribe_Pagina(t.docs() / "005.PAN", 5);
   prueba::Escribe(t.docs() / "MsgFile.txt", "\r\n");
   // A missing name comes back to the dialog with the extension; then Cancel.
@@ -524,6 +584,9 @@ TEST(Documentos, OpeningAPageThroughTheDialog) {
   EXPECT_FALSE(app.Deshacer_Habilitado());
   EXPECT_EQ(app.modelo.Lista_Entidades.count(), 5);
   EXPECT_TRUE(t.caja.shown.empty());
+  // The select tool is chosen, its button shown chosen.
+  EXPECT_EQ(app.edicion.Entidad_Dibujo.Tipo, 0);
+  EXPECT_TRUE(edicion.OptDibujo(0)->isChecked());
   // The canvas shows what the drawing draws of the records.
   px::gdi::Canvas otro(641, 336);
   Lienzo l{otro, Clase_Lienzo::PicPAN};
@@ -692,6 +755,26 @@ TEST(Documentos, TheQtDialog) {
   const Respuesta_Dialogo r = Servicios_Apertura_Qt::Respuesta(*d, p);
   EXPECT_EQ(r.indice, 3);
   EXPECT_TRUE(r.nombre.ends_with(u"no_such_file_here"));
+}
+
+// The entry's patterns match names in any letter case.
+TEST(Documentos, TheQtDialogMatchesPatternsWithoutRegardToCase) {
+  prueba::Carpeta_Temporal tmp;
+  for (const char* n : {"001.PAN", "002.pan", "003.Pan", "004.SIM", "notas.txt"}) prueba::Escribe(tmp.ruta / n, "x");
+  Peticion_Dialogo p;
+  p.config = Configura_Dialogo_Archivo(2, u"PAN", false, 10000);
+  p.carpeta = tmp.ruta;
+  auto d = Servicios_Apertura_Qt::Construye(p, nullptr);
+  auto* modelo = d->findChild<QFileSystemModel*>();
+  ASSERT_NE(modelo, nullptr);
+  auto nombres = [&] {
+    QStringList r;
+    const QModelIndex raiz = modelo->index(QString::fromStdString(tmp.ruta.string()));
+    for (int i = 0; i < modelo->rowCount(raiz); ++i) r << modelo->index(i, 0, raiz).data().toString();
+    r.sort();
+    return r;
+  };
+  QTRY_COMPARE(nombres(), (QStringList{"001.PAN", "002.pan", "003.Pan"}));
 }
 
 }  // namespace

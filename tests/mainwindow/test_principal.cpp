@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
@@ -229,6 +230,9 @@ TEST_F(Ventana, ShortcutsAndInitialStates) {
   ASSERT_NE(w.Menu("mnuPoli"), nullptr);
   ASSERT_NE(w.Menu("mnuEmergenteHtas"), nullptr);
   EXPECT_EQ(w.Menu("mnuEmergenteHtas")->actions().size(), 2);
+  // The coordinate boxes show the cross's first place.
+  EXPECT_EQ(w.LbPos(0)->text(), QStringLiteral("X 000"));
+  EXPECT_EQ(w.LbPos(1)->text(), QStringLiteral("Y 000"));
 }
 
 TEST_F(Ventana, StatesGoToItemPopupTwinAndButtonAlike) {

@@ -160,6 +160,7 @@ void Edicion_Lienzo_Qt::Cancela_Dibujo_Pendiente() { ctl_.Cancela_Dibujo_Pendien
 
 void Edicion_Lienzo_Qt::MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ctl_.MouseUp(boton, shift, x, y);
+  if (lienzo.clase == Clase_Lienzo::PicDWG) PicDWG_MouseUp(boton, shift, x, y);
 }
 
 void Edicion_Lienzo_Qt::OptDibujo_Click(int16_t herramienta, bool marca_boton) {
@@ -183,6 +184,8 @@ int16_t Edicion_Lienzo_Qt::Boton_Herramienta_Pulsado() const { return ctl_.estad
 
 // The commit always clears the selection.
 bool Edicion_Lienzo_Qt::Quitar_Seleccion_Al_Dibujar() const { return true; }
+
+void Edicion_Lienzo_Qt::Borra_Seleccion() { ctl_.Borra_Seleccion(); }
 
 void Edicion_Lienzo_Qt::Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) {
   ctl_.Selecciona_Entidad(0, 0, 0, 0, lienzo, indice, simbolo_entero);
@@ -223,21 +226,14 @@ bool Edicion_Lienzo_Qt::Insertar_simbolo() {
   return false;
 }
 
-QPoint Edicion_Lienzo_Qt::Punto_Pantalla(float x, float y) const {
-  const auto& c = app_.Raster_PAN();
-  const double px_ = (x - c.ScaleLeft()) * c.Width() / c.ScaleWidth();
-  const double py = (y - c.ScaleTop()) * c.Height() / c.ScaleHeight();
-  return ventana_.PicPAN()->mapToGlobal(QPoint(static_cast<int>(px_), static_cast<int>(py)));
-}
-
 void Edicion_Lienzo_Qt::Menu_Emergente_PAN(float x, float y) {
-  if (QMenu* m = ventana_.Menu("mnuEmergentePAN")) m->exec(Punto_Pantalla(x, y));
+  ventana_.Muestra_Emergente_PAN(ventana_.PicPAN(), x, y);
 }
 
 Respuesta_Poli Edicion_Lienzo_Qt::Menu_Poli(float x, float y) {
   QMenu* m = ventana_.Menu("mnuPoli");
   if (!m) return Respuesta_Poli::Ninguna;
-  QAction* a = m->exec(Punto_Pantalla(x, y));
+  QAction* a = m->exec(ventana_.Punto_Pantalla(ventana_.PicPAN(), x, y));
   if (a && a == ventana_.Item("mnuPoliTerminar")) return Respuesta_Poli::Terminar;
   if (a && a == ventana_.Item("mnuPoliCerrarPol")) return Respuesta_Poli::Cerrar;
   return Respuesta_Poli::Ninguna;
@@ -284,6 +280,23 @@ void Edicion_Lienzo_Qt::Foco_PicPAN() {
 }
 
 void Edicion_Lienzo_Qt::Dibuja_WGD(int16_t flag) { app_.Modelo_Widgets().Dibuja_WGD(flag); }
+
+void Edicion_Lienzo_Qt::PicDWG_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+  app_.Edicion_Widgets().MouseUp(Button, Shift, X, Y);
+}
+
+void Edicion_Lienzo_Qt::OptWidget(int16_t i) {
+  // Setting the button chooses the tool through its own handler.
+  if (i >= 0 && i < 12) ventana_.OptWidget(i)->setChecked(true);
+}
+
+void Edicion_Lienzo_Qt::Borra_Widgets_Seleccionados() { app_.Controles().Borra_Widgets_Seleccionados(); }
+
+void Edicion_Lienzo_Qt::Mueve_Widgets_Seleccionados(float x, float y) {
+  app_.Edicion_Widgets().Mueve_Widgets_Seleccionados(x, y);
+}
+
+void Edicion_Lienzo_Qt::Gestiona_Propiedades_WGT() { app_.Edicion_Widgets().Gestiona_Propiedades_WGT(); }
 
 // ---- The page canvas ------------------------------------------------------
 

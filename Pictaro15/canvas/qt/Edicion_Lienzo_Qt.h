@@ -56,6 +56,7 @@ class Edicion_Lienzo_Qt final : public QObject,
   void Boton_Herramienta_Pulsado(int16_t boton) override;
   int16_t Boton_Herramienta_Pulsado() const override;
   bool Quitar_Seleccion_Al_Dibujar() const override;
+  void Borra_Seleccion() override;
 
   // ---- Ventana_Lienzo -------------------------------------------------------
   void Texto_Panel1(std::u16string_view texto) override;
@@ -74,6 +75,11 @@ class Edicion_Lienzo_Qt final : public QObject,
   void Temporizador(bool activo) override;
   void Foco_PicPAN() override;
   void Dibuja_WGD(int16_t flag) override;
+  void PicDWG_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+  void OptWidget(int16_t i) override;
+  void Borra_Widgets_Seleccionados() override;
+  void Mueve_Widgets_Seleccionados(float x, float y) override;
+  void Gestiona_Propiedades_WGT() override;
 
   // ---- px::ui::CanvasListener (the page canvas) -----------------------------
   void MouseDown(int boton, int shift, float x, float y) override;
@@ -85,7 +91,6 @@ class Edicion_Lienzo_Qt final : public QObject,
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  QPoint Punto_Pantalla(float x, float y) const;
   QWidget* Widget_De(const Lienzo& lienzo) const;
 
   Aplicacion& app_;

@@ -109,6 +109,8 @@ class Controlador_Lienzo {
   // Ends the page canvas's drawing as a right-button release at the last
   // pointer position does. Should that fail, the drawing is left idle and the
   // page redrawn, so that the command that asked goes on from a known state.
+  // A drawing pending on the widget canvas is then ended by that canvas's
+  // right-button release at its own last pointer position.
   void Cancela_Dibujo_Pendiente();
 
   // Appends vertex (x, y) (page units; canvas point (xl, yl)) to the polyline

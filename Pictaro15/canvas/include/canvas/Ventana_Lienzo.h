@@ -96,6 +96,22 @@ class Ventana_Lienzo {
   virtual void Foco_PicPAN() {}
   // Redraws the whole widget page on the widget canvas.
   virtual void Dibuja_WGD(int16_t flag) { (void)flag; }
+
+  // ---- The widget canvas's side ---------------------------------------------
+  // The widget canvas's button release, codes as the page canvas's; button 2
+  // ends the widget drawing in progress.
+  virtual void PicDWG_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+    (void)Button, (void)Shift, (void)X, (void)Y;
+  }
+  // Presses widget-tool button i (0: the widget select tool).
+  virtual void OptWidget(int16_t i) { (void)i; }
+  // Deletes the selected widgets, ending like every edit.
+  virtual void Borra_Widgets_Seleccionados() {}
+  // Moves the selected widgets by the pointer's displacement from
+  // Inicio_Arrastre, (x, y) in widget canvas units.
+  virtual void Mueve_Widgets_Seleccionados(float x, float y) { (void)x, (void)y; }
+  // Rebuilds the widget grid for the current selection.
+  virtual void Gestiona_Propiedades_WGT() {}
 };
 
 }  // namespace pic

@@ -39,6 +39,18 @@ void Zoom(Aplicacion& app, bool acercar);
 // INT mode.
 bool Etiqueta_ID_Visible(const Pagina_Widgets& p, int32_t i, bool etiquetas);
 
+// The view switches. The grid is shown while `mnuRejilla` is checked (status
+// panel 2 enabled); forced coordinates while `mnuForzCoor` is (panel 3).
+// Switching the grid off also switches forced coordinates off.
+void Conmuta_Rejilla(Aplicacion& app);
+void Conmuta_Coordenadas_Forzadas(Aplicacion& app);
+// Identifier labels on or off: the check of `mnuIDWidget` inverted and every
+// loaded label shown by Etiqueta_ID_Visible. Ends no drawing.
+void Conmuta_Etiquetas_ID(Aplicacion& app);
+// Smart selection on or off (`Seleccion_Inteligente` follows the check of
+// `mnuInteliSel`). Ends no drawing.
+void Conmuta_Seleccion_Inteligente(Aplicacion& app);
+
 // Registers the commands above, the layout items and the popup's items.
 void Registra_Comandos_Edicion(Aplicacion& app);
 

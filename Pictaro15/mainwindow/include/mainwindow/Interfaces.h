@@ -98,6 +98,12 @@ class Servicios_Edicion_Widgets {
   virtual void Gestiona_Propiedades_WGT() {}
   // The widget-tool choice (0 select, 1 to 11 the widget kind).
   virtual void OptWidget_Click(int16_t indice) { (void)indice; }
+  // The widget canvas's button release (codes as the page canvas's): button 2
+  // ends the widget drawing in progress.
+  virtual void MouseUp(int16_t boton, int16_t shift, float x, float y) { (void)boton, (void)shift, (void)x, (void)y; }
+  // Moves the selected widgets by the pointer's displacement from
+  // Inicio_Arrastre, (x, y) in widget canvas units.
+  virtual void Mueve_Widgets_Seleccionados(float x, float y) { (void)x, (void)y; }
   // Whether the widget list may take the proposed stacking order (1 selection
   // to the front, 2 to the back); a refusal is reported to the user here.
   // Every order is allowed until the widget editing checks it.
@@ -143,6 +149,19 @@ class Controles_Principal {
   // Deletes the selected widgets and ends like every edit (the window's own
   // delete, shared with cut).
   virtual void Borra_Widgets_Seleccionados() {}
+  // The check mark of a menu item, with the toolbar button that runs it.
+  virtual void Marca_Menu(std::string_view nombre, bool marcado) { (void)nombre, (void)marcado; }
+  virtual bool Menu_Marcado(std::string_view nombre) const {
+    (void)nombre;
+    return false;
+  }
+  // The enabled state of status panel 2 (grid) or 3 (forced coordinates).
+  virtual void Habilita_Panel(int numero, bool habilitado) { (void)numero, (void)habilitado; }
+  // The highest identifier label loaded, and showing or hiding label i.
+  virtual int32_t Numero_Label_ID() const { return 0; }
+  virtual void Muestra_Label_ID(int32_t i, bool visible) { (void)i, (void)visible; }
+  // Shows the canvas's raster on its window.
+  virtual void Refresca_Lienzo(Lienzo& lienzo) { (void)lienzo; }
 };
 
 // The help of the editor.
