@@ -2,6 +2,7 @@
 // window's side, scripted pointer input, and the reference image of the page
 // as a full redraw leaves it.
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ struct Lado_Ventana : Ventana_Lienzo {
   std::vector<bool> temporizador;
   int simbolos = 0;
   int textos = 0;
+  // Releases of the widget canvas: (button, shift, x, y).
+  std::vector<std::array<float, 4>> sueltas_dwg;
 
   // Scripted answers.
   std::function<bool()> al_simbolo = [] { return false; };
@@ -68,6 +71,9 @@ struct Lado_Ventana : Ventana_Lienzo {
   void Muestra_Boton(int16_t i, bool v) override { mostrados.emplace_back(i, v); }
   void Temporizador(bool a) override { temporizador.push_back(a); }
   void Foco_PicPAN() override { ++foco_pan; }
+  void PicDWG_MouseUp(int16_t b, int16_t s, float x, float y) override {
+    sueltas_dwg.push_back({static_cast<float>(b), static_cast<float>(s), x, y});
+  }
 };
 
 struct Puntero : Puntero_Sistema {

@@ -266,6 +266,18 @@ TEST(Dibujar, PointTableNeverOverruns) {
 
 TEST(Dibujar, CommandsEndTheDrawingAsTheRightButton) {
   {
+    // The widget canvas's drawing ends through its own release, at its own
+    // last pointer position; nothing pending there, no release.
+    Hoja b;
+    b.ctl.Cancela_Dibujo_Pendiente();
+    EXPECT_TRUE(b.lado.sueltas_dwg.empty());
+    b.edicion.Dibujo_Pendiente[1] = true;
+    b.edicion.Posicion_Cursor[1] = {30, 40};
+    b.ctl.Cancela_Dibujo_Pendiente();
+    ASSERT_EQ(b.lado.sueltas_dwg.size(), 1u);
+    EXPECT_EQ(b.lado.sueltas_dwg[0], (std::array<float, 4>{2, 0, 30, 40}));
+  }
+  {
     // A line: dropped, no trace.
     Hoja b;
     b.ctl.OptDibujo_Click(1);
