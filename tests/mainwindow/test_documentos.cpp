@@ -576,7 +576,7 @@ TEST(Documentos, OpeningAPageThroughTheDialog) {
   // The page, typed without its extension.
   t.apertura.dialogos.clear();
   t.apertura.respuestas = {Respuesta_Dialogo{U(t.docs() / "005"), 1}};
-  app.Comandos.Ejecuta("mnuAbrir");
+  t.p->ventana().Item("mnuAbrir")->trigger();  // Ctrl+O
   EXPECT_EQ(app.Ruta_Documento, U(t.docs() / "005.PAN"));
   EXPECT_EQ(t.Titulo(), "PICTARO 15 -- 005.PAN");
   EXPECT_EQ(app.Ruta_Trabajo, t.docs());
