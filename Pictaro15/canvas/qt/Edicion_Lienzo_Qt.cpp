@@ -157,6 +157,7 @@ bool Edicion_Lienzo_Qt::Dibujo_Pendiente(Clase_Lienzo clase) const {
 }
 
 void Edicion_Lienzo_Qt::Cancela_Dibujo_Pendiente() { ctl_.Cancela_Dibujo_Pendiente(); }
+void Edicion_Lienzo_Qt::Borra_Seleccion() { ctl_.Borra_Seleccion(); }
 
 void Edicion_Lienzo_Qt::MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ctl_.MouseUp(boton, shift, x, y);
@@ -184,8 +185,6 @@ int16_t Edicion_Lienzo_Qt::Boton_Herramienta_Pulsado() const { return ctl_.estad
 
 // The commit always clears the selection.
 bool Edicion_Lienzo_Qt::Quitar_Seleccion_Al_Dibujar() const { return true; }
-
-void Edicion_Lienzo_Qt::Borra_Seleccion() { ctl_.Borra_Seleccion(); }
 
 void Edicion_Lienzo_Qt::Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) {
   ctl_.Selecciona_Entidad(0, 0, 0, 0, lienzo, indice, simbolo_entero);
