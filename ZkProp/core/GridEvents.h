@@ -152,6 +152,9 @@ class GridMetrics {
                                     int32_t width) = 0;
   virtual int32_t VScrollWidth() = 0;
   virtual int32_t FrameThickness() = 0;
+  // Pixels of the tree window's border on each side for the control's Appearance
+  // (0 flat, 1 3-D); the rows and the tree's child windows lie inside it.
+  virtual int32_t TreeFrameThickness(int32_t /*appearance*/) { return 0; }
 };
 
 // The in-place tooltip of the tree window (one tool, the tree window itself).

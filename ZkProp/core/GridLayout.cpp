@@ -77,9 +77,11 @@ void PropertyGridCore::WindowNode::SetVisible(bool visible) {
   if (core_.view_) core_.view_->PlaceWindow(id_, state.rect, visible);
 }
 double PropertyGridCore::WindowNode::ScaleWidth() const {
+  if (id_ == GridWindow::TreeContainer) return FromPx(core_.TreeWidthPixels(), Mode(), Axis::Horizontal);
   return FromPx(state.rect.right - state.rect.left, Mode(), Axis::Horizontal);
 }
 double PropertyGridCore::WindowNode::ScaleHeight() const {
+  if (id_ == GridWindow::TreeContainer) return FromPx(core_.TreeHeightPixels(), Mode(), Axis::Vertical);
   return FromPx(state.rect.bottom - state.rect.top, Mode(), Axis::Vertical);
 }
 double PropertyGridCore::WindowNode::ScaleXFromPixels(double p) const { return FromPx(p, Mode(), Axis::Horizontal); }
@@ -130,6 +132,10 @@ Point PropertyGridCore::OffsetInControl(GridWindow window) const {
   for (GridWindow w = window; w != GridWindow::Control; w = kParents[static_cast<size_t>(w)]) {
     x += Node(w).state.rect.left;
     y += Node(w).state.rect.top;
+    if (w == GridWindow::TreeContainer) {  // its children and its client lie inside its border
+      x += TreeBorder();
+      y += TreeBorder();
+    }
   }
   return {Clamp32(x), Clamp32(y)};
 }
@@ -198,13 +204,16 @@ double PropertyGridCore::ScaleXToPixels(double u) const { return ToPx(u, vbTwips
 double PropertyGridCore::ScaleYToPixels(double u) const { return ToPx(u, vbTwips, Axis::Vertical); }
 
 int32_t PropertyGridCore::ScrollBarWidth() const { return metrics_ ? metrics_->VScrollWidth() : 17; }
+int32_t PropertyGridCore::TreeBorder() const {
+  return metrics_ ? std::max(0, metrics_->TreeFrameThickness(appearance_)) : 0;
+}
 int32_t PropertyGridCore::TreeWidthPixels() const {
   const Rect& r = Window(GridWindow::TreeContainer).rect;
-  return r.right - r.left;
+  return std::max(0, Clamp32(int64_t{r.right} - r.left - 2 * int64_t{TreeBorder()}));
 }
 int32_t PropertyGridCore::TreeHeightPixels() const {
   const Rect& r = Window(GridWindow::TreeContainer).rect;
-  return r.bottom - r.top;
+  return std::max(0, Clamp32(int64_t{r.bottom} - r.top - 2 * int64_t{TreeBorder()}));
 }
 
 // ---- layout ----

@@ -308,6 +308,8 @@ class PropertyGridCore : public GridOwner {
   void CalcRowHeight();
   // The row height for arithmetic: never below 1.
   int32_t RowHeight() const { return m_nRowHeight > 0 ? m_nRowHeight : 1; }
+  // Pixels of the tree container's border on each side (the window layer's, by Appearance).
+  int32_t TreeBorder() const;
   // Scrolls the row into the tree area; True when no scrolling was needed.
   virtual bool EnsureVisible(const CNodeRef& row);
   virtual void UpdateScrollBar();
@@ -453,6 +455,7 @@ class PropertyGridCore : public GridOwner {
   void InitWindows();
   bool HeadersShown() const { return settings_.Headers != zkHeadersNone; }
   int32_t ScrollBarWidth() const;
+  // The tree window's client size: the tree container less its border.
   int32_t TreeWidthPixels() const;
   int32_t TreeHeightPixels() const;
   template <class F>

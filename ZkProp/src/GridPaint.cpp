@@ -3,6 +3,7 @@
 // text, over the tree window's QPainter.
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <cmath>
 #include <exception>
@@ -11,7 +12,10 @@
 #include "DrawText.h"
 #include "GdiPainter.h"
 #include "QtAutomation.h"
+#include "Drawing.h"
 #include "automation/AutomationError.h"
+#include "automation/Units.h"
+#include "gdi/Dc.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace zkprop {
@@ -57,6 +61,45 @@ class CellDC final : public PropertyDC {
 
 int32_t Nearest(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+// The pixels of a 32-bit bitmap as an image over them (no copy); null for none.
+QImage Wrap(const px::gdi::HBITMAP& bitmap) {
+  if (!bitmap || !bitmap->Bits32()) return {};
+  return QImage(reinterpret_cast<const uchar*>(bitmap->Bits32()), bitmap->Width(), bitmap->Height(),
+                bitmap->StrideBytes(), QImage::Format_RGB32);
+}
+
+// An icon's colours with alpha 0 where its mask is set.
+QImage IconImage(const px::automation::Picture& icon) {
+  const px::gdi::HBITMAP& image = icon.Handle();
+  const px::gdi::HBITMAP& mask = icon.Mask();
+  QImage out = Wrap(image).convertToFormat(QImage::Format_ARGB32);
+  if (out.isNull() || !mask || !mask->Bits1()) return out;
+  const int w = std::min(out.width(), mask->Width()), h = std::min(out.height(), mask->Height());
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    const uint8_t* bits = mask->Bits1() + static_cast<size_t>(y) * mask->StrideBytes();
+    for (int x = 0; x < w; ++x)
+      if (bits[x]) line[x] &= 0x00FFFFFFu;
+  }
+  return out;
+}
+
+// Nearest-pixel stretch of the whole image to w x h: destination pixel i of n
+// takes source pixel floor((2i + 1) * m / (2n)) of m.
+QImage StretchNearest(const QImage& source, int w, int h) {
+  QImage out(w, h, QImage::Format_RGB32);
+  const QImage src = source.convertToFormat(QImage::Format_RGB32);
+  const int64_t m = src.width(), k = src.height();
+  std::vector<int> columns(static_cast<size_t>(w));
+  for (int i = 0; i < w; ++i) columns[static_cast<size_t>(i)] = static_cast<int>((2 * int64_t{i} + 1) * m / (2 * int64_t{w}));
+  for (int j = 0; j < h; ++j) {
+    const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(static_cast<int>((2 * int64_t{j} + 1) * k / (2 * int64_t{h}))));
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(j));
+    for (int i = 0; i < w; ++i) line[i] = in[columns[static_cast<size_t>(i)]];
+  }
+  return out;
+}
+
 }  // namespace
 
 QFont ZkPropertyList::TreeFont(bool bold, bool italic) const {
@@ -82,7 +125,10 @@ void ZkPropertyList::PaintTree(QPainter& painter, const QRect& update) {
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
   px::ui::GdiPainter g(painter);
-  g.FillRect({update.left(), update.top(), update.right() + 1, update.bottom() + 1}, Q(c.settings().PropertyBackColor));
+  if (PictureShown())
+    DrawBackground(painter, update);
+  else
+    g.FillRect({update.left(), update.top(), update.right() + 1, update.bottom() + 1}, Q(c.settings().PropertyBackColor));
   const Rect r{update.left(), update.top(), update.right() + 1, update.bottom() + 1};
   std::vector<PropertyGridCore::PaintRow> rows;
   Guard([&] { rows = c.RowsToPaint(r); });
@@ -181,6 +227,7 @@ void ZkPropertyList::DrawNodeCell(QPainter& painter, const CNodeRef& row, bool n
   if (nameCell) {
     if (treeStyle == 2 || treeStyle == 3) DrawTreeLines(g, row, rect);
     if (row->ChildCount() > 0 && (treeStyle == 1 || treeStyle == 3)) DrawPlusMinus(g, row, selected);
+    DrawNodePicture(painter, row);
   } else if (property && property->EditorType() == zkColorEditor) {
     DrawColorSample(g, row, rect, penColor);
   }
@@ -286,6 +333,59 @@ void ZkPropertyList::DrawPlusMinus(px::ui::GdiPainter& g, const CNodeRef& row, b
   g.LineTo(b.left, b.top);
 }
 
+void ZkPropertyList::DrawNodePicture(QPainter& painter, const CNodeRef& row) {
+  const px::automation::PictureRef pic = row->Picture();
+  if (!pic || pic->Type() == px::automation::Picture::None) return;
+  const Rect r = row->GetPictureRect();
+  if (pic->Type() == px::automation::Picture::Icon) {
+    // Through its mask, at the picture rectangle's size.
+    const QImage icon = IconImage(*pic);
+    if (!icon.isNull() && r.right > r.left && r.bottom > r.top)
+      painter.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), icon);
+    return;
+  }
+  const int32_t w = px::automation::HimetricToPixels(pic->Width());
+  const int32_t h = px::automation::HimetricToPixels(pic->Height());
+  const CPropertyRef property = row->IsCategory() ? nullptr : row->Property();
+  const ArgbImage t =
+      TransparentImage(pic->Handle().get(), 0, 0, w, h, property ? property->PictureMaskColor() : 0xFFFFFF);
+  if (t.pixels.empty()) return;
+  const QImage img(reinterpret_cast<const uchar*>(t.pixels.data()), t.width, t.height, t.width * 4,
+                   QImage::Format_ARGB32);
+  painter.drawImage(r.left, r.top, img);
+}
+
+void ZkPropertyList::DrawBackground(QPainter& painter, const QRect& update) {
+  const GridSettings& s = core_->settings();
+  const px::automation::Picture& pic = *core_->BackgroundPicture();
+  QWidget* tree = TreeWindow();
+  // The work area: below the headers, left of the scroll bar.
+  QRect work(0, 0, tree->width(), tree->height());
+  const int headerTop = s.Headers != zkHeadersNone ? core_->m_nHeaderHeight : 0;
+  work.setTop(headerTop);
+  if (vscroll_->isVisible()) work.setRight(work.right() - VScrollWidth());
+  const QImage img = pic.Type() == px::automation::Picture::Icon ? IconImage(pic) : Wrap(pic.Handle());
+  const int pw = img.width(), ph = img.height();  // nothing is drawn or tiled from an empty picture
+  const int32_t layout = s.PictureLayout;
+  if (layout == zkPictureStretched) {
+    if (pw > 0 && ph > 0 && work.width() > 0 && work.height() > 0)
+      painter.drawImage(work.topLeft(), StretchNearest(img, work.width(), work.height()));
+  } else if (layout == zkPictureTiled) {
+    // Tiles aligned to the tree window's origin, cut at the work area's edges.
+    if (pw > 0 && ph > 0) {
+      painter.save();
+      painter.setBrushOrigin(0, 0);
+      painter.fillRect(work & update, QBrush(img));
+      painter.restore();
+    }
+  } else {  // centred, also for values outside the table
+    px::ui::GdiPainter(painter).FillRect({update.left(), update.top(), update.right() + 1, update.bottom() + 1},
+                                         Q(s.PropertyBackColor));
+    if (pw > 0 && ph > 0)
+      painter.drawImage(Nearest((work.width() - pw) / 2.0), Nearest((work.height() - ph) / 2.0) + headerTop, img);
+  }
+}
+
 void ZkPropertyList::DrawColorSample(px::ui::GdiPainter& g, const CNodeRef& row, Rect& r, OLE_COLOR pen) {
   OLE_COLOR value = 0;
   Guard([&] { value = static_cast<OLE_COLOR>(row->Value().toInt32()); });
@@ -318,30 +418,34 @@ void ZkPropertyList::DrawHeader(QPainter& painter, bool nameHeader) {
   if (nameHeader) DrawSortIndicator(painter);
 }
 
-QImage ZkPropertyList::CreateArrowBitmap(bool ascending) const {
-  QImage img(8, 8, QImage::Format_RGB32);
-  img.fill(Q(core_->settings().BackColor));
-  QPainter p(&img);
-  px::ui::GdiPainter g(p);
-  const QColor light = Q(0x80000014), dark = Q(0x80000010);
+px::gdi::HBITMAP ZkPropertyList::CreateArrowBitmap(bool ascending) const {
+  using namespace px::gdi;
+  DCPtr screen = GetDC();
+  DCPtr dc = CreateCompatibleDC(screen.get());
+  HBITMAP bitmap = CreateCompatibleBitmap(*screen, 8, 8);
+  if (!dc || !bitmap) return nullptr;
+  dc->SelectObject(bitmap);
+  dc->FillRect({0, 0, 8, 8}, CreateSolidBrush(px::automation::TranslateColor(core_->settings().BackColor)));
+  const HPEN light = CreatePen(PS_SOLID, 0, GetSysColor(20));  // 3D highlight
+  const HPEN dark = CreatePen(PS_SOLID, 0, GetSysColor(16));   // button shadow
   if (ascending) {
-    g.MoveTo(3, 0);
-    g.SetPenColor(dark);
-    g.LineTo(0, 7);
-    g.SetPenColor(light);
-    g.LineTo(7, 7);
-    g.LineTo(4, 0);
-    g.LineTo(3, 0);
+    dc->MoveToEx(3, 0);
+    dc->SelectObject(dark);
+    dc->LineTo(0, 7);
+    dc->SelectObject(light);
+    dc->LineTo(7, 7);
+    dc->LineTo(4, 0);
+    dc->LineTo(3, 0);
   } else {
-    g.SetPenColor(light);
-    g.MoveTo(3, 7);
-    g.LineTo(0, 0);
-    g.LineTo(7, 0);
-    g.SetPenColor(dark);
-    g.LineTo(4, 7);
-    g.LineTo(3, 7);
+    dc->SelectObject(light);
+    dc->MoveToEx(3, 7);
+    dc->LineTo(0, 0);
+    dc->LineTo(7, 0);
+    dc->SelectObject(dark);
+    dc->LineTo(4, 7);
+    dc->LineTo(3, 7);
   }
-  return img;
+  return bitmap;
 }
 
 void ZkPropertyList::DrawSortIndicator(QPainter& painter) {
@@ -352,7 +456,8 @@ void ZkPropertyList::DrawSortIndicator(QPainter& painter) {
   int x = Nearest(W - W / 4.0);
   if (x + 8 > W - 2) x -= 8;
   const int y = Nearest((H - 8) / 2.0);
-  painter.drawImage(x, y, CreateArrowBitmap(s.SortOrder == zkAscending));
+  const px::gdi::HBITMAP arrow = CreateArrowBitmap(s.SortOrder == zkAscending);
+  if (arrow) painter.drawImage(x, y, Wrap(arrow));
 }
 
 void ZkPropertyList::DrawTabs(QPainter& painter) {

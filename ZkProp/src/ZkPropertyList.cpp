@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "DrawText.h"
+#include "GdiPainter.h"
 #include "KeyCodes.h"
 #include "QtAutomation.h"
 #include "automation/AutomationError.h"
@@ -100,6 +101,34 @@ class ZkPropertyList::ChildWindow final : public QWidget {
   GridWindow id_;
 };
 
+// The tree container's border (sunken with Appearance 3-D, a flat line otherwise);
+// the tree window fills the rest. Clicks on the border reach no one.
+class ZkPropertyList::TreeFrame final : public QWidget {
+ public:
+  TreeFrame(ZkPropertyList& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    px::ui::GdiPainter g(p);
+    const px::gdi::Rect r{0, 0, width(), height()};
+    if (owner_.core_ && owner_.core_->Appearance() == 1) {
+      g.SunkenOuter(r, px::ui::ToQColor(0x80000010), px::ui::ToQColor(0x80000014));
+      g.SunkenOuter({1, 1, r.right - 1, r.bottom - 1}, px::ui::ToQColor(0x80000015), px::ui::ToQColor(0x80000016));
+    } else {
+      g.Frame(r, px::ui::ToQColor(0x80000006));
+    }
+  }
+
+ private:
+  ZkPropertyList& owner_;
+};
+
 namespace {
 
 int16_t ButtonOf(Qt::MouseButton b) {
@@ -163,16 +192,26 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
     return w;
   };
   make(GridWindow::Background, GridWindow::Control)->setObjectName(QStringLiteral("m_picBG"));
-  make(GridWindow::TabContainer, GridWindow::Background)->setObjectName(QStringLiteral("m_picTabContainer"));
+  QWidget* tabs = make(GridWindow::TabContainer, GridWindow::Background);
+  tabs->setObjectName(QStringLiteral("m_picTabContainer"));
+  tabs->setFocusPolicy(Qt::ClickFocus);  // a click on a tab gives the tab strip the keys
   make(GridWindow::DescPane, GridWindow::Background)->setObjectName(QStringLiteral("m_picDescPane"));
-  QWidget* tree = make(GridWindow::TreeContainer, GridWindow::TabContainer);
-  tree->setObjectName(QStringLiteral("m_picTreeContainer"));
+  // The tree container is its frame; its client area, the tree window, holds the rows,
+  // the header strip, the scroll bar and the editors.
+  auto* frame = new TreeFrame(*this, Window(GridWindow::TabContainer));
+  frame->setObjectName(QStringLiteral("m_picTreeContainer"));
+  windows_[static_cast<size_t>(GridWindow::TreeContainer)] = frame;
+  tree_ = new ChildWindow(*this, GridWindow::TreeContainer, frame);
+  QWidget* tree = tree_;
+  tree->setObjectName(QStringLiteral("TreeWindow"));
   tree->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(tree);
   recordToolbar_ = new QWidget(Window(GridWindow::TabContainer));
   recordToolbar_->setObjectName(QStringLiteral("m_picRSToolbar"));
   recordToolbar_->hide();
-  make(GridWindow::HeaderContainer, GridWindow::TreeContainer)->setObjectName(QStringLiteral("m_picHeaderContainer"));
+  auto* headers = new ChildWindow(*this, GridWindow::HeaderContainer, tree);
+  windows_[static_cast<size_t>(GridWindow::HeaderContainer)] = headers;
+  headers->setObjectName(QStringLiteral("m_picHeaderContainer"));
   make(GridWindow::NameHeader, GridWindow::HeaderContainer)->setObjectName(QStringLiteral("m_picNameHeader"));
   make(GridWindow::ValueHeader, GridWindow::HeaderContainer)->setObjectName(QStringLiteral("m_picValueHeader"));
   vscroll_ = new QScrollBar(Qt::Vertical, tree);
@@ -302,7 +341,22 @@ void ZkPropertyList::PlaceWindow(GridWindow window, const px::gdi::Rect& r, bool
   if (!w) return;
   w->setGeometry(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
   w->setVisible(visible);
+  if (window == GridWindow::TreeContainer) PlaceTreeWindow();
 }
+
+void ZkPropertyList::PlaceTreeWindow() {
+  const int b = core_ ? core_->TreeBorder() : 0;
+  const QWidget* frame = Window(GridWindow::TreeContainer);
+  tree_->setGeometry(b, b, std::max(0, frame->width() - 2 * b), std::max(0, frame->height() - 2 * b));
+}
+
+void ZkPropertyList::SetFrame(int32_t, int32_t) {
+  // The tree window's border follows Appearance; the layout that follows places the rest.
+  PlaceTreeWindow();
+  Window(GridWindow::TreeContainer)->update();
+}
+
+int32_t ZkPropertyList::TreeFrameThickness(int32_t appearance) { return appearance == 1 ? 2 : 1; }
 
 void ZkPropertyList::SetScrollBar(int32_t min, int32_t max, int32_t value, int32_t smallChange,
                                   int32_t largeChange, bool visible) {
@@ -573,6 +627,9 @@ void ZkPropertyList::FocusChanged(QWidget* old, QWidget* now) {
   const bool inNow = now && (now == this || isAncestorOf(now));
   const bool inOld = old && (old == this || isAncestorOf(old));
   if (inNow && !inOld) Guard([&] { relay_->GotFocus(); });
+  // The tab strip's focus mark goes with its focus.
+  QWidget* tabs = Window(GridWindow::TabContainer);
+  if (old == tabs && now != tabs && core_->m_bTabsFocused) Guard([&] { core_->OnTabsLostFocus(); });
 }
 
 }  // namespace zkprop

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QImage>
+
 namespace px::ui {
 
 void GdiPainter::LineTo(int x, int y) {
@@ -52,8 +54,16 @@ void GdiPainter::Dotted(int x1, int y1, int x2, int y2, QColor color, QColor bac
   const int w = x2 == x1 ? 1 : x2 - x1;
   const int h = y2 == y1 ? 1 : y2 - y1;
   if (w <= 0 || h <= 0) return;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p_.fillRect(QRect(x1 + x, y1 + y, 1, 1), (x + y) % 2 == 0 ? color : back);
+  // A 2 x 2 checkerboard laid with its pixel (0, 0) on the start.
+  QImage tile(2, 2, QImage::Format_RGB32);
+  tile.setPixel(0, 0, color.rgb());
+  tile.setPixel(1, 1, color.rgb());
+  tile.setPixel(1, 0, back.rgb());
+  tile.setPixel(0, 1, back.rgb());
+  const QPoint origin = p_.brushOrigin();
+  p_.setBrushOrigin(x1, y1);
+  p_.fillRect(QRect(x1, y1, w, h), QBrush(tile));
+  p_.setBrushOrigin(origin);
 }
 
 void GdiPainter::Frame(const gdi::Rect& r, QColor c) {

@@ -84,9 +84,12 @@ TEST_F(GridTest, ChildWindowsStandWhereTheLayoutPutsThem) {
   core().LayoutControl();
   QWidget* tree = grid->TreeWindow();
   const int tabHeight = static_cast<int>(std::lround(core().m_nTabHeight / 15.0));
-  EXPECT_EQ(tree->parentWidget(), W(GridWindow::TabContainer));
-  EXPECT_EQ(tree->pos(), QPoint(4, tabHeight + 4));
+  EXPECT_EQ(W(GridWindow::TreeContainer)->parentWidget(), W(GridWindow::TabContainer));
+  EXPECT_EQ(W(GridWindow::TreeContainer)->pos(), QPoint(4, tabHeight + 4));
   EXPECT_GT(tabHeight, 0);
+  // The tree window is the container's client area, inside its one-pixel flat border.
+  EXPECT_EQ(tree->parentWidget(), W(GridWindow::TreeContainer));
+  EXPECT_EQ(tree->geometry(), W(GridWindow::TreeContainer)->rect().adjusted(1, 1, -1, -1));
   for (int i = 1; i < kGridWindowCount; ++i) {
     const auto w = static_cast<GridWindow>(i);
     EXPECT_EQ(W(w)->geometry(), QR(core().Window(w).rect)) << i;
@@ -101,6 +104,38 @@ TEST_F(GridTest, ChildWindowsStandWhereTheLayoutPutsThem) {
   ASSERT_TRUE(grid->VScroll()->isVisible());
   EXPECT_EQ(grid->VScroll()->x(), tree->width() - 17);
   EXPECT_EQ(grid->VScroll()->width(), 17);
+}
+
+TEST_F(GridTest, TheTreeContainersBorderFollowsAppearance) {
+  for (int i = 0; i < 40; ++i) Add(u"R" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(u'a' + i / 26));
+  QWidget* frame = W(GridWindow::TreeContainer);
+  QWidget* tree = grid->TreeWindow();
+  struct Case {
+    int appearance, border;
+    QRgb corner, inner, farCorner;
+  } cases[] = {
+      {1, 2, qRgb(160, 160, 160), qRgb(105, 105, 105), qRgb(255, 255, 255)},  // sunken, two pixels
+      {0, 1, qRgb(100, 100, 100), 0, qRgb(100, 100, 100)},                    // a flat line
+  };
+  for (const Case& c : cases) {
+    core().LetAppearance(c.appearance);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->geometry(), frame->rect().adjusted(c.border, c.border, -c.border, -c.border)) << c.appearance;
+    EXPECT_EQ(core().TreeBorder(), c.border);
+    ASSERT_TRUE(grid->VScroll()->isVisible());
+    EXPECT_EQ(grid->VScroll()->geometry().right(), tree->width() - 1);  // the bar inside the client area
+    const QImage img = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(img.pixel(0, 0), c.corner) << c.appearance;
+    if (c.border == 2) EXPECT_EQ(img.pixel(1, 1), c.inner);
+    EXPECT_EQ(img.pixel(img.width() - 1, img.height() - 1), c.farCorner) << c.appearance;
+    // Mouse positions in the tree window count from its client origin.
+    host.downAt.clear();
+    Send(tree, QEvent::MouseButtonPress, QPoint(0, 30), Qt::LeftButton, Qt::LeftButton);
+    Send(tree, QEvent::MouseButtonRelease, QPoint(0, 30), Qt::LeftButton, Qt::NoButton);
+    const QPoint origin = tree->mapTo(grid, QPoint(0, 0));
+    ASSERT_EQ(host.downAt.size(), 1u);
+    EXPECT_EQ(host.downAt[0], std::make_pair(origin.x() * 15.0f, (origin.y() + 30) * 15.0f)) << c.appearance;
+  }
 }
 
 TEST_F(GridTest, ATinyControlLaysOutWithoutNegativeSizesOrWarnings) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QtAutomation.h"
+#include "gdi/Bitmap.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace {
@@ -46,6 +47,16 @@ struct Host : ZkPropertyListEvents {
 };
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+
+// A w x h bitmap picture whose pixel (x, y) is colour(x, y).
+template <class F>
+px::automation::PictureRef MakePicture(int w, int h, F colour) {
+  std::vector<uint32_t> bits(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) bits[static_cast<size_t>(y) * w + x] = 0xFF000000u | colour(x, y);
+  return px::automation::Picture::FromBitmap(px::gdi::CreateBitmap(w, h, 1, 32, bits.data()));
+}
+QRgb TileColour(int x, int y) { return qRgb(40 + 50 * x, 30 + 40 * y, 77); }
 
 struct PaintTest : ::testing::Test {
   QWidget top;
@@ -332,6 +343,123 @@ TEST_F(PaintTest, TabsMarkTheActiveView) {
   EXPECT_EQ(img.pixel(tw / 2, th), hi);      // the page frame under the alphabetic tab
   EXPECT_NE(img.pixel(tw + tw / 2, th), hi); // not under the categorized one
   EXPECT_EQ(img.pixel(2 * tw + 5, th), hi);  // and right of it
+}
+
+TEST_F(PaintTest, BackgroundPictureByLayout) {
+  CPropertyRef a = Add(u"A"), b = Add(u"B");
+  core().settings().Grid = 0;
+  core().SelectNode(Row(b));
+  QWidget* tree = grid->TreeWindow();
+  const int top = core().m_nHeaderHeight, bottom = core().GetCellRect(*Row(b), 1).bottom;
+  ASSERT_FALSE(grid->VScroll()->isVisible());
+
+  // Tiled from the tree window's origin; unselected cells show the picture, the selected row is filled.
+  core().LetPictureLayout(zkPictureTiled);
+  core().SetPicture(MakePicture(3, 5, TileColour));
+  QImage img = Tree("tiled");
+  for (int y = bottom; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ASSERT_EQ(img.pixel(x, y), TileColour(x % 3, y % 5)) << x << "," << y;
+  const Rect va = core().GetCellRect(*Row(a), 2), nb = core().GetCellRect(*Row(b), 1);
+  const int x = va.right - 4, y = va.top + 1;
+  EXPECT_EQ(img.pixel(x, y), TileColour(x % 3, y % 5));
+  EXPECT_EQ(At(img, nb, 1, 1), Rgb(0, 120, 215));
+  EXPECT_EQ(img.pixel(x, nb.top + 1), Rgb(0, 120, 215));
+
+  // Centred on the work area, the rest in the background colour.
+  core().LetPictureLayout(zkPictureCentered);
+  core().SetPicture(MakePicture(3, 5, TileColour));
+  img = Tree("centred");
+  const int cx = static_cast<int>(std::nearbyint((tree->width() - 3) / 2.0));
+  const int cy = static_cast<int>(std::nearbyint((tree->height() - top - 5) / 2.0)) + top;
+  EXPECT_EQ(img.pixel(cx, cy), TileColour(0, 0));
+  EXPECT_EQ(img.pixel(cx + 2, cy + 4), TileColour(2, 4));
+  EXPECT_EQ(img.pixel(cx - 1, cy), Rgb(255, 255, 255));
+  EXPECT_EQ(img.pixel(cx + 3, cy + 5), Rgb(255, 255, 255));
+  // Stretched over the work area: below the headers, left of the scroll bar.
+  core().LetPictureLayout(zkPictureStretched);
+  core().SetPicture(MakePicture(2, 2, TileColour));
+  for (int i = 0; i < 40; ++i) Add(u"S" + std::u16string(1, char16_t(u'A' + i % 26)) + char16_t(u'a' + i / 26));
+  ASSERT_TRUE(grid->VScroll()->isVisible());
+  img = Tree("stretched");
+  const int ww = tree->width() - 17, wh = tree->height() - top;
+  const CNodeRef row = core().FirstDisplayRow();
+  const int ry = row->GetRowRect().top;  // the rows' top line: no text there
+  const int by = top + wh - 1;
+  EXPECT_EQ(img.pixel(0, top), TileColour(0, 0));
+  EXPECT_EQ(img.pixel(ww / 2 - 1, ry), TileColour(0, (ry - top) * 2 / wh));
+  EXPECT_EQ(img.pixel(ww / 2, ry), TileColour(1, (ry - top) * 2 / wh));
+  EXPECT_EQ(img.pixel(ww - 1, by), TileColour(1, 1));
+
+}
+
+TEST_F(PaintTest, RowPictureKeepsTheBackgroundUnderItsMaskColour) {
+  core().settings().PropertyBackColor = 0x00FF00;  // green cells
+  CPropertyRef p = Add(u"Pic");
+  // Left half white (the default mask colour), right half red.
+  p->SetPicture(MakePicture(6, 6, [](int x, int) { return x < 3 ? 0xFFFFFFu : 0xFF0000u; }));
+  Layout();
+  const Rect pr = Row(p)->GetPictureRect();
+  const Rect n = core().GetCellRect(*Row(p), 1);
+  ASSERT_EQ(pr.right - pr.left, 6);
+  QImage img = Tree("mask");
+  EXPECT_EQ(At(img, n, pr.left + 1, pr.top + 2), Rgb(0, 255, 0));
+  EXPECT_EQ(At(img, n, pr.left + 4, pr.top + 2), Rgb(255, 0, 0));
+  EXPECT_GE(Row(p)->TextIndent(), pr.right + 2);  // the name after the picture
+
+  p->SetPictureMaskColor(0x0000FF);  // red is now the transparent colour
+  img = Tree("mask_red");
+  EXPECT_EQ(At(img, n, pr.left + 1, pr.top + 2), Rgb(255, 255, 255));
+  EXPECT_EQ(At(img, n, pr.left + 4, pr.top + 2), Rgb(0, 255, 0));
+}
+
+TEST_F(PaintTest, TreeLinesOfLevelOneRows) {
+  core().settings().LineColor = 0xFF00FF;  // a colour nothing else has
+  core().settings().Grid = 0;
+  Add(u"One", Variant(std::u16string(u"v")), u"Cat");
+  Add(u"Two", Variant(std::u16string(u"v")), u"Cat");
+  auto linePixels = [&](const char* name) {
+    const QImage img = Tree(name);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == Rgb(255, 0, 255);
+    return n;
+  };
+  // The alphabetic view's rows are all on level 1: no tree line at all.
+  core().settings().TreeStyle = 3;
+  EXPECT_EQ(linePixels("alphabetic"), 0);
+  // The same check sees the lines of the categorized view's property rows.
+  core().settings().TreeStyle = 2;
+  core().SetActiveView(zkCatagorized);
+  Layout();
+  EXPECT_GT(linePixels("categorized"), 0);
+}
+
+TEST_F(PaintTest, AClickedTabShowsTheFocusFrame) {
+  core().settings().ShowTabs = true;
+  core().settings().AlphabeticTabCaption = u"Alphabetic";
+  core().settings().CategorizedTabCaption = u"Categorized";
+  Layout();
+  QWidget* tabs = grid->Window(GridWindow::TabContainer);
+  const int tw = static_cast<int>(std::lround(core().m_nTabWidth / 15.0));
+  const int th = static_cast<int>(std::lround(core().m_nTabHeight / 15.0));
+  // The categorized tab's caption rectangle once it is the active tab.
+  const int left = tw + 5, top = 3, right = 2 * tw - 5, bottom = th - 1;
+  auto framed = [&](const QImage& img) {
+    for (int x = left; x < right; ++x)
+      if ((x + top) % 2 == 0 && img.pixel(x, top) != Rgb(0, 0, 0)) return false;
+    for (int y = top; y < bottom; ++y)
+      if ((left + y) % 2 == 0 && img.pixel(left, y) != Rgb(0, 0, 0)) return false;
+    return true;
+  };
+  EXPECT_FALSE(framed(Grab(tabs, "before")));
+  QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, QPoint(tw + tw / 2, th / 2));
+  EXPECT_EQ(core().settings().ActiveView, zkCatagorized);
+  EXPECT_TRUE(framed(Grab(tabs, "clicked")));
+  // The mark goes with the focus.
+  grid->TreeWindow()->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(core().m_bTabsFocused);
+  EXPECT_FALSE(framed(Grab(tabs, "tree")));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class ZkPropertyList : public QWidget,
 
   // The child windows, in the roles of the control.
   QWidget* Window(GridWindow window) const { return windows_[static_cast<size_t>(window)]; }
-  QWidget* TreeWindow() const { return Window(GridWindow::TreeContainer); }
+  // The tree container's client area: the rows are painted and editors parented here.
+  QWidget* TreeWindow() const { return tree_; }
   QScrollBar* VScroll() const { return vscroll_; }
   QWidget* DragLine() const { return dragLine_; }
   CTooltip& Tooltip() { return tooltip_; }
@@ -60,8 +61,8 @@ class ZkPropertyList : public QWidget,
   void PaintTree(QPainter& painter, const QRect& update);
   void DrawHeader(QPainter& painter, bool nameHeader);
   void DrawSortIndicator(QPainter& painter);
-  // The 8 x 8 sort arrow, pointing up when ascending.
-  QImage CreateArrowBitmap(bool ascending) const;
+  // The 8 x 8 sort arrow, pointing up when ascending, drawn with the raster device context.
+  px::gdi::HBITMAP CreateArrowBitmap(bool ascending) const;
   void DrawTabs(QPainter& painter);
   void DrawDescription(QPainter& painter);
 
@@ -74,6 +75,7 @@ class ZkPropertyList : public QWidget,
   class Relay;
   class ChildWindow;
   class TipAdapter;
+  class TreeFrame;
 
   // GridView
   void InvalidateRect(const px::gdi::Rect& rect) override;
@@ -93,6 +95,7 @@ class ZkPropertyList : public QWidget,
   void SetDragLine(GridWindow window, bool shown, int32_t orientation, int32_t pixels) override;
   void SetDragging(GridWindow window, bool on) override;
   void* Handle() override { return this; }
+  void SetFrame(int32_t appearance, int32_t borderStyle) override;
   void SetEnabled(bool enabled) override { setEnabled(enabled); }
   void SetColors(px::automation::OLE_COLOR, px::automation::OLE_COLOR) override { Refresh(); }
   void FocusEditor(const std::shared_ptr<CEditor>& editor) override;
@@ -105,6 +108,7 @@ class ZkPropertyList : public QWidget,
                             int32_t width) override;
   int32_t VScrollWidth() override;
   int32_t FrameThickness() override { return 4; }
+  int32_t TreeFrameThickness(int32_t appearance) override;
   // CTooltipListener
   bool TooltipShowing(int32_t uId, QPoint pointer) override;
   void TooltipPopped(int32_t uId) override;
@@ -119,9 +123,13 @@ class ZkPropertyList : public QWidget,
                             bool solid);
   void DrawTreeLines(px::ui::GdiPainter& g, const CNodeRef& row, const px::gdi::Rect& rect);
   void DrawPlusMinus(px::ui::GdiPainter& g, const CNodeRef& row, bool selected);
+  void DrawNodePicture(QPainter& painter, const CNodeRef& row);
+  // The background picture over the update rectangle by PictureLayout.
+  void DrawBackground(QPainter& painter, const QRect& update);
   void DrawColorSample(px::ui::GdiPainter& g, const CNodeRef& row, px::gdi::Rect& rect,
                        px::automation::OLE_COLOR pen);
 
+  void PlaceTreeWindow();
   void Watch(QObject* object);
   bool Key(QObject* target, QKeyEvent* event);
   void FocusChanged(QWidget* old, QWidget* now);
@@ -137,6 +145,7 @@ class ZkPropertyList : public QWidget,
   px::QtMessageBoxHost messageBox_;
   std::unique_ptr<PropertyGridCore> core_;
   std::array<QWidget*, kGridWindowCount> windows_{};
+  QWidget* tree_ = nullptr;
   QScrollBar* vscroll_ = nullptr;
   QWidget* recordToolbar_ = nullptr;
   QWidget* dragLine_ = nullptr;
