@@ -35,7 +35,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       enlace_(app_, ventana_),
       caja_qt_(&ventana_),
       dibujo_wgd_(app_),
-      paleta_(app_, *this),
+      propiedades_(app_, *this, ventana_),
       vida_(app_, *this, std::move(linea)),
       dialogos_(app_, &ventana_, lanzador_, abridor_),
       apertura_qt_(&ventana_),
@@ -47,7 +47,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   app_.Pon_Edicion_Lienzo(&edicion_lienzo_);
   app_.Pon_Edicion_Widgets(&edicion_widgets_);
   app_.Pon_Modelo_Widgets(&dibujo_wgd_);
-  app_.Pon_Propiedades_Entidad(&paleta_);
+  app_.Pon_Propiedades_Entidad(&propiedades_);
   app_.servicios().puntero = &puntero_;
   ventana_.Al_Cerrar = [this] { return vida_.Cierra(); };
   ventana_.Al_Activar = [this] { vida_.Activate(); };

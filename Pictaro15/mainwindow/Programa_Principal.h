@@ -8,6 +8,7 @@
 #include "Dialogo_Archivo_Qt.h"
 #include "Enlace_Principal.h"
 #include "Principal.h"
+#include "Propiedades_Principal.h"
 #include "QtHelpOpener.h"
 #include "QtMessageBoxHost.h"
 #include "QtClipboard.h"
@@ -91,7 +92,7 @@ class Programa_Principal final : public Ventana_Vida {
   Edicion_Lienzo_Provisional edicion_lienzo_;
   Edicion_Widgets_Provisional edicion_widgets_;
   Dibujo_WGD_Provisional dibujo_wgd_;
-  Paleta_Provisional paleta_;
+  Propiedades_Principal propiedades_;
   Vida_Principal vida_;
   // The options, rotation-angle and about dialogs and the calculator.
   px::QtProcessLauncher lanzador_;

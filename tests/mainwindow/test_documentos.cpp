@@ -26,6 +26,7 @@
 #include "render/Dibujo.h"
 #include "wgd15/Wgd15.h"
 #include "widgets/Pagina_Widgets.h"
+#include "zkprop/ZkPropertyList.h"
 
 namespace pic {
 namespace {
@@ -775,6 +776,34 @@ TEST(Documentos, TheQtDialogMatchesPatternsWithoutRegardToCase) {
     return r;
   };
   QTRY_COMPARE(nombres(), (QStringList{"001.PAN", "002.pan", "003.Pan"}));
+}
+
+// The page grid follows the page: a line read from a file and selected shows
+// its rows, deleting everything shows the page's.
+TEST(Documentos, ThePageGridShowsTheSelection) {
+  Prueba_Doc t;
+  Aplicacion& app = t.app();
+  app.Base_Idioma = kBaseEspanol;
+  Escribe_Pagina(t.docs() / "006.PAN", 1);
+  prueba::Escribe(t.docs() / "MsgFile.txt", "\r\n");
+  t.apertura.respuestas = {Respuesta_Dialogo{U(t.docs() / "006.PAN"), 1}};
+  app.Comandos.Ejecuta("mnuAbrir");
+  ASSERT_EQ(app.modelo.Lista_Entidades.count(), 1);
+  ASSERT_FALSE(app.Modo_Widgets());
+  zkprop::PropertyGridCore& rejilla = t.p->ventana().Control_VProp()->core();
+  auto claves = [&] {
+    std::vector<std::string> c;
+    for (const auto& p : *rejilla.Properties()) c.push_back(px::utf16_to_utf8(p->Key()));
+    return c;
+  };
+  app.Comandos.Ejecuta("mnuSeleccionar");
+  EXPECT_EQ(claves(), (std::vector<std::string>{"7a", "8a", "9a", "10a", "2a", "4a"}));
+  EXPECT_EQ(t.p->ventana().LbPropiedades()->text(), QString::fromUtf8("L\xC3\x8DNEA"));
+  EXPECT_EQ(rejilla.Properties()->Item(zkprop::Variant(u"7a"))->FormattedText(), u"11");
+  EXPECT_FALSE(rejilla.LockRefresh());
+  app.Comandos.Ejecuta("mnuBorrarTodo");
+  EXPECT_EQ(claves(), (std::vector<std::string>{"1a", "2a", "3a", "4a", "5a", "40a", "62a"}));
+  EXPECT_EQ(t.p->ventana().LbPropiedades()->text(), QStringLiteral("PANTALLA"));
 }
 
 }  // namespace

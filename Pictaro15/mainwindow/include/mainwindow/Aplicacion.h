@@ -25,6 +25,7 @@
 #include "Mensajes.h"
 #include "page/Estado_Edicion.h"
 #include "page/Modelo_Pagina.h"
+#include "properties/Propiedades_PAN.h"
 #include "render/Contexto.h"
 #include "render/Estado_Vista.h"
 #include "render/Fuente_CNC.h"
@@ -82,6 +83,8 @@ class Aplicacion {
   Pagina_Widgets widgets;
   EstadoMsgFile msgfile;
   ::pic::Tablas_Caracteres Tablas_Caracteres;
+  // What the page grid keeps between fills and edits.
+  Estado_Propiedades_PAN propiedades_pan;
 
   px::gdi::Canvas& Raster_PAN() { return raster_pan_; }
   px::gdi::Canvas& Raster_DWG() { return raster_dwg_; }
