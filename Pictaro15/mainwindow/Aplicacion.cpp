@@ -84,6 +84,7 @@ Entorno Entorno_Sistema() {
   e.Carpeta_Datos = Carpeta_Datos_Programa(instalado ? fs::path() : e.Carpeta_Programa);
   e.Archivo_Ajustes = px::SettingsStore::config_home() / "Zerbo" / "Pictaro15.ini";
   if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && run[0] == '/') e.Carpeta_Ejecucion = run;
+  if (const char* png = std::getenv("PX15_THUMBNAIL_FILE")) e.Archivo_Miniatura = std::filesystem::path(png);
   if (const char* path = std::getenv("PATH")) {
     std::string_view resto = path;
     while (!resto.empty()) {

@@ -24,6 +24,10 @@ std::unique_ptr<QFileDialog> Servicios_Apertura_Qt::Construye(const Peticion_Dia
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setOption(QFileDialog::HideNameFilterDetails);
   d->setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // Saving asks about an existing file itself (message 28) and chooses the
+  // extension: the dialog neither asks nor adds a suffix.
+  if (p.guardar) d->setOption(QFileDialog::DontConfirmOverwrite);
+  d->setDefaultSuffix(QString());
   // Open hands back a typed name that does not exist: the command checks it.
   d->setFileMode(QFileDialog::AnyFile);
   QStringList filtros;

@@ -609,13 +609,18 @@ void Documentos::mnuAbrir() {
     app_.Ruta_Trabajo = Ruta_Fs(carpeta);
     app_.Actualiza_Ruta_MsgFile();
   }
+  bool guardado = true;
   if (app_.Renombrado_Carga) {
     app_.Ruta_Guardado = app_.Ruta_Documento;
     if (!pagina) app_.NumPadreAnt = tipo;
+    // The save tells through the saved flag whether it wrote the file; one
+    // that did not leaves the document unsaved under its new name.
+    app_.Documento_Guardado(false);
     app_.Comandos.Ejecuta("Guarda_archivo");
+    guardado = app_.Documento_Guardado();
     app_.Renombrado_Carga = false;
   }
-  Pasos_Exito(true);
+  Pasos_Exito(guardado);
 }
 
 void Documentos::Camino_DXF(const std::u16string& ruta) {

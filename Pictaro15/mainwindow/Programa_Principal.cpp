@@ -31,6 +31,10 @@ void Puntero_Qt::Mueve(int32_t x, int32_t y) { px::ui::mueve_puntero(x, y); }
 
 Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px::MessageBoxHost* caja)
     : app_(std::move(entorno), caja),
+      clip_(linea.modo == kModoMiniatura && app_.entorno().Archivo_Miniatura
+                ? std::unique_ptr<px::ClipboardService>(
+                      std::make_unique<Portapapeles_Miniatura>(*app_.entorno().Archivo_Miniatura))
+                : std::make_unique<px::ui::QtClipboard>(app_.entorno().Carpeta_Datos / kArchivoCerrojo)),
       ventana_(app_.Raster_PAN(), app_.Raster_DWG()),
       enlace_(app_, ventana_),
       caja_qt_(&ventana_),
@@ -39,7 +43,8 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       vida_(app_, *this, std::move(linea)),
       dialogos_(app_, &ventana_, lanzador_, abridor_),
       apertura_qt_(&ventana_),
-      documentos_(app_, vida_, *this, apertura_) {
+      documentos_(app_, vida_, *this, apertura_),
+      guardado_(app_, *this, apertura_) {
   apertura_.s = &apertura_qt_;
   // A thumbnail run never waits on a message: the application's silent box.
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);

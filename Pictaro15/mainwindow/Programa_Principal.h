@@ -15,6 +15,8 @@
 #include "QtProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
+#include "mainwindow/Guardado.h"
+#include "mainwindow/Imagen_Lienzo.h"
 #include "mainwindow/Intercambio_Portapapeles.h"
 #include "mainwindow/Linea_Comandos.h"
 #include "mainwindow/Vida_Principal.h"
@@ -46,6 +48,8 @@ class Programa_Principal final : public Ventana_Vida {
   Enlace_Principal& enlace() { return enlace_; }
   Vida_Principal& vida() { return vida_; }
   Documentos& documentos() { return documentos_; }
+  // The clipboard in use.
+  px::ClipboardService& portapapeles() { return *clip_; }
   // The file dialog and the desktop's services; tests put scripted ones.
   void Pon_Servicios_Apertura(Servicios_Apertura* s);
 
@@ -81,9 +85,11 @@ class Programa_Principal final : public Ventana_Vida {
 
  private:
   Aplicacion app_;
-  // The clipboard and the copy buffers' exchange with other editors.
-  px::ui::QtClipboard clip_{app_.entorno().Carpeta_Datos / kArchivoCerrojo};
-  Portapapeles_Principal portapapeles_{app_, clip_};
+  // The clipboard (a thumbnail run told to write a file gets the one that
+  // writes it) and the copy buffers' exchange with other editors.
+  std::unique_ptr<px::ClipboardService> clip_;
+  Portapapeles_Principal portapapeles_{app_, *clip_};
+  Comandos_Imagen_Lienzo imagen_lienzo_{app_, *clip_};
   Principal ventana_;
   Enlace_Principal enlace_;
   px::QtMessageBoxHost caja_qt_;
@@ -113,6 +119,7 @@ class Programa_Principal final : public Ventana_Vida {
     bool Borra_Archivo(const std::filesystem::path& r) override { return s->Borra_Archivo(r); }
   } apertura_;
   Documentos documentos_;
+  Guardado_Documentos guardado_;
   bool terminado_ = false;
 };
 

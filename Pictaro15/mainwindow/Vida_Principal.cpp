@@ -1,5 +1,7 @@
 #include "mainwindow/Vida_Principal.h"
 
+#include "mainwindow/Imagen_Lienzo.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -255,6 +257,9 @@ void Vida_Principal::Load() {
   });
   Paso(23, [&] {
     if (!app_.Modo_Miniatura) return;
+    // The last redraw put the cursor cross back: the picture is the page
+    // without it.
+    Quita_Cruz_Para_Imagen(app_);
     app_.Captura_Lienzo = true;
     app_.Comandos.Ejecuta("Copia_Lienzo_Portapapeles");
   });

@@ -151,6 +151,10 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     // read only in part (the reason as the second argument).
     case 67: r = Peticion(T(534) + u" " + A1 + u" " + T(3609), 48, app); break;
     case 68: r = Peticion(T(534) + u" " + A1 + u" " + T(3610) + u" " + A2 + u"." + S + T(3614), 48, app); break;
+    // A save the page format refused (the reason as the argument), and a
+    // widget page written without the widgets its format cannot hold.
+    case 69: r = Peticion(T(537) + S + A1, 16, app); break;
+    case 70: r = Peticion(T(534) + u" " + A1 + u" " + T(3640), 48, app); break;
     // The report of a DXF import (the composed report text) and a file that
     // could not be deleted (its path).
     case 72: r = Peticion(A1, 64, app); break;

@@ -185,6 +185,52 @@ bool MemoryClipboard::clear() {
   return true;
 }
 
+bool valid_clipboard_image(const ClipboardImage& image) {
+  return image.width > 0 && image.height > 0 &&
+         image.pixels.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+}
+
+namespace {
+
+void put_u32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+uint32_t get_u32(const std::string& in, size_t at) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= uint32_t(static_cast<uint8_t>(in[at + static_cast<size_t>(i)])) << (8 * i);
+  return v;
+}
+
+}  // namespace
+
+bool MemoryClipboard::set_image(const ClipboardImage& image) {
+  if (!valid_clipboard_image(image)) return false;
+  if (board_->held_elsewhere || (board_->holder != nullptr && board_->holder != this)) return false;
+  std::string bytes;
+  bytes.reserve(8 + image.pixels.size() * 4);
+  put_u32(bytes, static_cast<uint32_t>(image.width));
+  put_u32(bytes, static_cast<uint32_t>(image.height));
+  for (uint32_t p : image.pixels) put_u32(bytes, p & 0xFFFFFFu);
+  board_->content = {ClipboardEntry{std::string(kMimeImage), std::move(bytes)}};
+  ++board_->pending;
+  return true;
+}
+
+std::optional<ClipboardImage> MemoryClipboard::image() const {
+  const auto bytes = mime_data(kMimeImage);
+  if (!bytes || bytes->size() < 8) return std::nullopt;
+  ClipboardImage im;
+  im.width = static_cast<int32_t>(get_u32(*bytes, 0));
+  im.height = static_cast<int32_t>(get_u32(*bytes, 4));
+  if (im.width <= 0 || im.height <= 0 ||
+      (bytes->size() - 8) / 4 != static_cast<size_t>(im.width) * static_cast<size_t>(im.height))
+    return std::nullopt;
+  im.pixels.resize((bytes->size() - 8) / 4);
+  for (size_t i = 0; i < im.pixels.size(); ++i) im.pixels[i] = get_u32(*bytes, 8 + 4 * i);
+  return im;
+}
+
 void MemoryClipboard::subscribe(ClipboardListener* listener) {
   if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
     listeners_.push_back(listener);

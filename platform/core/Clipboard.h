@@ -46,6 +46,15 @@ inline constexpr std::string_view kMimeImage = "application/x-qt-image";
 // empty for an empty name.
 std::string clipboard_mime_type(std::string_view name);
 
+// A picture for the clipboard: `width` x `height` words 0x00RRGGBB (the top
+// byte is ignored), rows top to bottom.
+struct ClipboardImage {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+  bool operator==(const ClipboardImage&) const = default;
+};
+
 class ClipboardListener {
  public:
   virtual ~ClipboardListener() = default;
@@ -89,6 +98,18 @@ class ClipboardService {
   // The next publication offers only what is written after this; false
   // without the hold.
   virtual bool clear() = 0;
+
+  // ---- Images -----------------------------------------------------------------
+  // Replaces the whole clipboard with the picture at once (one change: every
+  // other format is gone); needs no hold. False, with the clipboard as it
+  // was, when the picture is empty or does not match its size, or the
+  // clipboard cannot be had.
+  virtual bool set_image(const ClipboardImage& image) {
+    (void)image;
+    return false;
+  }
+  // The picture on the clipboard, or nothing.
+  virtual std::optional<ClipboardImage> image() const { return std::nullopt; }
 
   // Change notices: each listener hears each change once, queued. A listener
   // unsubscribes before it ends.
@@ -141,6 +162,11 @@ class MemoryClipboard final : public ClipboardService {
   std::optional<std::string> mime_data(std::string_view mime) const override;
   bool set_mime_data(std::string_view mime, std::string bytes) override;
   bool clear() override;
+  // The picture is kept under kMimeImage as width, height and the pixel
+  // words, little-endian 32-bit each. Refused while another program holds
+  // the lock.
+  bool set_image(const ClipboardImage& image) override;
+  std::optional<ClipboardImage> image() const override;
   void subscribe(ClipboardListener* listener) override;
   void unsubscribe(ClipboardListener* listener) override;
 
@@ -152,6 +178,9 @@ class MemoryClipboard final : public ClipboardService {
   bool cleared_ = false;
   std::vector<ClipboardListener*> listeners_;
 };
+
+// True when the picture is not empty and holds width x height pixels.
+bool valid_clipboard_image(const ClipboardImage& image);
 
 // The content after a publication: `offered` (unless cleared) with `writes`
 // replacing entries of the same MIME type in place and the others appended.

@@ -129,6 +129,35 @@ bool QtClipboard::clear() {
   return true;
 }
 
+bool QtClipboard::set_image(const px::ClipboardImage& image) {
+  QClipboard* c = QGuiApplication::clipboard();
+  if (!c || !px::valid_clipboard_image(image)) return false;
+  QImage q(image.width, image.height, QImage::Format_RGB32);
+  for (int32_t y = 0; y < image.height; ++y) {
+    auto* fila = reinterpret_cast<uint32_t*>(q.scanLine(y));
+    const uint32_t* de = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width);
+    for (int32_t x = 0; x < image.width; ++x) fila[x] = 0xFF000000u | (de[x] & 0xFFFFFFu);
+  }
+  c->setImage(q, QClipboard::Clipboard);
+  return true;
+}
+
+std::optional<px::ClipboardImage> QtClipboard::image() const {
+  const QMimeData* m = Offered();
+  if (!m || !m->hasImage()) return std::nullopt;
+  const QImage q = qvariant_cast<QImage>(m->imageData()).convertToFormat(QImage::Format_RGB32);
+  if (q.isNull()) return std::nullopt;
+  px::ClipboardImage r;
+  r.width = q.width();
+  r.height = q.height();
+  r.pixels.reserve(static_cast<size_t>(r.width) * static_cast<size_t>(r.height));
+  for (int32_t y = 0; y < r.height; ++y) {
+    const auto* fila = reinterpret_cast<const uint32_t*>(q.constScanLine(y));
+    for (int32_t x = 0; x < r.width; ++x) r.pixels.push_back(fila[x] & 0xFFFFFFu);
+  }
+  return r;
+}
+
 void QtClipboard::subscribe(px::ClipboardListener* listener) {
   if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
     listeners_.push_back(listener);

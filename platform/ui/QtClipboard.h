@@ -28,6 +28,9 @@ class QtClipboard final : public QObject, public px::ClipboardService {
   // The image has no byte form here: writing kMimeImage is refused.
   bool set_mime_data(std::string_view mime, std::string bytes) override;
   bool clear() override;
+  // QClipboard::setImage: every other format is gone.
+  bool set_image(const px::ClipboardImage& image) override;
+  std::optional<px::ClipboardImage> image() const override;
   void subscribe(px::ClipboardListener* listener) override;
   void unsubscribe(px::ClipboardListener* listener) override;
 

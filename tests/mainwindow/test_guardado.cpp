@@ -9,7 +9,9 @@
 #include <iterator>
 #include <string>
 
+#include "gdi/Png.h"
 #include "mainwindow/Guardado.h"
+#include "mainwindow/Imagen_Lienzo.h"
 #include "px15/Px15.h"
 
 namespace {
@@ -109,6 +111,51 @@ TEST(Guardado, WidgetFrameTypesComeBackAfterTheWrite) {
     EXPECT_EQ(p.Lista_Widgets[1].Marco, 12);
   }
   EXPECT_TRUE(fs::exists(d / "012.WGD"));
+}
+
+TEST(ImagenLienzo, TheCanvasGoesToTheClipboardReplacingEverything) {
+  auto board = std::make_shared<px::MemoryClipboard::Board>();
+  px::MemoryClipboard clip(board);
+  board->replace({{"text/plain", "del usuario"}, {"application/x-px15-cb-pan-format", "3"}});
+  board->deliver();
+  px::gdi::Canvas raster(5, 3);
+  Lienzo lienzo{raster, Clase_Lienzo::PicPAN};
+  raster.Image().SetPixel(1, 2, 0x0000FF);  // red
+  // Another program holds the clipboard: left as it was.
+  board->held_elsewhere = true;
+  EXPECT_EQ(Copia_Lienzo_Portapapeles(clip, lienzo), 0);
+  EXPECT_EQ(board->content.size(), 2u);
+  board->held_elsewhere = false;
+  EXPECT_EQ(Copia_Lienzo_Portapapeles(clip, lienzo), 0);
+  ASSERT_EQ(board->content.size(), 1u);
+  EXPECT_EQ(board->deliver(), 1);
+  const auto im = clip.image();
+  ASSERT_TRUE(im);
+  EXPECT_EQ(im->width, 5);
+  EXPECT_EQ(im->height, 3);
+  EXPECT_EQ(im->pixels[2 * 5 + 1], 0xFF0000u);
+  EXPECT_EQ(im->pixels[0], 0xFFFFFFu);
+  EXPECT_EQ(*im, Imagen_Lienzo(lienzo));
+}
+
+TEST(ImagenLienzo, TheThumbnailClipboardWritesOnlyAPngFile) {
+  const fs::path d = Carpeta("imagen_miniatura");
+  Portapapeles_Miniatura clip(d / "m.png");
+  EXPECT_TRUE(clip.lock());
+  EXPECT_FALSE(clip.set_mime_data("application/x-px15-cb-pan-format", "3"));
+  clip.unlock();
+  EXPECT_TRUE(clip.mimes().empty());
+  EXPECT_FALSE(clip.set_image({2, 2, {1}}));
+  EXPECT_FALSE(fs::exists(d / "m.png"));
+  ASSERT_TRUE(clip.set_image({2, 1, {0x102030, 0xFFFFFF}}));
+  px::gdi::HBITMAP b;
+  ASSERT_EQ(px::gdi::ReadPng(d / "m.png", b), px::gdi::PngResult::Ok);
+  EXPECT_EQ(b->Width(), 2);
+  EXPECT_EQ(b->Bits32()[0] & 0xFFFFFFu, 0x102030u);
+  EXPECT_FALSE(clip.image());
+  EXPECT_FALSE(Portapapeles_Miniatura(d / "no such folder" / "m.png").set_image({1, 1, {0}}));
+  EXPECT_FALSE(Portapapeles_Miniatura(fs::path()).set_image({1, 1, {0}}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(d), fs::directory_iterator()), 1);
 }
 
 }  // namespace

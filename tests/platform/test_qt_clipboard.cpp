@@ -78,4 +78,31 @@ TEST(QtClipboard, PublicaYAvisa) {
   fs::remove_all(carpeta);
 }
 
+TEST(QtClipboard, AnImageReplacesEverything) {
+  px::ui::QtClipboard a(fs::path("/nonexistent/ptpl.lock"), 30);
+  Contador oyente;
+  a.subscribe(&oyente);
+  QClipboard* cb = QGuiApplication::clipboard();
+  auto otro = new QMimeData;
+  otro->setText("de otro");
+  otro->setData("application/x-px15-cb-pan-format", "3");
+  cb->setMimeData(otro);
+  QCoreApplication::processEvents();
+  oyente.n = 0;
+
+  px::ClipboardImage im{3, 2, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x123456}};
+  EXPECT_FALSE(a.set_image({3, 2, {1, 2}})) << "a picture that does not match its size";
+  EXPECT_FALSE(a.set_image({}));
+  ASSERT_TRUE(a.set_image(im)) << "no hold needed";
+  EXPECT_EQ(a.image(), im);
+  EXPECT_FALSE(cb->mimeData()->hasText());
+  EXPECT_FALSE(a.has_mime("application/x-px15-cb-pan-format"));
+  EXPECT_EQ(cb->image().pixel(1, 0), 0xFFFF0000u);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(oyente.n, 1);
+  cb->setText("texto");
+  EXPECT_FALSE(a.image());
+  a.unsubscribe(&oyente);
+}
+
 }  // namespace

@@ -115,6 +115,10 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
        u"The file x.WGD was not read whole: it holds more than 501 widgets.\r\nWhat was read is shown as an untitled "
        u"document.", 48, APP},
       {73, u"/tmp/a.dxf", u"", u"", u"The file could not be deleted:\r\n/tmp/a.dxf", 48, APP},
+      {69, u"A closed or filled polyline has more than 255 segments.", u"", u"",
+       u"Error saving file.\r\nA closed or filled polyline has more than 255 segments.", 16, APP},
+      {70, u"012.WGD", u"", u"", u"The file 012.WGD was saved, but widgets that this page format cannot hold were left out. "
+       u"The page stays marked as changed.", 48, APP},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, EN), c);
 }
@@ -242,7 +246,7 @@ TEST(CatalogoMensajes, ButtonCaptionsFollowTheStyleAndLanguage) {
 }
 
 TEST(CatalogoMensajes, CodesWithoutEntryShowAnEmptyOkBox) {
-  for (int16_t codigo : {int16_t{0}, int16_t{5}, int16_t{20}, int16_t{69}, int16_t{-1}, int16_t{32767}}) {
+  for (int16_t codigo : {int16_t{0}, int16_t{5}, int16_t{20}, int16_t{99}, int16_t{-1}, int16_t{32767}}) {
     const auto r = Compone_Mensaje(codigo, u"x", u"y", u"z", ES);
     EXPECT_EQ(r.prompt, u"") << codigo;
     EXPECT_EQ(r.style, 0);
@@ -341,7 +345,7 @@ TEST(MuestraMensaje, ShowsThroughTheHostAndReturnsTheButtonPressed) {
   EXPECT_EQ(Muestra_Mensaje(ctx, 21), 7);
   EXPECT_EQ(Muestra_Mensaje(ctx, 21), 2);
   EXPECT_EQ(Muestra_Mensaje_Dialogo(ctx, 10), 6);  // empty script answers the first button
-  EXPECT_EQ(Muestra_Mensaje(ctx, 69), 1);
+  EXPECT_EQ(Muestra_Mensaje(ctx, 99), 1);
   ASSERT_EQ(caja.shown.size(), 4u);
   EXPECT_EQ(caja.shown[0].prompt, u"The current symbol has changed.\r\nSave changes before continue?.");
   EXPECT_EQ(caja.shown[0].title, APP);

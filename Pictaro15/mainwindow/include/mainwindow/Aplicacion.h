@@ -51,6 +51,9 @@ struct Entorno {
   std::vector<std::filesystem::path> Rutas_Busqueda;
   // The user's runtime folder ($XDG_RUNTIME_DIR), empty when there is none.
   std::filesystem::path Carpeta_Ejecucion;
+  // Where a thumbnail run writes its picture as a PNG file instead of the
+  // clipboard ($PX15_THUMBNAIL_FILE, also when empty); nothing when unset.
+  std::optional<std::filesystem::path> Archivo_Miniatura;
 };
 
 // The running program's folders: the executable's folder from
