@@ -9,7 +9,7 @@
 
 namespace pic::bench {
 
-inline std::unique_ptr<Aplicacion> Crea_Aplicacion(const Carpeta_Temporal& c) {
+inline Entorno Entorno_Banco(const Carpeta_Temporal& c) {
   Entorno e;
 #ifdef PX_FONTSPX15_DIR
   e.Carpeta_Programa = PX_FONTSPX15_DIR;
@@ -18,7 +18,11 @@ inline std::unique_ptr<Aplicacion> Crea_Aplicacion(const Carpeta_Temporal& c) {
 #endif
   e.Carpeta_Datos = c.ruta;
   e.Archivo_Ajustes = c.ruta / "Pictaro15.ini";
-  return std::make_unique<Aplicacion>(e);
+  return e;
+}
+
+inline std::unique_ptr<Aplicacion> Crea_Aplicacion(const Carpeta_Temporal& c) {
+  return std::make_unique<Aplicacion>(Entorno_Banco(c));
 }
 
 // A fresh widget page of the editor's kind on the widget canvas, holding

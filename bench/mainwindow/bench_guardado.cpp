@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Aplicacion_Banco.h"
 #include "Carpeta_Temporal.h"
 #include "Cp1252.h"
 #include "mainwindow/Guardado.h"
@@ -83,14 +84,7 @@ void BM_Miniatura(benchmark::State& state) {
     state.SkipWithError("the document could not be written");
     return;
   }
-  Entorno e;
-#ifdef PX_FONTSPX15_DIR
-  e.Carpeta_Programa = PX_FONTSPX15_DIR;  // the font library, so texts are drawn
-#else
-  e.Carpeta_Programa = temporal.ruta;
-#endif
-  e.Carpeta_Datos = temporal.ruta;
-  e.Archivo_Ajustes = temporal.ruta / "Pictaro15.ini";
+  const Entorno e = bench::Entorno_Banco(temporal);
   const fs::path png = temporal.ruta / "miniatura.png";
   Linea_Comandos linea;
   linea.modo = std::u16string(kModoMiniatura);
