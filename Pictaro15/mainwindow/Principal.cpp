@@ -232,6 +232,8 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
   rejilla->addWidget(barra_v_, 0, 1);
   rejilla->addWidget(barra_h_, 1, 0);
   auto* posiciones = new QHBoxLayout;
+  // A small gap keeps the boxes apart from the canvas of the same blue.
+  posiciones->setContentsMargins(0, 3, 0, 0);
   posiciones->addStretch(1);
   for (int i = 0; i < 2; ++i) {
     auto* lb = new QLineEdit(centro);
