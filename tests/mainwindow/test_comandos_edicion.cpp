@@ -127,6 +127,25 @@ TEST(Apilado, EntitiesToBackAndFrontWhicheverWasSelectedFirst) {
   }
 }
 
+TEST(Apilado, AFilledCylinderStaysOnePair) {
+  for (const char* orden : {"mnuFondo", "mnuFrente"}) {
+    SCOPED_TRACE(orden);
+    Banco_Pagina p(5);
+    // Records 3 and 4 are the two parts of one filled cylinder, selected together.
+    for (int16_t k : {3, 4}) {
+      p.a.modelo.Lista_Entidades[k].Tipo = 15;
+      p.a.modelo.Lista_Entidades[k].Tamano = static_cast<int16_t>(k - 2);
+    }
+    p.Marca({3, 4});
+    p.a.Comandos.Ejecuta(orden);
+    const bool fondo = std::string(orden) == "mnuFondo";
+    EXPECT_EQ(p.Orden(), fondo ? (std::vector<int16_t>{3, 4, 1, 2, 5}) : (std::vector<int16_t>{1, 2, 5, 3, 4}));
+    const int32_t primera = fondo ? 1 : 4;
+    EXPECT_EQ(p.a.modelo.Lista_Entidades[primera].Tamano, 1);
+    EXPECT_EQ(p.a.modelo.Lista_Entidades[primera + 1].Tamano, 2);
+  }
+}
+
 TEST(Apilado, NothingSelectedKeepsTheOrderButIsAnEdit) {
   Banco_Pagina p(3);
   p.a.Comandos.Ejecuta("mnuFrente");
