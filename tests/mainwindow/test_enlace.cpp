@@ -96,6 +96,10 @@ TEST_F(Enlace, CoreStatesReachItemsAndButtons) {
   app.modelo.Seleccion_Entidades.clear();
   app.servicios().ventana->Actualiza_Menus();
   EXPECT_FALSE(w.Boton("Borrar")->isEnabled());
+  // The canvas editing refreshes them for the canvas it names.
+  app.servicios().ventana->Actualiza_Menus_Lienzo(app.PicDWG);
+  EXPECT_TRUE(w.Boton("IDWidget")->isEnabled());
+  EXPECT_FALSE(w.Boton("AyDibujo")->isEnabled());
 
   app.Controles().Habilita_Menu("mnuCalculadora", false);
   EXPECT_FALSE(w.Item("mnuCalculadora")->isEnabled());
