@@ -472,7 +472,9 @@ TEST(Emergente, EachItemLeavesWhatItsTwinLeaves) {
     const Huella gemelo = huella(g.item);
     EXPECT_EQ(huella(g.emergente), gemelo);
     // The twin ends a drawing in progress first (cut, copy and paste once registered).
-    if (!gemelo.llamadas.empty()) EXPECT_EQ(gemelo.llamadas.front(), "Cancela_Dibujo_Pendiente");
+    if (!gemelo.llamadas.empty()) {
+      EXPECT_EQ(gemelo.llamadas.front(), "Cancela_Dibujo_Pendiente");
+    }
   }
 }
 
