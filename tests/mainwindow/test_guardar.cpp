@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
@@ -563,6 +564,29 @@ TEST(Guardar, CtrlGInTheWindowWritesThePage) {
                                                app.modelo.Registro_Pagina_PAN, app.Modo_Colores_Archivo));
   EXPECT_EQ(v.windowTitle(), "PICTARO 15 -- 007.PAN");
   EXPECT_TRUE(app.Documento_Guardado());
+}
+
+TEST(Guardar, TheQtDialogInSaveMode) {
+  Peticion_Dialogo p;
+  p.config = Configura_Dialogo_Archivo(1, u"/a/010.pan", true, 10000);
+  p.carpeta = fs::temp_directory_path();
+  p.nombre = u"010.pan";
+  p.guardar = true;
+  auto d = Servicios_Apertura_Qt::Construye(p, nullptr);
+  EXPECT_EQ(d->windowTitle(), "Save as...");
+  EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+  EXPECT_TRUE(d->defaultSuffix().isEmpty());
+  ASSERT_EQ(d->nameFilters().size(), 3);
+  EXPECT_EQ(d->selectedNameFilter().toStdU16String(), p.config.filtros[0].descripcion);
+  d->resize(700, 450);
+  d->grab().save(QString::fromStdString((fs::path(PX_TEST_OUTPUT_DIR) / "dialogo_guardar.png").string()));
+  d->selectNameFilter(d->nameFilters()[1]);
+  d->selectFile("12");
+  const Respuesta_Dialogo r = Servicios_Apertura_Qt::Respuesta(*d, p);
+  EXPECT_EQ(r.indice, 2);
+  EXPECT_TRUE(r.nombre.ends_with(u"/12"));
 }
 
 // ---- Pictures of the canvas -----------------------------------------------------
