@@ -132,7 +132,13 @@ class GridView {
   virtual void SetEnabled(bool /*enabled*/) {}
   // Background and text colour of the headers, tabs, description pane and record toolbar.
   virtual void SetColors(OLE_COLOR /*back*/, OLE_COLOR /*fore*/) {}
-  // A printable key typed on the rows: the editor gets the focus, then the key again.
+  // --- editors ---
+  // The row area's window as editors know it (their `init` and parent); null: none.
+  virtual void* TreeWindowHandle() { return nullptr; }
+  // An editor's window becomes a child of the row area when it is not one (null: nothing).
+  virtual void AdoptEditorWindow(void* /*window*/) {}
+  // The editor's window gets the keyboard focus (a printable key typed on the
+  // rows, or the editor opened on request).
   virtual void FocusEditor(const std::shared_ptr<CEditor>& /*editor*/) {}
   virtual void ReplayKey(int16_t /*keyCode*/) {}
 };

@@ -36,6 +36,7 @@ int32_t PropertyGridCore::ColumnFromPoint(int32_t x) const {
 
 void PropertyGridCore::OnMouse(GridWindow window, int32_t kind, int16_t button, int16_t shift, int32_t xPx,
                                int32_t yPx) {
+  AtInputBoundary([&] {
   const int16_t mode = ScaleMode(window);
   const float x = static_cast<float>(FromPx(xPx, mode, Axis::Horizontal));
   const float y = static_cast<float>(FromPx(yPx, mode, Axis::Vertical));
@@ -90,24 +91,30 @@ void PropertyGridCore::OnMouse(GridWindow window, int32_t kind, int16_t button, 
       return;
   }
   RaiseMouseEvent(window, button, shift, x, y, mode, kind, hit);
+  });
 }
 
+// The handlers of the windows' clicks: an error of any step leaves the grid idle and is reported.
 void PropertyGridCore::OnClick(GridWindow window, int32_t x, int32_t y) {
-  if (window == GridWindow::TreeContainer)
-    OnTreeClick(x, y);
-  else if (window == GridWindow::NameHeader)
-    OnHeaderClick(true);
-  else if (window == GridWindow::ValueHeader)
-    OnHeaderClick(false);
+  AtInputBoundary([&] {
+    if (window == GridWindow::TreeContainer)
+      OnTreeClick(x, y);
+    else if (window == GridWindow::NameHeader)
+      OnHeaderClick(true);
+    else if (window == GridWindow::ValueHeader)
+      OnHeaderClick(false);
+  });
 }
 
 void PropertyGridCore::OnDblClick(GridWindow window, int32_t x, int32_t y) {
-  if (window == GridWindow::TreeContainer)
-    OnTreeDblClick(x, y);
-  else if (window == GridWindow::Background)
-    containerSplitter_.ContainerDblClick();
-  else if (window == GridWindow::HeaderContainer)
-    headerSplitter_.ContainerDblClick();
+  AtInputBoundary([&] {
+    if (window == GridWindow::TreeContainer)
+      OnTreeDblClick(x, y);
+    else if (window == GridWindow::Background)
+      containerSplitter_.ContainerDblClick();
+    else if (window == GridWindow::HeaderContainer)
+      headerSplitter_.ContainerDblClick();
+  });
 }
 
 void PropertyGridCore::OnTabsLostFocus() {
@@ -153,7 +160,7 @@ void PropertyGridCore::OnTreeDblClick(int32_t x, int32_t y) {
   const CNodeRef row = NodeFromPoint(static_cast<float>(x), static_cast<float>(y));
   if (!row) return;
   Guarded([&] { row->SetExpanded(!row->Expanded()); });
-  if (!row->IsCategory() && activeEditor_) Guarded([&] { OpenEditor(false); });
+  if (!row->IsCategory() && activeEditor_) OpenEditor(false);
 }
 
 void PropertyGridCore::OnHeaderClick(bool nameHeader) {

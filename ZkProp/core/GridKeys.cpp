@@ -34,6 +34,10 @@ void PropertyGridCore::OpenEditorFromKeys() {
 }
 
 void PropertyGridCore::OnTreeKeyDown(int16_t& keyCode, int16_t& shift) {
+  AtInputBoundary([&] { TreeKeyDown(keyCode, shift); });
+}
+
+void PropertyGridCore::TreeKeyDown(int16_t& keyCode, int16_t& shift) {
   const CNodeRef row = selectedNode_;
   if (!row) {
     // The first key only selects the first row.

@@ -116,4 +116,13 @@ void PropertyGridCore::Guarded(F&& step) {
   }
 }
 
+template <class F>
+void PropertyGridCore::AtInputBoundary(F&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    ReportInputError(e);
+  }
+}
+
 }  // namespace zkprop

@@ -16,6 +16,7 @@ PropertyGridCore::PropertyGridCore(ZkPropertyListEvents* events, GridView* view,
     : events_(events), view_(view), messageBox_(messageBox) {
   font_ = StdFont::Create();
   workFont_ = StdFont::Create();
+  editorFont_ = StdFont::Create();
   for (auto& b : recordButtons_) b = std::make_shared<CButton>();
   MakeWindows();
   // A change of the font object's attributes re-applies it.
@@ -37,6 +38,7 @@ void PropertyGridCore::InitControl() {
   alphabeticNodes_.init(OwnerLink(), 1);
   categorizedNodes_.init(OwnerLink(), 1);
   nodes_ = &alphabeticNodes_;
+  CreateInternalEditors();
   CalcRowHeight();
   InitWindows();
   m_bRecordNumberShown = true;
@@ -93,8 +95,6 @@ void PropertyGridCore::SetActiveView(int32_t view) {
   }
   if (events_) events_->ActiveViewChanged();
 }
-
-std::u16string PropertyGridCore::GetEditorParam(int32_t, std::u16string_view) { return u""; }
 
 // ---- error display ----
 

@@ -4,6 +4,7 @@
 // editor layer overrides the editor operations.
 #pragma once
 #include <array>
+#include <exception>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "CSplitter.h"
 #include "CNodes.h"
 #include "CProperties.h"
+#include "Editors.h"
 #include "GridEnums.h"
 #include "GridEvents.h"
 #include "GridOwner.h"
@@ -67,7 +69,7 @@ struct GridSettings {
   int32_t InspectionDepth = 1;
 };
 
-class PropertyGridCore : public GridOwner {
+class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
  public:
   // events, view and the message box may be null (nothing is told, shown or repainted).
   PropertyGridCore(ZkPropertyListEvents* events, GridView* view, px::MessageBoxHost* messageBox);
@@ -124,6 +126,8 @@ class PropertyGridCore : public GridOwner {
   // --- the host's site (notices, ambient values, the log) and the help opener; null: none ---
   void SetSite(px::automation::ControlSite* site) { site_ = site; }
   void SetHelpOpener(px::HelpOpener* opener) { helpOpener_ = opener; }
+  // The message box of the error display (null: none is shown).
+  void SetMessageBox(px::MessageBoxHost* box) { messageBox_ = box; }
 
   // ===== the control's public interface, in slot order (dispatch identifiers in comments) =====
   int32_t ActiveView() const { return settings_.ActiveView; }                       // 0x68030028
@@ -188,8 +192,9 @@ class PropertyGridCore : public GridOwner {
   void LetPropertyBackColor(OLE_COLOR colour);  // 0x6803000C
   void LetPropertyForeColor(OLE_COLOR colour);  // 0x6803000B
   void Refresh();                               // 0x6003009E
-  // 0x6003009F: a host editor under "CUSTOM_" + key (the editor layer).
-  virtual bool RegisterEditor(std::u16string_view /*key*/, const CEditorRef& /*editor*/) { return false; }
+  // 0x6003009F: a host editor under "CUSTOM_" + key: init with the row area, hidden;
+  // True when registered, False for a null editor (nothing changes).
+  virtual bool RegisterEditor(std::u16string_view key, const CEditorRef& editor);
   // SelectedProperty get is above (0x6803000A).
   void SetSelectedProperty(const CPropertyRef& property);
   bool ShowDescription() const { return settings_.ShowDescription; }  // 0x68030009
@@ -206,12 +211,14 @@ class PropertyGridCore : public GridOwner {
   void LetSortOrder(int32_t order);
   int32_t TreeStyle() const { return settings_.TreeStyle; }  // 0x68030003
   void LetTreeStyle(int32_t style);
-  virtual void UnRegisterEditor(std::u16string_view /*key*/) {}  // 0x600300A0
+  // 0x600300A0: commits and closes the active editor, then forgets "CUSTOM_" + key.
+  virtual void UnRegisterEditor(std::u16string_view key);
   const std::u16string& ValueCaption() const { return settings_.ValueCaption; }  // 0x68030002
   void LetValueCaption(std::u16string_view caption);
-  // 0x6003011F, 0x60030120 (GetEditorParam below), 0x60030121: the editor layer's.
-  virtual void SetEditorParam(int32_t /*editorType*/, std::u16string_view /*name*/, std::u16string_view /*value*/) {}
-  virtual void RemoveEditorParam(int32_t /*editorType*/, std::u16string_view /*name*/) {}
+  // 0x6003011F, 0x60030120 (GetEditorParam below), 0x60030121: parameters for every
+  // property of an editor type, under "EDPARAM_" + upper-case trimmed name + "_" + type.
+  virtual void SetEditorParam(int32_t editorType, std::u16string_view name, std::u16string_view value);
+  virtual void RemoveEditorParam(int32_t editorType, std::u16string_view name);
   OLE_COLOR ReadOnlyPropertyColor() const { return settings_.ReadOnlyPropertyColor; }  // 0x68030126
   void LetReadOnlyPropertyColor(OLE_COLOR colour);
   virtual px::automation::ObjectRef Recordset() const { return nullptr; }  // 0x68030124
@@ -225,8 +232,9 @@ class PropertyGridCore : public GridOwner {
   void LetInspectionDepth(int32_t depth) { settings_.InspectionDepth = depth <= 0 ? 1 : depth; }
   float ColumnDividerPosition() const { return headerSplitter_.SplitterLocation(); }  // 0x680301D2
   void LetColumnDividerPosition(float position);
-  // 0x60030288: selects the property and opens its editor (the editor layer).
-  virtual void StartPropertyEdit(const CPropertyRef& /*property*/) {}
+  // 0x60030288: selects the property and opens its editor (errors reach the caller
+  // with the grid left idle).
+  virtual void StartPropertyEdit(const CPropertyRef& property);
   float DescriptionPaneHeight() const;  // 0x6803028D
   void LetDescriptionPaneHeight(float height);
   std::u16string Version() const;  // 0x6803028E
@@ -368,28 +376,50 @@ class PropertyGridCore : public GridOwner {
   // The date editor's calendar closed.
   void DateEditorClosedUp();
 
-  // --- editor operations (the editor layer fills them) ---
-  virtual void ActivateEditor() {}
-  virtual void OpenEditor(bool /*dropDown*/) {}
-  virtual void LoadEditorValue(const CPropertyRef& /*property*/, const CEditorRef& /*editor*/) {}
-  // The editors take the control font; until the editor layer gives its body the
-  // rows are measured and laid out again.
-  virtual void UpdateEditorFonts() {
-    CalcRowHeight();
-    LayoutControl();
-  }
-  virtual bool IsTextEditor(const CEditorRef& /*editor*/) const { return false; }
+  // --- the editing session (GridEditing.cpp) ---
+  // The built-in editors from the factory (null: every type gets a CEditorDefault);
+  // set before InitControl.
+  void SetEditorFactory(EditorFactory* factory) { editorFactory_ = factory; }
+  // Called by InitControl: a new collection with the built-in editors, each
+  // init with the row area and hidden.
+  void CreateInternalEditors();
+  // The editor of the selected row over its value cell.
+  virtual void ActivateEditor();
+  // The active editor gets the focus and its class's action.
+  virtual void OpenEditor(bool dropDown);
+  // Writes the property's value into the editor; False when it does not suit the editor type.
+  virtual bool LoadEditorValue(const CPropertyRef& property, const CEditorRef& editor);
+  // Whether the property's value suits its editor type.
+  bool IsPropertyValueValid(const CPropertyRef& property) const;
+  // A Null value while a recordset is bound is judged by its field (the recordset layer).
+  virtual bool IsNullValueValid(const CPropertyRef& /*property*/) const { return true; }
+  // A commit (cancel False) or cancel (True) reported by an editor; ignored from
+  // any editor that is not the active one.
+  void EndEdit(CEditor* editor, bool cancel);
+  // The header and row heights after a font change, and the active editor's font.
+  virtual void UpdateEditorFonts();
+  // The grid's one listener, handed to every editor in Reset.
+  CEditorListener& EditListener() { return editListener_; }
+  // The font given to editors: the control font with the edit row's bold and italic.
+  const px::automation::StdFontRef& EditorFont() const { return editorFont_; }
+  // An error met in a mouse or key handler: the grid goes idle (the active
+  // editor hidden and dropped) and the error is reported.
+  void ReportInputError(const std::exception& error);
+  // The editor's class name ("" for a host editor or none).
+  static std::u16string_view EditorClassOf(const CEditorRef& editor);
+  virtual bool IsTextEditor(const CEditorRef& editor) const;
   // The recordset: loaded or not, and a move to the previous or next record.
   virtual bool HasRecordset() const { return false; }
   virtual void MoveRecord(bool /*next*/) {}
-  virtual bool IsColorEditor(const CEditorRef& /*editor*/) const { return false; }
-  virtual bool IsDateEditor(const CEditorRef& /*editor*/) const { return false; }
+  virtual bool IsColorEditor(const CEditorRef& editor) const;
+  virtual bool IsDateEditor(const CEditorRef& editor) const;
   // The recordset write-back of a changed value (no recordset here).
   virtual void WriteToRecordset(const CPropertyRef& /*property*/) {}
 
   // --- GridOwner ---
   OLE_COLOR PropertyBackColor() const override { return settings_.PropertyBackColor; }
   OLE_COLOR PropertyForeColor() const override { return settings_.PropertyForeColor; }
+  // Also the control's 0x60030120: "" when not set; a blank name raises 0x80040003.
   std::u16string GetEditorParam(int32_t editorType, std::u16string_view name) override;
   CProperties* Properties() override { return &properties_; }
   void PropertyChanged(const CPropertyRef& property) override;
@@ -440,6 +470,17 @@ class PropertyGridCore : public GridOwner {
  private:
   template <class F>
   void Guarded(F&& step);
+  // A mouse or key handler's body: nothing escapes (ReportInputError).
+  template <class F>
+  void AtInputBoundary(F&& body);
+  // CEditorListenerEvents
+  void CommitEdit(CEditor* editor) override { EndEdit(editor, false); }
+  void CancelEdit(CEditor* editor) override { EndEdit(editor, true); }
+  void ReportEditorError(int32_t number, const char16_t* description);
+  // The error display for any error (one that is not an automation error as number 0).
+  void ReportException(const std::exception& error);
+  void StoreEditorValue(const CNodeRef& row, const CEditorRef& editor);
+  void TreeKeyDown(int16_t& keyCode, int16_t& shift);
   bool CompareNodes(const CNodeRef& first, const CNodeRef& second, int32_t order, bool nameButtonClicked);
   void SortLevel(const CNodeRef& parent, int32_t order, bool nameButtonClicked);
   void ForgetRowsThatLeft();
@@ -479,6 +520,9 @@ class PropertyGridCore : public GridOwner {
   px::automation::PictureRef picture_;
   EditorMap editors_;
   ParamMap editorParams_;
+  EditorFactory* editorFactory_ = nullptr;
+  px::automation::StdFontRef editorFont_;
+  CEditorListener editListener_{this};
   bool released_ = false;
 
   GridMetrics* metrics_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include "DrawText.h"
 #include "GdiPainter.h"
+#include "InternalEditors.h"
 #include "KeyCodes.h"
 #include "QtAutomation.h"
 #include "automation/AutomationError.h"
@@ -237,6 +238,8 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
   core_->SetMetrics(static_cast<GridMetrics*>(this));
   tipAdapter_ = std::make_unique<TipAdapter>(*this);
   core_->SetTooltip(tipAdapter_.get());
+  internalEditors_ = std::make_unique<InternalEditors>(*this);
+  core_->SetEditorFactory(internalEditors_.get());
   tooltip_.SetListener(static_cast<CTooltipListener*>(this));
   tooltip_.init(tree);
   tooltip_.AddTool(1, false, 0, 0, 0, 0, QString());
@@ -263,8 +266,10 @@ ZkPropertyList::~ZkPropertyList() {
   }
   core_->SetMetrics(nullptr);
   core_->SetTooltip(nullptr);
+  core_->SetEditorFactory(nullptr);
   tipAdapter_.reset();
   core_.reset();
+  internalEditors_.reset();
 }
 
 void ZkPropertyList::SetSite(px::automation::ControlSite* site) {
@@ -315,6 +320,16 @@ void ZkPropertyList::Guard(const std::function<void()>& step) {
     Log(u"ZkPropertyList: " + e.description());
   } catch (const std::exception& e) {
     Log(u"ZkPropertyList: " + px::ui::ToU16(QString::fromUtf8(e.what())));
+  } catch (...) {
+    Log(u"ZkPropertyList: unknown error");
+  }
+}
+
+void ZkPropertyList::GuardInput(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    if (core_) core_->ReportInputError(e);
   } catch (...) {
     Log(u"ZkPropertyList: unknown error");
   }
@@ -482,22 +497,22 @@ void ZkPropertyList::ChildMouse(GridWindow window, QMouseEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
       afterDoubleClick_ = false;
-      Guard([&] { core_->OnMouse(window, 0, ButtonOf(e->button()), shift, p.x(), p.y()); });
+      GuardInput([&] { core_->OnMouse(window, 0, ButtonOf(e->button()), shift, p.x(), p.y()); });
       break;
     case QEvent::MouseMove:
-      Guard([&] { core_->OnMouse(window, 1, ButtonsOf(e->buttons()), shift, p.x(), p.y()); });
+      GuardInput([&] { core_->OnMouse(window, 1, ButtonsOf(e->buttons()), shift, p.x(), p.y()); });
       break;
     case QEvent::MouseButtonRelease: {
       const int16_t b = ButtonOf(e->button());
-      Guard([&] { core_->OnMouse(window, 2, b, shift, p.x(), p.y()); });
+      GuardInput([&] { core_->OnMouse(window, 2, b, shift, p.x(), p.y()); });
       // The release of a double click's second press ends it without another click.
-      if (!afterDoubleClick_ && (b == 1 || b == 2)) Guard([&] { core_->OnClick(window, p.x(), p.y()); });
+      if (!afterDoubleClick_ && (b == 1 || b == 2)) GuardInput([&] { core_->OnClick(window, p.x(), p.y()); });
       afterDoubleClick_ = false;
       break;
     }
     case QEvent::MouseButtonDblClick:
       afterDoubleClick_ = true;
-      if (e->button() == Qt::LeftButton) Guard([&] { core_->OnDblClick(window, p.x(), p.y()); });
+      if (e->button() == Qt::LeftButton) GuardInput([&] { core_->OnDblClick(window, p.x(), p.y()); });
       break;
     default:
       break;
@@ -536,7 +551,7 @@ bool ZkPropertyList::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
       if (watched == TreeWindow()) {
         const auto* w = static_cast<QWheelEvent*>(event);
-        Guard([&] { core_->OnMouseWheel(w->angleDelta().y()); });
+        GuardInput([&] { core_->OnMouseWheel(w->angleDelta().y()); });
         return true;
       }
       return false;
@@ -553,13 +568,13 @@ bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
   int16_t shift = original.shift;
   if (code != 0) {
     if (press)
-      Guard([&] { relay_->KeyDown(code, shift); });
+      GuardInput([&] { relay_->KeyDown(code, shift); });
     else
-      Guard([&] { relay_->KeyUp(code, shift); });
+      GuardInput([&] { relay_->KeyUp(code, shift); });
   }
   const int16_t typed = press ? px::ui::KeyAsciiOf(*event) : 0;
   int16_t ascii = typed;
-  if (ascii != 0) Guard([&] { relay_->KeyPress(ascii); });
+  if (ascii != 0) GuardInput([&] { relay_->KeyPress(ascii); });
   // The control's own keys: access keys of the tab captions, then the rows' or the tab strip's keys.
   if (press && code != 0 && (code != original.code || shift != original.shift || ascii == typed)) {
     const bool tree = target == TreeWindow();
@@ -568,14 +583,14 @@ bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
     bool handled = false;
     if ((shift & px::ui::kAltMask) && !(shift & px::ui::kCtrlMask) && core_->settings().ShowTabs &&
         code >= 'A' && code <= 'Z' && core_->AccessKeys().find(char16_t(code)) != std::u16string::npos) {
-      Guard([&] { core_->OnAccessKeyPress(code); });
+      GuardInput([&] { core_->OnAccessKeyPress(code); });
       handled = true;
     } else if (tabs && core_->m_bTabsFocused) {
-      Guard([&] { core_->OnTabKeyDown(code, shift); });
+      GuardInput([&] { core_->OnTabKeyDown(code, shift); });
       handled = true;
     } else if (tree) {
       int16_t k = code, sh = shift;
-      Guard([&] { core_->OnTreeKeyDown(k, sh); });
+      GuardInput([&] { core_->OnTreeKeyDown(k, sh); });
       handled = true;
     }
     keyText_.clear();
@@ -606,6 +621,11 @@ bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
   QCoreApplication::sendEvent(target, &replacement);
   forwarding_ = was;
   return true;
+}
+
+void ZkPropertyList::AdoptEditorWindow(void* window) {
+  auto* w = static_cast<QWidget*>(window);
+  if (w && w->parentWidget() != TreeWindow()) w->setParent(TreeWindow());
 }
 
 void ZkPropertyList::FocusEditor(const std::shared_ptr<CEditor>& editor) {

@@ -116,7 +116,10 @@ class Grid : public PropertyGridCore {
     return true;
   }
   void UpdateVisibleNodes() override { ++relayouts; }
-  void LoadEditorValue(const CPropertyRef& p, const CEditorRef&) override { host.log.push_back("Load " + NameOf(p)); }
+  bool LoadEditorValue(const CPropertyRef& p, const CEditorRef&) override {
+    host.log.push_back("Load " + NameOf(p));
+    return true;
+  }
   CPropertyRef Add(const char16_t* name, const char16_t* category = u"", Variant v = 1, bool readOnly = false) {
     return Properties()->AddProperty(nullptr, name, v, category, u"", nullptr, true, zkTextEditor, u"", readOnly);
   }

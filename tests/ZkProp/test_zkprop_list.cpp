@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "WidgetEditor.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace {
@@ -208,11 +209,15 @@ TEST_F(GridTest, MouseEventsCarryTheHitItemAndFollowTheClickOrder) {
                                                 "CategoryCollapsing", "MouseUp 1"}));
   EXPECT_FALSE(cat->Expanded());
 
-  // A host handler that fails is caught in the event handler and logged through the site.
+  // A host handler that fails is caught in the event handler and reported once.
+  px::ScriptedMessageBox box;
+  grid->SetMessageBox(&box);
   host.throwOnDown = true;
   Send(tree, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
   Send(tree, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-  EXPECT_FALSE(site.lines.empty());
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].title, u"ZkProp");
+  EXPECT_NE(box.shown[0].prompt.find(u"host failed"), std::u16string::npos);
 }
 
 TEST_F(GridTest, HostKeyHandlersReachEditorsParentedLater) {
@@ -309,6 +314,40 @@ TEST_F(GridTest, ClippedCellsShowTheirFullTextInPlace) {
   Send(tree, QEvent::MouseMove, in + QPoint(1, 0), Qt::NoButton, Qt::NoButton);
   QTest::qWait(120);
   EXPECT_FALSE(tip->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, ARegisteredEditorsWindowTakesTheValueCellAndTheFocusOnF4) {
+  auto editor = std::make_shared<zkprop::testing::WidgetEditor>();
+  ASSERT_TRUE(core().RegisterEditor(u"W", editor));
+  EXPECT_EQ(editor->calls, std::vector<std::string>{"init"});
+  EXPECT_FALSE(editor->widget()->isVisible());
+  CPropertyRef a = core().Properties()->Add2(u"A", Variant(u"x"), u"", u"", nullptr, true, zkCustomEditor, u"W");
+  Add(u"B");
+  top.activateWindow();
+  grid->TreeWindow()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return grid->TreeWindow()->hasFocus(); }, 1000));
+
+  const px::gdi::Rect v = Row(a)->GetValueRect();
+  QTest::mouseClick(grid->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(v.left + 5, (v.top + v.bottom) / 2));
+  QWidget* w = editor->widget();
+  EXPECT_EQ(core().ActiveEditor(), editor);
+  EXPECT_EQ(w->parentWidget(), grid->TreeWindow());
+  EXPECT_TRUE(w->isVisible());
+  // Pixels: the cell without its top pixel (no grid lines) and without its bottom one.
+  EXPECT_EQ(w->geometry(), QRect(v.left, v.top + 1, v.right - v.left, v.bottom - 1 - (v.top + 1)));
+  EXPECT_TRUE(grid->TreeWindow()->hasFocus());
+
+  QTest::keyClick(grid->TreeWindow(), Qt::Key_F4);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->hasFocus(); }, 1000));
+
+  // Another row closes it.
+  QTest::keyClick(grid->TreeWindow(), Qt::Key_Down);
+  EXPECT_EQ(core().SelectedProperty()->Name(), u"B");
+  EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace

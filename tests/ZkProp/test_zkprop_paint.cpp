@@ -147,7 +147,9 @@ TEST_F(PaintTest, SelectedAndReadOnlyRowsTakeTheirColours) {
   QImage img = Tree("selected");
   const Rect n = core().GetCellRect(*Row(p), 1), v = core().GetCellRect(*Row(p), 2);
   EXPECT_EQ(At(img, n, 5, 2), Rgb(0, 120, 215));
-  EXPECT_EQ(At(img, v, 30, 2), Rgb(0, 120, 215));
+  // The value cell under the editor the selection opened keeps the rows' colour.
+  ASSERT_TRUE(core().ActiveEditor());
+  EXPECT_EQ(At(img, v, 30, 2), px::ui::ToQColor(core().settings().PropertyBackColor).rgb());
 
   p->SetReadOnly(true);
   img = Tree("readonly");

@@ -22,6 +22,7 @@
 #include "mainwindow/Tabla_Menus.h"
 #include "gdi/Canvas.h"
 #include "zkprop/ZkPropertyList.h"
+#include "../ZkProp/WidgetEditor.h"
 
 namespace pic {
 namespace {
@@ -398,6 +399,43 @@ TEST_F(Ventana, BothGridsStandInTheirPlacesWithTheirSavedSettings) {
     QApplication::processEvents();
     w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/principal_grids.png"));
   }
+}
+
+}  // namespace
+}  // namespace pic
+
+namespace pic {
+namespace {
+
+TEST_F(Ventana, ARowOfThePageGridOpensItsRegisteredEditorOverTheValueCell) {
+  zkprop::ZkPropertyList* page = w.Control_VProp();
+  ASSERT_TRUE(page);
+  auto editor = std::make_shared<zkprop::testing::WidgetEditor>();
+  ASSERT_TRUE(page->core().RegisterEditor(u"W", editor));
+  zkprop::CPropertyRef p = page->core().Properties()->Add2(u"Ancho", zkprop::Variant(u"3"), u"", u"", nullptr,
+                                                           true, zkprop::zkCustomEditor, u"W");
+  w.resize(1000, 700);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.activateWindow();
+  page->TreeWindow()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page->TreeWindow()->hasFocus(); }, 1000));
+
+  const zkprop::CNodeRef row = page->core().Nodes().Item(p->InternalKey(), zkprop::kPropertyRow);
+  ASSERT_TRUE(row);
+  const px::gdi::Rect v = row->GetValueRect();
+  QTest::mouseClick(page->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(v.left + 5, (v.top + v.bottom) / 2));
+  QWidget* box = editor->widget();
+  EXPECT_EQ(page->core().ActiveEditor(), editor);
+  EXPECT_EQ(box->parentWidget(), page->TreeWindow());
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->geometry().left(), v.left);
+  EXPECT_EQ(box->geometry().right(), v.right - 1);
+  EXPECT_TRUE(page->TreeWindow()->hasFocus());
+  QTest::keyClick(page->TreeWindow(), Qt::Key_F4);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }, 1000));
+  page->core().SelectNode(nullptr);
+  page->core().UnRegisterEditor(u"W");
 }
 
 }  // namespace

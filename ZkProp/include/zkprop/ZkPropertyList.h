@@ -38,6 +38,8 @@ class ZkPropertyList : public QWidget,
   const PropertyGridCore& core() const { return *core_; }
   void SetEvents(ZkPropertyListEvents* listener) { listener_ = listener; }
   void SetSite(px::automation::ControlSite* site);
+  // The error display's message box; null gives back the control's own.
+  void SetMessageBox(px::MessageBoxHost* box) { core_->SetMessageBox(box ? box : &messageBox_); }
   // The host's ambient "ScaleUnits" changed.
   void AmbientChanged(std::u16string_view name);
   // The control's font (a copy of the given one) and its changed notifications.
@@ -76,6 +78,7 @@ class ZkPropertyList : public QWidget,
   class ChildWindow;
   class TipAdapter;
   class TreeFrame;
+  class InternalEditors;
 
   // GridView
   void InvalidateRect(const px::gdi::Rect& rect) override;
@@ -98,6 +101,8 @@ class ZkPropertyList : public QWidget,
   void SetFrame(int32_t appearance, int32_t borderStyle) override;
   void SetEnabled(bool enabled) override { setEnabled(enabled); }
   void SetColors(px::automation::OLE_COLOR, px::automation::OLE_COLOR) override { Refresh(); }
+  void* TreeWindowHandle() override { return TreeWindow(); }
+  void AdoptEditorWindow(void* window) override;
   void FocusEditor(const std::shared_ptr<CEditor>& editor) override;
   void ReplayKey(int16_t keyCode) override;
   // GridMetrics
@@ -135,12 +140,16 @@ class ZkPropertyList : public QWidget,
   void FocusChanged(QWidget* old, QWidget* now);
   // Runs a step of the core from an event handler: nothing escapes, errors go to the site's log.
   void Guard(const std::function<void()>& step);
+  // The same for a step of a mouse or key handler: an error leaves the grid idle and is reported.
+  void GuardInput(const std::function<void()>& step);
   void Log(const std::u16string& line) const;
 
   px::automation::ControlSite* site_ = nullptr;
   ZkPropertyListEvents* listener_ = nullptr;
   std::unique_ptr<Relay> relay_;
   std::unique_ptr<GridTooltip> tipAdapter_;
+  // The built-in editors and the windows they work on (InternalEditors.cpp).
+  std::unique_ptr<InternalEditors> internalEditors_;
   QString keyText_;  // the text of the key being handled, for its replay
   px::QtMessageBoxHost messageBox_;
   std::unique_ptr<PropertyGridCore> core_;

@@ -1,0 +1,7 @@
+#include "InternalEditors.h"
+
+namespace zkprop {
+
+CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t /*editorType*/) { return nullptr; }
+
+}  // namespace zkprop

@@ -1,0 +1,20 @@
+// The grid's built-in editors as the Qt control makes them: the windows of the
+// grid they work on (children of the row area) and the editor objects the core
+// asks for while it starts. Each editor type fills its case of the factory.
+#pragma once
+#include "Editors.h"
+#include "zkprop/ZkPropertyList.h"
+
+namespace zkprop {
+
+class ZkPropertyList::InternalEditors final : public EditorFactory {
+ public:
+  explicit InternalEditors(ZkPropertyList& grid) : grid_(grid) {}
+  // Null for a type whose editor is not built: the core gives it the do-nothing editor.
+  CEditorRef CreateInternalEditor(int32_t editorType) override;
+
+ private:
+  [[maybe_unused]] ZkPropertyList& grid_;
+};
+
+}  // namespace zkprop
