@@ -365,7 +365,8 @@ TEST_F(PaintTest, BackgroundPictureByLayout) {
   const int x = va.right - 4, y = va.top + 1;
   EXPECT_EQ(img.pixel(x, y), TileColour(x % 3, y % 5));
   EXPECT_EQ(At(img, nb, 1, 1), Rgb(0, 120, 215));
-  EXPECT_EQ(img.pixel(x, nb.top + 1), Rgb(0, 120, 215));
+  // The selected row's value cell lies under the editor the selection opened: the rows' colour.
+  EXPECT_EQ(img.pixel(x, nb.top + 1), px::ui::ToQColor(core().settings().PropertyBackColor).rgb());
 
   // Centred on the work area, the rest in the background colour.
   core().LetPictureLayout(zkPictureCentered);
