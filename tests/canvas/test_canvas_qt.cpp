@@ -299,6 +299,7 @@ TEST_F(LienzoQt, GridForcedCoordinatesAndSmartSelectionThroughTheWindow) {
   EXPECT_TRUE(enlace.Rejilla_Visible());
   EXPECT_TRUE(w.Item("mnuForzCoor")->isEnabled());
   w.Al_Panel("forzcor");
+  w.grab().save(QStringLiteral(PX_TEST_OUTPUT_DIR "/principal_rejilla.png"));
   EXPECT_TRUE(w.Marcado("mnuForzCoor"));
   EXPECT_TRUE(enlace.Coordenadas_Forzadas());
   // Forced coordinates snap the boxes to the grid (16).
