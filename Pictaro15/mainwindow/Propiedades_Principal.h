@@ -1,9 +1,13 @@
 // The entity properties as the main window serves them: the page grid VProp
 // filled from the page model into the window's grid control, with the caption
-// of LbPropiedades; the palette popup is still the provisional one.
+// of LbPropiedades, and the grid's events applied to the page; the palette
+// popup is still the provisional one.
 #pragma once
+#include <memory>
+
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Vida_Principal.h"
+#include "properties/Eventos_PAN.h"
 #include "properties/Propiedades_PAN.h"
 
 class QLabel;
@@ -12,16 +16,23 @@ namespace pic {
 
 class Principal;
 
-class Propiedades_Principal final : public Paleta_Provisional, private Leyenda_Propiedades {
+class Propiedades_Principal final : public Paleta_Provisional,
+                                    private Leyenda_Propiedades,
+                                    private Servicios_Rejilla_PAN {
  public:
-  Propiedades_Principal(Aplicacion& app, Ventana_Vida& vida, Principal& ventana)
-      : Paleta_Provisional(app, vida), app_(app), ventana_(ventana) {}
+  Propiedades_Principal(Aplicacion& app, Ventana_Vida& vida, Principal& ventana);
+  ~Propiedades_Principal() override;
   void Gestiona_Propiedades_PAN(int16_t& tipo) override;
 
  private:
+  class Eventos;
   void Pon_Leyenda(std::u16string_view texto) override;
+  void Guarda_Deshacer() override { app_.Guarda_Deshacer(false, false); }
+  ContextoMensajes Mensajes() override { return app_.Mensajes(); }
   Aplicacion& app_;
   Principal& ventana_;
+  std::unique_ptr<Contexto_Propiedades_PAN> relleno_;
+  std::unique_ptr<Eventos> eventos_;
 };
 
 }  // namespace pic

@@ -61,6 +61,32 @@ void Nueva_Pantalla(Contexto_Dibujo& ctx, Lienzo& activo) {
   Dibuja_Pantalla(ctx, pan, false);
 }
 
+bool Coloca_Esquina_Texto(Estado_Vista& vista, Registro_Entidad& e, bool x, bool y) {
+  const std::u16string texto = px::sysstr_text(e.Texto);
+  double cx = e.Puntos[0].X, cy = e.Puntos[0].Y;
+  if (!texto.empty()) {
+    Mide_Texto(vista, texto, e.Tamano);
+    cx += vista.Extension_Texto.Ancho * static_cast<double>(vista.Factor_Zoom.X);
+    cy += vista.Extension_Texto.Alto * static_cast<double>(vista.Factor_Zoom.Y);
+  }
+  bool cabe = true;
+  if (x) {
+    cabe = cabe16(cx);
+    e.Puntos[1].X = r16(cx);
+  }
+  if (y) {
+    cabe = cabe16(cy) && cabe;
+    e.Puntos[1].Y = r16(cy);
+  }
+  return cabe;
+}
+
+void Reconstruye_Seleccion(Modelo_Pagina& m) {
+  m.Seleccion_Entidades.clear();
+  for (int32_t k = 1; k <= m.Lista_Entidades.count(); ++k)
+    if (m.Lista_Entidades[k].Seleccionada != 0) m.Seleccion_Entidades.add(k);
+}
+
 void Prepara_Entidades_Cargadas(Contexto_Dibujo& ctx, Lienzo* lienzo) {
   Modelo_Pagina& m = ctx.modelo;
   const int32_t n = m.Lista_Entidades.count();
@@ -75,9 +101,7 @@ void Prepara_Entidades_Cargadas(Contexto_Dibujo& ctx, Lienzo* lienzo) {
                   A_Lienzo_Y(ctx, e.Puntos[1].Y), op);
       Guarda_Arco_En_Entidad(ctx.vista.Arco, fx, fy, e);
     } else if (e.Tipo == 11) {
-      Mide_Texto(ctx.vista, px::sysstr_text(e.Texto), e.Tamano);
-      e.Puntos[1].X = r16(e.Puntos[0].X + ctx.vista.Extension_Texto.Ancho * fx);
-      e.Puntos[1].Y = r16(e.Puntos[0].Y + ctx.vista.Extension_Texto.Alto * fy);
+      Coloca_Esquina_Texto(ctx.vista, e);
     }
     Agrega_Tramo(m.Puntos_Ayuda, Puntos_De_Entidad(e, ctx.edicion));
     if (Par_Cilindro(m.Lista_Entidades, i)) ++i;

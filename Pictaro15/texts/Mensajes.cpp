@@ -155,6 +155,8 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     // widget page written without the widgets its format cannot hold.
     case 69: r = Peticion(T(537) + S + A1, 16, app); break;
     case 70: r = Peticion(T(534) + u" " + A1 + u" " + T(3640), 48, app); break;
+    // An edit of the page grid that some selected entity cannot take (the row's name).
+    case 71: r = Peticion(T(514) + u" " + A1 + u" " + T(3700), 16, T(516)); break;
     // The report of a DXF import (the composed report text) and a file that
     // could not be deleted (its path).
     case 72: r = Peticion(A1, 64, app); break;

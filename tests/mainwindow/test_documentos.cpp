@@ -684,6 +684,11 @@ TEST(Documentos, ThePageGridShowsTheSelection) {
   EXPECT_EQ(t.p->ventana().LbPropiedades()->text(), QString::fromUtf8("L\xC3\x8DNEA"));
   EXPECT_EQ(rejilla.Properties()->Item(zkprop::Variant(u"7a"))->FormattedText(), u"11");
   EXPECT_FALSE(rejilla.LockRefresh());
+  // An edit of the grid reaches the page: the line's colour, an undo step, the document changed.
+  rejilla.Properties()->Item(zkprop::Variant(u"2a"))->SetValue(zkprop::Variant(u"      Rojo claro"));
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Color, app.Colores_Paleta[12]);
+  EXPECT_TRUE(app.Deshacer_Habilitado());
+  EXPECT_FALSE(app.Documento_Guardado());
   app.Comandos.Ejecuta("mnuBorrarTodo");
   EXPECT_EQ(claves(), (std::vector<std::string>{"1a", "2a", "3a", "4a", "5a", "40a", "62a"}));
   EXPECT_EQ(t.p->ventana().LbPropiedades()->text(), QStringLiteral("PANTALLA"));

@@ -19,9 +19,25 @@ namespace pic::prueba {
 
 inline std::string U8(std::u16string_view s) { return px::utf16_to_utf8(s); }
 
+// Passes the grid's events on to handlers made after the grid.
+struct Relevo : zkprop::ZkPropertyListEvents {
+  zkprop::ZkPropertyListEvents* destino = nullptr;
+  void PropertyValueChanged(const zkprop::CPropertyRef& p) override {
+    if (destino) destino->PropertyValueChanged(p);
+  }
+  void ValidateValue(const zkprop::CPropertyRef& p, const zkprop::Variant& v, bool& c) override {
+    if (destino) destino->ValidateValue(p, v, c);
+  }
+  void DisplayError(const std::u16string& m, int32_t n, bool& s) override {
+    if (destino) destino->DisplayError(m, n, s);
+  }
+};
+
 // The grid core; a test can make its grid-wide editor parameters fail.
 struct Rejilla_Prueba : zkprop::PropertyGridCore {
-  Rejilla_Prueba() : PropertyGridCore(nullptr, nullptr, nullptr) { InitControl(); }
+  explicit Rejilla_Prueba(zkprop::ZkPropertyListEvents* eventos = nullptr) : PropertyGridCore(eventos, nullptr, nullptr) {
+    InitControl();
+  }
   bool falla_parametros = false;
   int cerrojos = 0;  // times the refresh lock was set
   std::map<std::u16string, std::u16string> parametros;
@@ -43,7 +59,8 @@ struct Leyenda_Registro : Leyenda_Propiedades {
 };
 
 struct Banco {
-  Rejilla_Prueba rejilla;
+  Relevo relevo;
+  Rejilla_Prueba rejilla{&relevo};
   Modelo_Pagina modelo;
   Estado_Edicion edicion;
   Tablas_Caracteres tablas = Crea_Tablas_Caracteres();
@@ -60,10 +77,13 @@ struct Banco {
     Gestiona_Propiedades_PAN(c, tipo);
     return tipo;
   }
-  // Appends a record and selects it.
+  // Appends a record and selects it (its mark and the selection).
   int32_t Anade(const Entidad& e, bool seleccionada = true) {
     const int32_t i = modelo.Lista_Entidades.add(e);
-    if (seleccionada) modelo.Seleccion_Entidades.add(i);
+    if (seleccionada) {
+      modelo.Lista_Entidades[i].Seleccionada = -1;
+      modelo.Seleccion_Entidades.add(i);
+    }
     return i;
   }
   // The keys of the rows in order of addition.

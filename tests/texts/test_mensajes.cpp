@@ -36,6 +36,7 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
       {2, u"Radius", u"", u"", u"The property Radius must have a value greater than 0.", 16, u"Properties format"},
       {3, u"Symbol No.", u"", u"", u"The property Symbol No. must have an integer value between 000 and 255.", 16, u"Properties format"},
       {4, u"ignored", u"12", u"", u"The symbol 12.sim is not in the symbols folder.", 64, u"Properties format"},
+      {71, u"PosX", u"", u"", u"The property PosX cannot be applied to the selected entities.", 16, u"Properties format"},
       {22, u"", u"", u"", u"Selected file is empty.\r\nDelete?.", 68, APP},
       {23, u"007", u"", u"", u"The file 007.sim is empty\r\nDelete?.", 68, APP},
       {24, u"", u"", u"", u"Incorrect file format in linked symbol", 16, APP},
@@ -139,6 +140,8 @@ TEST(CatalogoMensajes, SpanishWordingAndCaptions) {
   const Esperado casos[] = {
       {1, u"Radio", u"", u"", u"La propiedad Radio debe tener un valor entre -32767 y 32767.", 16, u"Formato propiedades"},
       {4, u"", u"12", u"", u"El símbolo 12.sim no se encuentra en el directorio de símbolos.", 64, u"Formato propiedades"},
+      {71, u"PosX", u"", u"", u"La propiedad PosX no se puede aplicar a las entidades seleccionadas.", 16,
+       u"Formato propiedades"},
       {23, u"007", u"", u"", u"El archivo 007.sim está vacío\r\n¿Desea eliminarlo?.", 68, APP},
       {33, u"", u"", u"", u"No se ha encontrado el archivo de ayuda", 16, APP},
       {40, u"5.SIM", u"", u"", u"No se ha encontrado un símbolo 5.SIM necesario para el reemplazo especificado.", 48,

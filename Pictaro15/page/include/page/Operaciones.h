@@ -10,6 +10,7 @@
 namespace pic {
 
 struct Contexto_Dibujo;
+struct Estado_Vista;
 struct Lienzo;
 class Ventana_Principal;
 
@@ -52,6 +53,15 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
 // Returns false, changing nothing, when a coordinate would not fit.
 bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x, float factor_y,
                         Estado_Edicion& ed);
+
+// Places a text's far corner from its measured extent: P1 = P0 + Factor_Zoom
+// x extent, halves to even (only x, only y, or both). An empty text is not
+// measured: the corner is P0. The corner is written saturated to 16 bits;
+// the result tells whether it fitted.
+bool Coloca_Esquina_Texto(Estado_Vista& vista, Registro_Entidad& e, bool x = true, bool y = true);
+
+// Rebuilds Seleccion_Entidades in ascending order from the records' marks.
+void Reconstruye_Seleccion(Modelo_Pagina& m);
 
 // After loading: arc geometry, text extents and every record's run.
 void Prepara_Entidades_Cargadas(Contexto_Dibujo& ctx, Lienzo* lienzo);

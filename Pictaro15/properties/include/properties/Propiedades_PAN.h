@@ -15,9 +15,30 @@
 
 namespace pic {
 
+// A refused edit waiting for the notification of its row.
+struct Error_Propiedad {
+  bool Pendiente = false;
+  int16_t Codigo = 0;              // 0: the old value back without a message
+  std::u16string Nombre;           // the row's name (the message's first argument)
+  zkprop::Variant Valor_Anterior;  // the row's value before the edit
+  std::u16string Numero;           // the symbol number in three digits (message 4)
+  std::u16string Clave;            // the row's key: only its notification consumes the error
+};
+
 // What the page grid keeps between its fills and edits; the application
 // state owns it.
 struct Estado_Propiedades_PAN {
+  // Set around each program write into a row whose notification is to be
+  // ignored (also read by the widget grid's handler).
+  bool Ignorar_Cambio_Propiedad = false;
+  Error_Propiedad Error_Propiedad_PAN;
+  // The accepted text held a decimal separator.
+  bool Decimal_Pendiente = false;
+  // The value the row of `Clave_Validada` held before the edit that
+  // ValidateValue last saw (the refusal road puts it back).
+  zkprop::Variant Valor_Validado;
+  std::u16string Clave_Validada;
+
   // The text-reference kind ("0", "1" or "2") of the texts whose rows were
   // last shown; empty when their kinds differed. Only a fill of text rows
   // changes it.

@@ -1,0 +1,70 @@
+// The page grid's events: the check of a typed value (ValidateValue), the
+// application of a stored value to the page or to every selected entity
+// (PropertyValueChanged) and the silenced error box (DisplayError).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GridEvents.h"
+#include "Mensajes.h"
+#include "MsgFile.h"
+#include "properties/Propiedades_PAN.h"
+#include "render/Contexto.h"
+
+namespace pic {
+
+// Message of the main catalogue: the property cannot be applied to the
+// selected entities (row name as the first argument).
+inline constexpr int16_t kMensaje_No_Aplicable = 71;
+
+// A typed number read the same in every locale: blanks trimmed, an optional
+// sign, digits with at most one "." or "," as the decimal separator, nothing
+// else. Nothing when the text is no such number.
+std::optional<double> Lee_Numero_Propiedad(std::u16string_view texto);
+
+// What the handlers need of the main window beyond the page model.
+class Servicios_Rejilla_PAN {
+ public:
+  virtual ~Servicios_Rejilla_PAN() = default;
+  // The undo snapshot of the page (Guarda_Deshacer(0, 0)).
+  virtual void Guarda_Deshacer() = 0;
+  // The messages' box, language and document.
+  virtual ContextoMensajes Mensajes() = 0;
+};
+
+struct Contexto_Eventos_PAN {
+  Contexto_Propiedades_PAN& rejilla;  // the grid, its state and what a refill reads
+  Contexto_Dibujo& dibujo;            // the page canvas, the view and the window's services
+  const TextosCNC& tablas_cnc;        // user texts and OEM messages of the page's folder
+  Servicios_Rejilla_PAN& servicios;
+};
+
+class Eventos_Rejilla_PAN : public zkprop::ZkPropertyListEvents {
+ public:
+  explicit Eventos_Rejilla_PAN(Contexto_Eventos_PAN c) : c_(c) {}
+
+  void ValidateValue(const zkprop::CPropertyRef& property, const zkprop::Variant& newValue, bool& cancel) override;
+  void PropertyValueChanged(const zkprop::CPropertyRef& property) override;
+  void DisplayError(const std::u16string&, int32_t, bool& showMsgBox) override { showMsgBox = false; }
+
+  // A program write into a row whose notification is ignored: the guard is
+  // set and cleared around the write, whether or not it raises one.
+  void Escribe_Sin_Aviso(const zkprop::CPropertyRef& property, const zkprop::Variant& value);
+
+ private:
+  Estado_Propiedades_PAN& estado() { return c_.rejilla.estado; }
+  std::u16string Nombre(int16_t n) const;
+  void Registra_Error(const zkprop::CPropertyRef& p, int16_t codigo);
+  void Aplica_Pagina(const zkprop::CPropertyRef& p, int16_t n);
+  // False when the edit was refused (nothing changed) or ended early.
+  bool Aplica_Entidades(const zkprop::CPropertyRef& p, int16_t n, bool& rehacer);
+  void Retexto_Idioma();
+  void Cierre(bool rehacer);
+  void Rechaza(const zkprop::CPropertyRef& p);
+
+  Contexto_Eventos_PAN c_;
+};
+
+}  // namespace pic
