@@ -1,10 +1,15 @@
 // Filling the page grid for large selections: time per fill.
 #include <benchmark/benchmark.h>
 
+#include "MessageBoxHost.h"
 #include "PaletaCNC.h"
 #include "PropertyGridCore.h"
 #include "TextosRecurso.h"
+#include "gdi/Canvas.h"
+#include "properties/Eventos_PAN.h"
 #include "properties/Propiedades_PAN.h"
+#include "render/Contexto.h"
+#include "render/Estado_Vista.h"
 
 namespace {
 
@@ -70,5 +75,91 @@ void BM_Cilindros_Rellenos(benchmark::State& s) {
   for (auto _ : s) b.Rellena();
 }
 BENCHMARK(BM_Cilindros_Rellenos)->Unit(benchmark::kMillisecond);
+
+// ---- applying an edit ----
+
+struct Ajustes : Ajustes_Editor {
+  Paleta_Colores paleta = px::kPaletaEditor;
+  const std::array<uint32_t, 32>& Colores_Paleta() const override { return paleta; }
+  int16_t Modo_Colores() const override { return 1; }
+  int16_t Tamano_Rejilla() const override { return 16; }
+  int16_t Sensibilidad_Ayudas() const override { return 1; }
+  bool Seleccion_Inteligente() const override { return false; }
+  bool Cursor_Doble() const override { return false; }
+  int16_t Base_Idioma() const override { return kBaseEspanol; }
+};
+
+struct Sin_Servicios : Servicios_Rejilla_PAN {
+  px::SilentMessageBox caja;
+  void Guarda_Deshacer() override {}
+  ContextoMensajes Mensajes() override { return ContextoMensajes{caja, kBaseEspanol, u"PAN"}; }
+};
+
+struct Banco_Edicion {
+  Modelo_Pagina modelo;
+  Estado_Edicion edicion;
+  Estado_Vista vista;
+  Ajustes ajustes;
+  Servicios servicios{&ajustes, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  px::gdi::Canvas canvas{641, 336};
+  Lienzo pan{canvas, Clase_Lienzo::PicPAN};
+  Contexto_Dibujo dibujo{modelo, vista, edicion, servicios, &pan, &pan};
+  Tablas_Caracteres tablas = Crea_Tablas_Caracteres();
+  Estado_Propiedades_PAN estado;
+  TextosCNC cnc;
+  Sin_Servicios sin;
+  struct Relevo : zkprop::ZkPropertyListEvents {
+    zkprop::ZkPropertyListEvents* destino = nullptr;
+    void PropertyValueChanged(const zkprop::CPropertyRef& p) override { destino->PropertyValueChanged(p); }
+  } relevo;
+  zkprop::PropertyGridCore rejilla{&relevo, nullptr, nullptr};
+  Contexto_Propiedades_PAN relleno{rejilla, modelo, edicion, tablas, ajustes.paleta, kBaseEspanol, estado, nullptr};
+  Eventos_Rejilla_PAN eventos{Contexto_Eventos_PAN{relleno, dibujo, cnc, sin}};
+  Banco_Edicion() {
+    rejilla.InitControl();
+    relevo.destino = &eventos;
+  }
+  void Anade(const Entidad& e, bool seleccionada) {
+    const int32_t i = modelo.Lista_Entidades.add(e);
+    if (!seleccionada) return;
+    modelo.Lista_Entidades[i].Seleccionada = -1;
+    modelo.Seleccion_Entidades.add(i);
+  }
+  void Rellena(int16_t tipo) { Gestiona_Propiedades_PAN(relleno, tipo); }
+};
+
+void BM_Color_800_Entidades(benchmark::State& s) {
+  Banco_Edicion b;
+  for (int i = 0; i < 800; ++i) {
+    Entidad e = Registro(1);
+    e.Puntos[0] = {static_cast<int16_t>(i % 600), 10};
+    e.Puntos[1] = {static_cast<int16_t>(i % 600), 300};
+    b.Anade(e, true);
+  }
+  b.Rellena(0);
+  const zkprop::CPropertyRef fila = b.rejilla.Properties()->Item(zkprop::Variant(u"2a"));
+  int k = 0;
+  for (auto _ : s) fila->SetValue(zkprop::Variant(Nombre_Color(static_cast<int32_t>(b.ajustes.paleta[++k % 16]),
+                                                                b.ajustes.paleta, kBaseEspanol)));
+}
+BENCHMARK(BM_Color_800_Entidades)->Unit(benchmark::kMillisecond);
+
+void BM_Idioma_800_Referencias(benchmark::State& s) {
+  Banco_Edicion b;
+  for (int idioma = 0; idioma < 2; ++idioma) b.cnc.Textos_Usuario.pon(idioma, 5, idioma ? u"Texto" : u"Text");
+  for (int i = 0; i < 800; ++i) {
+    Entidad e = Registro(11);
+    e.Es_Referencia = -1;
+    e.Clase_Referencia = 1;
+    e.Numero_Texto = 5;
+    e.Puntos[0] = {static_cast<int16_t>(i % 600), static_cast<int16_t>(i % 300)};
+    b.Anade(e, false);
+  }
+  b.Rellena(-1);
+  const zkprop::CPropertyRef fila = b.rejilla.Properties()->Item(zkprop::Variant(u"62a"));
+  int32_t idioma = 0;
+  for (auto _ : s) fila->SetValue(zkprop::Variant(idioma ^= 1));
+}
+BENCHMARK(BM_Idioma_800_Referencias)->Unit(benchmark::kMillisecond);
 
 }  // namespace
