@@ -148,6 +148,9 @@ void Aplicacion::Pon_Controles(Controles_Principal* s) { controles_ = s ? s : &n
 void Aplicacion::Pon_Regional(Configuracion_Regional* s) { regional_ = s ? s : &nulo_regional_; }
 void Aplicacion::Pon_Ayuda(Servicios_Ayuda* s) { ayuda_ = s ? s : &nulo_ayuda_; }
 void Aplicacion::Pon_Documentos(Servicios_Documentos* s) { documentos_ = s ? s : &nulo_documentos_; }
+void Aplicacion::Pon_Selector_Simbolo(Servicios_Selector_Simbolo* s) {
+  selector_simbolo_ = s ? s : &nulo_selector_simbolo_;
+}
 void Aplicacion::Pon_Caja_Mensajes(px::MessageBoxHost* caja) { caja_ = caja ? caja : &caja_muda_; }
 
 ContextoMensajes Aplicacion::Mensajes() const { return ContextoMensajes{*caja_, Base_Idioma, Ruta_Documento}; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mainwindow/Aplicacion.h"
+#include "mainwindow/Cortar_Pegar.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
 #include "render/Vista.h"
@@ -262,7 +263,7 @@ void Registra_Comandos_Edicion(Aplicacion& app) {
   t.Registra("mnuBorrarSel", [a] {
     a->Edicion_Lienzo().Cancela_Dibujo_Pendiente();
     if (a->Modo_Widgets())
-      a->Controles().Borra_Widgets_Seleccionados();
+      Borra_Widgets_Seleccionados(*a);
     else
       a->Edicion_Lienzo().Borra_Seleccion();
   });

@@ -68,24 +68,6 @@ bool Termina_En(std::u16string_view s, std::u16string_view fin) {
 fs::path Ruta_Fs(std::u16string_view ruta) { return fs::path(px::utf16_to_utf8(ruta)); }
 std::u16string Ruta_U16(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
-// The whole file, or nothing when it cannot be read (a folder included).
-std::optional<std::string> Lee_Todo(const fs::path& ruta) {
-  std::error_code ec;
-  if (!fs::is_regular_file(ruta, ec)) return std::nullopt;
-  std::ifstream in(ruta, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-// The file's text without its trailing CR LF pairs is blank.
-bool Archivo_En_Blanco(const std::string& bytes) {
-  std::u16string t = px::cp1252_decode(bytes);
-  while (t.size() >= 2 && t[t.size() - 2] == u'\r' && t.back() == u'\n') t.resize(t.size() - 2);
-  return Texto_Vacio(t);
-}
-
 bool Texto_Nulo(uint32_t h) { return h == 0 || sysstr_length(h) == 0; }
 
 // The first name of the list that exists in the folder (any letter case), or "".
@@ -109,6 +91,22 @@ int32_t Numero_De_Nombre(std::u16string_view stem) {
 }  // namespace
 
 // ---- Helpers ----------------------------------------------------------------
+
+std::optional<std::string> Lee_Todo(const fs::path& ruta) {
+  std::error_code ec;
+  if (!fs::is_regular_file(ruta, ec)) return std::nullopt;
+  std::ifstream in(ruta, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool Archivo_En_Blanco(std::string_view bytes) {
+  std::u16string t = px::cp1252_decode(bytes);
+  while (t.size() >= 2 && t[t.size() - 2] == u'\r' && t.back() == u'\n') t.resize(t.size() - 2);
+  return Texto_Vacio(t);
+}
 
 std::u16string Parte_Ruta(std::u16string_view ruta, bool carpeta) {
   const size_t i = ruta.find_last_of(u"/\\");

@@ -76,6 +76,10 @@ void Enlace_Principal::Estado_Deshacer(bool habilitado) { ventana_.Habilita("mnu
 void Enlace_Principal::Estado_Rehacer(bool habilitado) { ventana_.Habilita("mnuRehacer", habilitado); }
 void Enlace_Principal::Etiquetas_ID(int32_t n) { ventana_.Etiquetas_ID(n); }
 
+void Enlace_Principal::Texto_Panel1(std::u16string_view texto) {
+  ventana_.Panel(1)->setText(QString::fromUtf16(texto.data(), static_cast<qsizetype>(texto.size())));
+}
+
 void Enlace_Principal::Actualiza_Menus(Lienzo& lienzo) {
   ventana_.Aplica_Menus(pic::Actualiza_Menus(app_, &lienzo, Rejilla_Visible()));
 }

@@ -56,6 +56,7 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   int32_t Numero_Label_ID() const override;
   void Muestra_Label_ID(int32_t i, bool visible) override;
   void Refresca_Lienzo(Lienzo& lienzo) override;
+  void Texto_Panel1(std::u16string_view texto) override;
 
   // ---- Ventana_Principal ---------------------------------------------------
   std::u16string Titulo_Aplicacion() const override;

@@ -114,6 +114,7 @@ class Aplicacion {
   void Pon_Regional(Configuracion_Regional* s);
   void Pon_Ayuda(Servicios_Ayuda* s);
   void Pon_Documentos(Servicios_Documentos* s);
+  void Pon_Selector_Simbolo(Servicios_Selector_Simbolo* s);
   void Pon_Caja_Mensajes(px::MessageBoxHost* caja);
   Servicios_Edicion_Lienzo& Edicion_Lienzo() { return *edicion_lienzo_; }
   Servicios_Propiedades_Entidad& Propiedades_Entidad() { return *propiedades_; }
@@ -123,6 +124,7 @@ class Aplicacion {
   const Configuracion_Regional& Regional() const { return *regional_; }
   Servicios_Ayuda& Ayuda() { return *ayuda_; }
   Servicios_Documentos& Documentos() { return *documentos_; }
+  Servicios_Selector_Simbolo& Selector_Simbolo() { return *selector_simbolo_; }
 
   // The message context of every message: the box, Base_Idioma and
   // Ruta_Documento as they are now (valid until Ruta_Documento changes).
@@ -172,6 +174,11 @@ class Aplicacion {
   bool Renombrado_Carga = false;
   // A symbol preview read a 32-colour symbol in a 16-colour editor.
   bool Simbolo_Color_Incompatible = false;
+  // The symbol tool's choice read no symbol (the select tool is chosen).
+  bool Simbolo_No_Insertado = false;
+  // While a widget paste chooses the select tool: the widget tool choice
+  // keeps the selection.
+  bool Mantener_Seleccion = false;
   // The path a save writes to, and the previous page reference of the
   // widget windows' parent numbers (set by the renaming save of the open).
   std::u16string Ruta_Guardado;
@@ -262,6 +269,8 @@ class Aplicacion {
   Servicios_Ayuda* ayuda_ = &nulo_ayuda_;
   Servicios_Documentos nulo_documentos_;
   Servicios_Documentos* documentos_ = &nulo_documentos_;
+  Servicios_Selector_Simbolo nulo_selector_simbolo_;
+  Servicios_Selector_Simbolo* selector_simbolo_ = &nulo_selector_simbolo_;
 
   bool documento_guardado_pan_ = true;
   bool deshacer_habilitado_ = false;

@@ -5,6 +5,7 @@
 // main window and the subsystems plug in real ones, tests recording ones.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ class Servicios_Edicion_Lienzo {
   // Deletes the selected entities and ends like every edit (redraw, menus,
   // page grid, undo).
   virtual void Borra_Seleccion() {}
+  // Clears the selection of the active canvas (marks, list, status panel 1),
+  // redraws it and refreshes the menus.
+  virtual void Retira_Seleccion() {}
 };
 
 // Services of the entity properties (the page grid and the palette popup).
@@ -146,9 +150,6 @@ class Controles_Principal {
   virtual void Etiquetas_ID(int32_t n) { (void)n; }
   // Refreshes menus, toolbar and popups for the canvas.
   virtual void Actualiza_Menus(Lienzo& lienzo) { (void)lienzo; }
-  // Deletes the selected widgets and ends like every edit (the window's own
-  // delete, shared with cut).
-  virtual void Borra_Widgets_Seleccionados() {}
   // The check mark of a menu item, with the toolbar button that runs it.
   virtual void Marca_Menu(std::string_view nombre, bool marcado) { (void)nombre, (void)marcado; }
   virtual bool Menu_Marcado(std::string_view nombre) const {
@@ -162,6 +163,22 @@ class Controles_Principal {
   virtual void Muestra_Label_ID(int32_t i, bool visible) { (void)i, (void)visible; }
   // Shows the canvas's raster on its window.
   virtual void Refresca_Lienzo(Lienzo& lienzo) { (void)lienzo; }
+  // The text of status panel 1.
+  virtual void Texto_Panel1(std::u16string_view texto) { (void)texto; }
+};
+
+// The symbol-number picker.
+class Servicios_Selector_Simbolo {
+ public:
+  virtual ~Servicios_Selector_Simbolo() = default;
+  // Shows the picker modally over the folder `Ruta_Actual` (`Is_STATIC`:
+  // number 0 may be chosen; `Is_PICTARO`: the caller edits a screen page) and
+  // answers the number chosen as text (Simbolo_seleccionado), empty when
+  // cancelled. Until the picker exists every choice is cancelled.
+  virtual std::u16string frmDialogo(bool Is_STATIC, bool Is_PICTARO, const std::filesystem::path& Ruta_Actual) {
+    (void)Is_STATIC, (void)Is_PICTARO, (void)Ruta_Actual;
+    return {};
+  }
 };
 
 // The help of the editor.

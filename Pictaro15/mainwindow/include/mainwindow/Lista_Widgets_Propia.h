@@ -22,6 +22,8 @@ class Lista_Widgets_Propia {
 
   int32_t count() const { return lista_.count(); }
   const Registro_Widget& operator[](int32_t i) const { return lista_[i]; }
+  // A record to change in place (its text handles stay the list's).
+  Registro_Widget& operator[](int32_t i) { return lista_[i]; }
   const px::List1<Registro_Widget>& lista() const { return lista_; }
   // Appends a copy of `r` (texts of its own).
   void Agrega(const Registro_Widget& r) { lista_.add(Copia_Widget_Propio(r)); }

@@ -1,0 +1,100 @@
+#include "mainwindow/Insercion_Simbolo.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "Mensajes.h"
+#include "MsgFile.h"
+#include "Cp1252.h"
+#include "mainwindow/Aplicacion.h"
+#include "mainwindow/Documentos.h"
+
+namespace pic {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int16_t kMsgVacio = 22;
+constexpr int16_t kMsgAnidado = 30;
+
+std::u16string Mayusculas(std::u16string s) {
+  for (char16_t& c : s)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return s;
+}
+
+// The number the picker answered, or -1 when it is not one from 0 to 255.
+int32_t Numero_Simbolo(std::u16string_view t) {
+  if (t.empty() || t.size() > 3) return -1;
+  int32_t v = 0;
+  for (char16_t c : t) {
+    if (c < u'0' || c > u'9') return -1;
+    v = v * 10 + (c - u'0');
+  }
+  return v <= 255 ? v : -1;
+}
+
+std::u16string Nombre_Simbolo(int32_t numero) {
+  std::u16string n = u"000.SIM";
+  n[0] = static_cast<char16_t>(u'0' + numero / 100);
+  n[1] = static_cast<char16_t>(u'0' + numero / 10 % 10);
+  n[2] = static_cast<char16_t>(u'0' + numero % 10);
+  return n;
+}
+
+// The document is a saved symbol of that file name (folders not compared).
+bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre) {
+  if (ruta_documento.size() <= 3) return false;
+  if (Mayusculas(std::u16string(ruta_documento.substr(ruta_documento.size() - 3))) != u"SIM") return false;
+  return Mayusculas(Parte_Ruta(ruta_documento, false)) == Mayusculas(std::u16string(nombre));
+}
+
+enum class Paso { Leido, Otra_Vez, Fallo };
+
+Paso Intenta(Aplicacion& app) {
+  const std::u16string eleccion = app.Selector_Simbolo().frmDialogo(true, true, app.Ruta_Trabajo);
+  const int32_t numero = Numero_Simbolo(eleccion);
+  if (numero < 0) return Paso::Fallo;
+  const std::u16string nombre = Nombre_Simbolo(numero);
+  if (Mismo_Simbolo(app.Ruta_Documento, nombre)) {
+    Muestra_Mensaje(app.Mensajes(), kMsgAnidado);
+    return Paso::Otra_Vez;
+  }
+  const auto ruta = Busca_Archivo(app.Ruta_Trabajo / px::utf16_to_utf8(nombre));
+  if (!ruta) return Paso::Fallo;
+  const auto bytes = Lee_Todo(*ruta);
+  if (!bytes) return Paso::Fallo;
+  if (Archivo_En_Blanco(*bytes)) {
+    if (Muestra_Mensaje(app.Mensajes(), kMsgVacio) == px::kResultYes) {
+      std::error_code ec;
+      if (!fs::remove(*ruta, ec)) return Paso::Fallo;
+    }
+    return Paso::Otra_Vez;
+  }
+  std::u16string camino = px::utf8_to_utf16(ruta->string());
+  app.Documentos().Decodifica_Archivo(camino, kLecturaColocar);
+  if (!app.Error_Carga) return Paso::Leido;
+  app.Error_Carga = false;
+  return Paso::Fallo;
+}
+
+}  // namespace
+
+bool Insertar_simbolo(Aplicacion& app) {
+  app.Simbolo_No_Insertado = false;
+  Paso p = Paso::Otra_Vez;
+  try {
+    do p = Intenta(app);
+    while (p == Paso::Otra_Vez);
+  } catch (...) {
+    p = Paso::Fallo;
+  }
+  if (p == Paso::Leido) return true;
+  app.Simbolo_No_Insertado = true;
+  if (Ventana_Principal* v = app.servicios().ventana) v->OptDibujo_Click(0, true);
+  return false;
+}
+
+}  // namespace pic
