@@ -14,6 +14,7 @@
 #include "QtClipboard.h"
 #include "QtProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
+#include "mainwindow/Cortar_Pegar.h"
 #include "mainwindow/Documentos.h"
 #include "mainwindow/Guardado.h"
 #include "mainwindow/Imagen_Lienzo.h"
@@ -50,6 +51,7 @@ class Programa_Principal final : public Ventana_Vida {
   Documentos& documentos() { return documentos_; }
   // The clipboard in use.
   px::ClipboardService& portapapeles() { return *clip_; }
+  Cortar_Pegar& cortar_pegar() { return cortar_pegar_; }
   // The file dialog and the desktop's services; tests put scripted ones.
   void Pon_Servicios_Apertura(Servicios_Apertura* s);
 
@@ -90,6 +92,8 @@ class Programa_Principal final : public Ventana_Vida {
   std::unique_ptr<px::ClipboardService> clip_;
   Portapapeles_Principal portapapeles_{app_, *clip_};
   Comandos_Imagen_Lienzo imagen_lienzo_{app_, *clip_};
+  // Cut, copy and paste.
+  Cortar_Pegar cortar_pegar_{app_, portapapeles_};
   Principal ventana_;
   Enlace_Principal enlace_;
   px::QtMessageBoxHost caja_qt_;

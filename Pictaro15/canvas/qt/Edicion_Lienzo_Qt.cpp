@@ -18,6 +18,8 @@
 #include "Principal.h"
 #include "canvas/Herramientas.h"
 #include "mainwindow/Leyendas_Principal.h"
+#include "mainwindow/Insercion_Simbolo.h"
+#include "mainwindow/Cortar_Pegar.h"
 #include "render/Lienzo.h"
 
 namespace pic {
@@ -158,6 +160,7 @@ bool Edicion_Lienzo_Qt::Dibujo_Pendiente(Clase_Lienzo clase) const {
 
 void Edicion_Lienzo_Qt::Cancela_Dibujo_Pendiente() { ctl_.Cancela_Dibujo_Pendiente(); }
 void Edicion_Lienzo_Qt::Borra_Seleccion() { ctl_.Borra_Seleccion(); }
+void Edicion_Lienzo_Qt::Retira_Seleccion() { ctl_.Retira_Seleccion(); }
 
 void Edicion_Lienzo_Qt::MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ctl_.MouseUp(boton, shift, x, y);
@@ -217,13 +220,7 @@ void Edicion_Lienzo_Qt::Refresca_VProp() { ventana_.VProp().Refresh(); }
 
 void Edicion_Lienzo_Qt::Contexto_Foco(int16_t contexto) { app_.Contexto_Foco = contexto; }
 
-bool Edicion_Lienzo_Qt::Insertar_simbolo() {
-  // No symbol picker yet: the choice counts as cancelled, which chooses the
-  // select tool as the picker does.
-  Marca_Boton(0);
-  ctl_.OptDibujo_Click(0);
-  return false;
-}
+bool Edicion_Lienzo_Qt::Insertar_simbolo() { return pic::Insertar_simbolo(app_); }
 
 void Edicion_Lienzo_Qt::Menu_Emergente_PAN(float x, float y) {
   ventana_.Muestra_Emergente_PAN(ventana_.PicPAN(), x, y);
@@ -289,7 +286,7 @@ void Edicion_Lienzo_Qt::OptWidget(int16_t i) {
   if (i >= 0 && i < 12) ventana_.OptWidget(i)->setChecked(true);
 }
 
-void Edicion_Lienzo_Qt::Borra_Widgets_Seleccionados() { app_.Controles().Borra_Widgets_Seleccionados(); }
+void Edicion_Lienzo_Qt::Borra_Widgets_Seleccionados() { pic::Borra_Widgets_Seleccionados(app_); }
 
 void Edicion_Lienzo_Qt::Mueve_Widgets_Seleccionados(float x, float y) {
   app_.Edicion_Widgets().Mueve_Widgets_Seleccionados(x, y);

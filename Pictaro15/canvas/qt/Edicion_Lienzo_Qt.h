@@ -57,6 +57,7 @@ class Edicion_Lienzo_Qt final : public QObject,
   int16_t Boton_Herramienta_Pulsado() const override;
   bool Quitar_Seleccion_Al_Dibujar() const override;
   void Borra_Seleccion() override;
+  void Retira_Seleccion() override;
 
   // ---- Ventana_Lienzo -------------------------------------------------------
   void Texto_Panel1(std::u16string_view texto) override;
