@@ -345,6 +345,8 @@ void Cortar_Pegar::Pega_Entidades() {
   Estado_Edicion& ed = app_.edicion;
   Ventana_Principal* ventana = app_.servicios().ventana;
   const int32_t n = buffer.count();
+  // The reload may have left nothing to paste: the page stays as it is.
+  if (n == 0) return;
   const int32_t base = m.Lista_Entidades.count();
   for (int32_t i = 1; i <= n; ++i) {
     ed.Entidad_Dibujo = buffer[i];

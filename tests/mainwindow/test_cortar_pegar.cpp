@@ -396,6 +396,24 @@ TEST_F(Cortar_Pegar_Dos, PortapapelesOcupado) {
   tablero->held_elsewhere = false;
 }
 
+// A damaged transfer file announced by another program: the paste's reload
+// leaves nothing, and the page stays as it was.
+TEST_F(Cortar_Pegar_Dos, RecargaVacia) {
+  A.lista().add(Linea(10, 10, 20, 20));
+  A.Selecciona({1});
+  A.Ejecuta("mnuCopiar");
+  ASSERT_EQ(A.a().Portapapeles_Entidades.count(), 1);
+  prueba::Escribe(tmp.ruta / kArchivoTransferenciaPAN, "dañado");
+  tablero->replace({{A.sistema.mime_of(A.pp->Formato_Portapapeles_PAN), std::string("1\0", 2)}});
+  ASSERT_FALSE(A.a().Deshacer_Habilitado());
+  A.Ejecuta("mnuPegar");
+  EXPECT_EQ(A.a().Portapapeles_Entidades.count(), 0);
+  EXPECT_EQ(A.lista().count(), 1);
+  EXPECT_FALSE(A.a().Deshacer_Habilitado()) << "no snapshot";
+  EXPECT_TRUE(A.a().Documento_Guardado());
+  EXPECT_TRUE(A.ventana.herramientas.empty());
+}
+
 // ---- widgets ------------------------------------------------------------------------------
 
 Registro_Widget Widget(int32_t tipo, int16_t id, int16_t padre = 0) {
