@@ -242,6 +242,7 @@ void Controlador_Lienzo::Arrastre_Seleccion(int16_t Shift, float X, float Y) {
     Mueve_Entidades_Seleccionadas(r16(X), r16(Y), pan());
   } else if (ed.Estirando_Entidad) {
     ed.Conserva_Angulo = true;
+    Estira_Entidad_Seleccionada(r16(X), r16(Y), pan(), false);
   } else {
     // A selection band, classified again at each move.
     ed.Omite_Flechas_Cursor = true;
@@ -292,11 +293,8 @@ void Controlador_Lienzo::Liberacion_Seleccion(int16_t Button, int16_t Shift, flo
   } else if (ed.Banda_Activa) {
     Termina_Banda(Shift);
   } else if (ed.Estirando_Entidad) {
-    // The end of a stretch: the drag's state is reset.
-    ed.Estirando_Entidad = false;
-    ed.Conserva_Angulo = false;
-    ed.Centro_Marco = {0, 0};
-    ed.Arrastre_Clasificado = false;
+    Termina_Estiramiento();
+    return;
   } else {
     // A click: select at the point.
     if (!(Shift & kControl)) Retira_Seleccion();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Puntos_Dispositivo.h"
 #include "canvas/Controlador_Lienzo.h"
 #include "page/Marco.h"
 #include "page/Operaciones.h"
@@ -14,22 +15,6 @@
 
 namespace pic {
 
-namespace {
-
-// The table points 0..L as device pixels of the canvas, displaced by (dx, dy) canvas units.
-std::vector<px::gdi::Point> puntos_dispositivo(const Registro_Entidad& e, int32_t dx, int32_t dy, double fx, double fy,
-                                               const px::gdi::Canvas& c) {
-  const int32_t L = ultimo_valido(e);
-  std::vector<px::gdi::Point> p;
-  p.reserve(static_cast<size_t>(L) + 1);
-  for (int32_t k = 0; k <= L; ++k) {
-    const auto& t = e.Lista_Puntos[k];
-    p.push_back({r32(redondea_par(t.X / fx + dx) - c.ScaleLeft()), r32(redondea_par(t.Y / fy + dy) - c.ScaleTop())});
-  }
-  return p;
-}
-
-}  // namespace
 
 void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx,
                                          int32_t dy, Lienzo& Pantalla) {
@@ -79,16 +64,16 @@ void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Regist
     case 7:
     case 14:
     case 15: {
-      const auto p = puntos_dispositivo(e, dx, dy, fx, fy, c);
+      const auto p = Puntos_Dispositivo(e, dx, dy, fx, fy, c);
       c.hDC().Polyline(p.data(), static_cast<int>(p.size()));
       if (e.Tipo == 15 && otra) {
-        const auto q = puntos_dispositivo(*otra, dx, dy, fx, fy, c);
+        const auto q = Puntos_Dispositivo(*otra, dx, dy, fx, fy, c);
         c.hDC().Polygon(q.data(), static_cast<int>(q.size()));
       }
       break;
     }
     case 8: {
-      const auto p = puntos_dispositivo(e, dx, dy, fx, fy, c);
+      const auto p = Puntos_Dispositivo(e, dx, dy, fx, fy, c);
       c.hDC().Polygon(p.data(), static_cast<int>(p.size()));
       break;
     }

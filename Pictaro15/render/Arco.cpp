@@ -25,6 +25,23 @@ void circulo_estado(Lienzo& lienzo, const float* e, uint32_t color) {
 
 }  // namespace
 
+bool Arco_Sin_Circulo(int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  // The slopes of the two perpendicular bisectors (none when horizontal
+  // points make one vertical). When only one bisector is vertical the two
+  // always meet, whatever the slope of the other, so the slopes are compared
+  // only when both exist or neither does.
+  const bool hay_m1 = y0 != Y1, hay_m2 = Y2 != y0;
+  if (hay_m1 != hay_m2) return false;
+  const float m1 = hay_m1 ? static_cast<float>(static_cast<double>(int64_t{X1} - x0) / static_cast<double>(int64_t{y0} - Y1)) : 0.0f;
+  const float m2 = hay_m2 ? static_cast<float>(static_cast<double>(int64_t{x0} - X2) / static_cast<double>(int64_t{Y2} - y0)) : 0.0f;
+  return (m1 > 1 && std::fabs(m1 - m2) < 0.008f) || m1 == m2;
+}
+
+void Borra_Arco_Previo(Contexto_Dibujo& ctx, Lienzo& lienzo) {
+  circulo_estado(lienzo, ctx.vista.Arco.Previo.data(), ctx.edicion.Entidad_Dibujo.Color);
+  ctx.vista.Arco.Previo = {};
+}
+
 bool Angulo_Polar(float dx, float dy, double& angulo) {
   if (dx == 0) return false;
   const double dos_pi = 2 * kPi;
@@ -97,14 +114,9 @@ void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
       m2 = static_cast<float>(*n / *d);
       hay_m2 = true;
     }
-    // Points on one line (or nearly, for steep bisectors) define no arc. When
-    // only one bisector is vertical the two always meet, whatever the slope of
-    // the other, so the slopes are compared only when both exist or neither does.
-    if (op.Definitivo && hay_m1 == hay_m2) {
-      if ((m1 > 1 && std::fabs(m1 - m2) < 0.008f) || m1 == m2) {
-        arco.Arco_Invalido = -1;
-        return;
-      }
+    if (op.Definitivo && Arco_Sin_Circulo(x0, y0, X1, Y1, X2, Y2)) {
+      arco.Arco_Invalido = -1;
+      return;
     }
     if (hay_m1 && hay_m2) {
       if (m1 == m2) return;  // parallel bisectors: no centre

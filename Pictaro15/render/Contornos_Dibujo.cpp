@@ -26,23 +26,25 @@ void traza(const Registro_Entidad& r, int32_t n, bool relleno, Lienzo& l, const 
 
 }  // namespace
 
-void Dibuja_Elipse(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool relleno, bool caja,
+bool Dibuja_Elipse(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool relleno, bool caja,
                    bool solo_guardar, Lienzo* lienzo, const Estado_Vista& vista) {
   const float kx = solo_guardar ? 1.0f : vista.Factor_Zoom.X;
   const float ky = solo_guardar ? 1.0f : vista.Factor_Zoom.Y;
-  if (!Contorno_Elipse(r, x1, y1, x2, y2, kx, ky)) return;
-  if (solo_guardar || !lienzo) return;
+  if (!Contorno_Elipse(r, x1, y1, x2, y2, kx, ky)) return false;
+  if (solo_guardar || !lienzo) return true;
   if (caja) lienzo->c.Line(x1, y1, x2, y2, lienzo->c.ForeColor(), px::gdi::LineForm::Box);
   traza(r, 101, relleno, *lienzo, vista);
+  return true;
 }
 
-void Dibuja_Cilindro(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& profundidad,
+bool Dibuja_Cilindro(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& profundidad,
                      bool relleno, bool solo_guardar, Lienzo* lienzo, const Estado_Vista& vista) {
   const float kx = solo_guardar ? 1.0f : vista.Factor_Zoom.X;
   const float ky = solo_guardar ? 1.0f : vista.Factor_Zoom.Y;
-  if (!Contorno_Cilindro(r, x1, y1, x2, y2, profundidad, kx, ky)) return;
-  if (solo_guardar || !lienzo) return;
+  if (!Contorno_Cilindro(r, x1, y1, x2, y2, profundidad, kx, ky)) return false;
+  if (solo_guardar || !lienzo) return true;
   traza(r, 152, relleno, *lienzo, vista);
+  return true;
 }
 
 }  // namespace pic

@@ -12,6 +12,7 @@
 
 #include "Servicios_Prueba.h"
 #include "canvas/Controlador_Lienzo.h"
+#include "page/Operaciones.h"
 #include "render/Dibujo.h"
 #include "render/Vista.h"
 
@@ -120,6 +121,13 @@ struct Banco_Lienzo : Banco {
     ctl.MouseDown(boton, shift, x, y);
     ctl.MouseUp(boton, shift, x, y);
   }
+  // Press at (x, y) and the classifying move there (a drag's first step).
+  void empieza(float x, float y) {
+    mueve(x, y);
+    ctl.MouseDown(kBotonIzquierdo, 0, x, y);
+    mueve(x, y, kBotonIzquierdo);
+  }
+  void suelta(float x, float y) { ctl.MouseUp(kBotonIzquierdo, 0, x, y); }
   // A left drag from (x0, y0) to (x1, y1): the first move with the button
   // held at the press point (a band's anchor), then `pasos` moves.
   void arrastra(float x0, float y0, float x1, float y1, int pasos = 1, int16_t shift = 0) {
@@ -186,6 +194,15 @@ struct Banco_Lienzo : Banco {
 }  // namespace pic::prueba
 
 namespace pic::prueba {
+
+// A new page with these records, drawn.
+struct Pagina_Con : Banco_Lienzo {
+  explicit Pagina_Con(std::initializer_list<Entidad> registros = {}) {
+    Nueva_Pantalla(ctx, pan);
+    for (const Entidad& e : registros) agrega(e);
+    Dibuja_Pantalla(ctx, pan, false);
+  }
+};
 
 // Records for the tests, in page units.
 inline Entidad registro(int16_t tipo, std::initializer_list<std::pair<int16_t, int16_t>> p = {},

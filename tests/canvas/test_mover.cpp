@@ -11,20 +11,7 @@ using namespace pic::prueba;
 
 namespace {
 
-struct Hoja : Banco_Lienzo {
-  explicit Hoja(std::initializer_list<Entidad> registros = {}) {
-    Nueva_Pantalla(ctx, pan);
-    for (const Entidad& e : registros) agrega(e);
-    Dibuja_Pantalla(ctx, pan, false);
-  }
-  // Press at (x, y) and the classifying move there.
-  void empieza(float x, float y) {
-    mueve(x, y);
-    ctl.MouseDown(kBotonIzquierdo, 0, x, y);
-    mueve(x, y, kBotonIzquierdo);
-  }
-  void suelta(float x, float y) { ctl.MouseUp(kBotonIzquierdo, 0, x, y); }
-};
+using Hoja = Pagina_Con;
 
 Entidad linea(int16_t x0, int16_t y0, int16_t x1, int16_t y1) { return registro(1, {{x0, y0}, {x1, y1}}); }
 

@@ -167,7 +167,8 @@ TEST(Seleccion, DragClassification) {
     EXPECT_TRUE(b.edicion.Estirando_Entidad);
     EXPECT_FALSE(b.edicion.Moviendo_Seleccion);
     EXPECT_EQ(b.ctl.estado().Punto_Estirado, 1);
-    EXPECT_EQ(b.ctl.estado().Entidad_Estirada.Puntos[1].X, 300);
+    // The arming move is the first step: the copy's end is at the pointer.
+    EXPECT_EQ(b.ctl.estado().Entidad_Estirada.Puntos[1].X, 301);
     // The release ends the drag: the next drag off the selection is a band.
     b.ctl.MouseUp(kBotonIzquierdo, 0, 301, 51);
     EXPECT_FALSE(b.edicion.Estirando_Entidad);

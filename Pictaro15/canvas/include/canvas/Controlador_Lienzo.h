@@ -10,6 +10,7 @@
 
 #include "canvas/Ventana_Lienzo.h"
 #include "page/Estado_Edicion.h"
+#include "page/Marco.h"
 #include "render/Contexto.h"
 
 namespace pic {
@@ -22,6 +23,15 @@ inline constexpr int16_t kBotonCentral = 4;
 inline constexpr int16_t kMayusculas = 1;
 inline constexpr int16_t kControl = 2;
 inline constexpr int16_t kAlt = 4;
+
+// What a stretch keeps from one drag step to the next; all zero after a reset.
+struct Estado_Estiramiento {
+  float R = 0;             // circle: radius, canvas units; cylinder: perspective, page units
+  int16_t W0 = 0, H0 = 0;  // ellipse: axis lengths at the first step
+  Marco S{};               // ellipse: its frame; cylinder: the points of the first step
+  int16_t C[4] = {0, 0, 0, 0};  // cylinder: frame corners of the last preview, canvas
+  float v = 0;             // cylinder: the perspective of the record when grabbed
+};
 
 // The page canvas's own drawing variables.
 struct Estado_Lienzo {
@@ -41,6 +51,9 @@ struct Estado_Lienzo {
   bool Tramo_Restringido = false;      // the segment preview is the constrained one
   bool Simbolo_Cancelado = false;      // the symbol choice was cancelled or failed
   int32_t Marco_Texto[4] = {0, 0, 0, 0};  // canvas rectangle of the last text preview
+  Punto16 Fin_Cuerda;                  // the arc's second point, canvas
+  bool Contorno_Previa = false;        // the last ellipse or cylinder preview stored an outline
+  bool Simbolo_Rechazado = false;      // the last move could not carry the symbol preview
   int16_t Boton_Pulsado = -1;          // tool button held while the timer runs
   bool Temporizador = false;           // the long-press timer runs
   // The page point last shown in the coordinate boxes; the release reads the
@@ -50,6 +63,7 @@ struct Estado_Lienzo {
   // handle's index.
   Entidad Entidad_Estirada;
   int16_t Punto_Estirado = 0;
+  Estado_Estiramiento Estiramiento;
 };
 
 // Constrains the segment from `inicio` to the end (X, Y) to the nearest of the
@@ -106,6 +120,20 @@ class Controlador_Lienzo {
   // The same end without the drag flags (the keyboard nudge).
   void Aplica_Movimiento();
 
+  // One step of a stretch drag to the pointer (Dx, Dy): the copy's preview
+  // is drawn again (which removes it), the copy reshaped by the grabbed
+  // handle and drawn. `IniRad` only resets the kept state.
+  void Estira_Entidad_Seleccionada(int16_t Dx, int16_t Dy, Lienzo& Pantalla, bool IniRad);
+  // The end of a stretch at the release: the copy is finished and written
+  // back over the selected record, the page redrawn, an undo snapshot taken.
+  void Termina_Estiramiento();
+  // Projects the pointer (page units) on the cylinder's axis through the
+  // base point of handle pTo, giving (x, y); sets `neg` when it lies behind
+  // the base point. With `modifica`, handles 1 and 4 slide one of P0 and P2
+  // along the axis and move the other across it.
+  void DistPtoRecta(Registro_Entidad& ent, float ptoX, float ptoY, int16_t pTo, int16_t& x, int16_t& y, bool& neg,
+                    const Marco& ptos, bool modifica);
+
   // Ends the page canvas's drawing as a right-button release at the last
   // pointer position does. Should that fail, the drawing is left idle and the
   // page redrawn, so that the command that asked goes on from a known state.
@@ -150,6 +178,16 @@ class Controlador_Lienzo {
   void Cierra_Poligono();
   void Termina_Poligono(int16_t tipo, float X, float Y);
   void Limpia_Entidad_Dibujo();
+  // The tools' own steps of the preview, the next click and the right button.
+  bool Es_Tramo() const;
+  void Previa_Simbolo(float X, float Y);
+  void Previa_Texto(float X, float Y);
+  bool Dibuja_Contorno(Punto16 fin);
+  void Borra_Marco_Texto();
+  void Paso_Derecho(float X, float Y);
+  bool Clic_Arco(float X, float Y);
+  void Clic_Simbolo();
+  void Clic_Texto(Punto16 lienzo, Punto16 pagina);
   // Toggles the cross at Posicion_Cursor when it is on the canvas.
   void Conmuta_Cruz();
 

@@ -27,6 +27,15 @@ struct Opciones_Arco {
 void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2,
                  int32_t Y2, const Opciones_Arco& op = {});
 
+// Whether three canvas points define no arc for good: on one line, or so
+// nearly on one steep line that the centre would run away. The finishing
+// call of Dibuja_arco refuses such points (Arco_Invalido).
+bool Arco_Sin_Circulo(int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+
+// Takes the arc last previewed (vista.Arco.Previo) off the canvas by drawing
+// it again, and forgets it.
+void Borra_Arco_Previo(Contexto_Dibujo& ctx, Lienzo& lienzo);
+
 // The angle of (dx, dy) about the centre; false when dx is 0 (angle not set).
 bool Angulo_Polar(float dx, float dy, double& angulo);
 

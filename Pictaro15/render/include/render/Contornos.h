@@ -45,10 +45,11 @@ bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, 
 // nothing is drawn; otherwise they are canvas units of `lienzo` (converted
 // with the zoom) and the new outline is drawn with the canvas's current pen,
 // colours and mode (`relleno`: filled polygon; `caja`: also the axis-aligned
-// box of the two corners).
-void Dibuja_Elipse(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool relleno, bool caja,
+// box of the two corners). Each answers whether it stored an outline (a flat
+// frame stores and draws nothing).
+bool Dibuja_Elipse(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, bool relleno, bool caja,
                    bool solo_guardar, Lienzo* lienzo, const Estado_Vista& vista);
-void Dibuja_Cilindro(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& profundidad,
+bool Dibuja_Cilindro(Registro_Entidad& r, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t& profundidad,
                      bool relleno, bool solo_guardar, Lienzo* lienzo, const Estado_Vista& vista);
 
 }  // namespace pic
