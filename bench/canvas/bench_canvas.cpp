@@ -1,10 +1,14 @@
-// Selection on a page of 800 records: arcs, 256-point filled polygons and
-// texts, none under the pointer.
+// The page canvas editing: selection on a page of 800 records (arcs,
+// 256-point filled polygons and texts, none under the pointer), moving 800
+// selected records, drawing by clicks and stretching.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "Banco_Lienzo.h"
+#include "page/Marco.h"
+#include "page/Operaciones.h"
+#include "render/Contornos.h"
 #include "render/Dibujo.h"
 
 using namespace pic;
@@ -136,5 +140,113 @@ void BM_MoveEnd(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_MoveEnd)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A new page with the drawing tools at hand.
+struct Hoja : Banco_Lienzo {
+  Hoja() {
+    Nueva_Pantalla(ctx, pan);
+    Dibuja_Pantalla(ctx, pan, false);
+  }
+};
+
+// Vertex k of a figure that zigzags across the page.
+std::pair<float, float> vertice(int k) {
+  return {20.0f + 2 * (k % 250), 40.0f + 30 * (k % 2) + 60 * (k / 250)};
+}
+
+// A pointer move with a pending polyline of 250 vertices right after a redraw
+// (a scroll): the vertices are drawn again, then the rubber band.
+void BM_PolylineMoveAfterRedraw(benchmark::State& s) {
+  Hoja b;
+  b.ctl.OptDibujo_Click(2);
+  for (int k = 0; k < 250; ++k) b.clic(vertice(k).first, vertice(k).second);
+  float y = 200;
+  for (auto _ : s) {
+    b.edicion.Previa_Borrada = true;
+    y = y == 200 ? 210 : 200;
+    b.mueve(300, y);
+  }
+}
+BENCHMARK(BM_PolylineMoveAfterRedraw)->Unit(benchmark::kMillisecond);
+
+// A preview step of a 500-member symbol: erase, move the copy, draw.
+void BM_SymbolPreviewStep(benchmark::State& s) {
+  Hoja b;
+  b.lado.al_simbolo = [&b] {
+    for (int k = 0; k < 500; ++k) {
+      const int16_t x = static_cast<int16_t>(k % 50), y = static_cast<int16_t>(k / 50);
+      Entidad e = registro(k % 2 ? 1 : 5, {{x, y}, {static_cast<int16_t>(x + 20), static_cast<int16_t>(y + 8)}}, 7);
+      e.Numero_Simbolo = 7;
+      e.Fin_Grupo = k == 499 ? -1 : 0;
+      b.modelo.Lista_Simbolo.add(e);
+      b.modelo.Copia_Simbolo.add(e);
+    }
+    return true;
+  };
+  b.ctl.OptDibujo_Click(4);
+  float x = 100;
+  for (auto _ : s) {
+    x = x == 100 ? 140 : 100;
+    b.mueve(x, 120);
+  }
+}
+BENCHMARK(BM_SymbolPreviewStep)->Unit(benchmark::kMillisecond);
+
+// The commit of a 256-vertex filled polygon on a page of 800 records: the
+// click that closes it into the last slot, selects it and records undo.
+void BM_FilledPolygonCommit(benchmark::State& s) {
+  Hoja b;
+  llena(b);
+  const int32_t n = b.modelo.Lista_Entidades.count();
+  for (auto _ : s) {
+    s.PauseTiming();
+    b.modelo.Lista_Entidades.resize(n);
+    b.ctl.OptDibujo_Click(8);
+    for (int k = 0; k < 254; ++k) b.clic(vertice(k).first, vertice(k).second);
+    s.ResumeTiming();
+    b.clic(vertice(254).first, vertice(254).second);
+    benchmark::DoNotOptimize(b.modelo.Lista_Entidades.count());
+  }
+}
+BENCHMARK(BM_FilledPolygonCommit)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Stretch steps: a vertex of a 256-vertex filled polygon, and a cylinder's
+// perspective handle.
+void BM_StretchStep(benchmark::State& s) {
+  Hoja b;
+  Entidad e;
+  if (s.range(0) == 8) {
+    std::vector<std::pair<int32_t, int32_t>> t;
+    for (int j = 0; j < 256; ++j) {
+      const double ang = j * 2 * M_PI / 255;
+      t.emplace_back(300 + static_cast<int32_t>(std::lround(100 * std::cos(ang))),
+                     160 + static_cast<int32_t>(std::lround(100 * std::sin(ang))));
+    }
+    e = contorno(8, t);
+    b.ctl.estado().Punto_Estirado = 10;
+  } else {
+    e = registro(14);
+    int16_t p = -1;
+    Dibuja_Cilindro(e, 100, 100, 300, 180, p, false, true, nullptr, b.vista);
+    Marco_Desde_Cilindro(e, b.edicion);
+    b.ctl.estado().Punto_Estirado = 3;
+  }
+  b.agrega(e);
+  b.modelo.Lista_Entidades[1].Seleccionada = -1;
+  b.modelo.Seleccion_Entidades.add(1);
+  b.ctl.estado().Entidad_Estirada = b.modelo.Lista_Entidades[1];
+  b.edicion.Estirando_Entidad = true;
+  b.edicion.Conserva_Angulo = true;
+  int16_t d = 0;
+  for (auto _ : s) {
+    d = static_cast<int16_t>((d + 1) % 20);
+    b.ctl.Estira_Entidad_Seleccionada(static_cast<int16_t>(320 + d), static_cast<int16_t>(150 + d), b.pan, false);
+  }
+}
+BENCHMARK(BM_StretchStep)->Arg(8)->Arg(14)->Unit(benchmark::kMillisecond);
 
 }  // namespace
