@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -548,6 +550,10 @@ bool ZkPropertyList::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return Key(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Show:
+    case QEvent::Paint:
+      if (core_ && core_->ActiveEditor()) ColorEditorPart(watched);
+      return false;
     case QEvent::Wheel:
       if (watched == TreeWindow()) {
         const auto* w = static_cast<QWheelEvent*>(event);
@@ -626,6 +632,36 @@ bool ZkPropertyList::Key(QObject* target, QKeyEvent* event) {
 void ZkPropertyList::AdoptEditorWindow(void* window) {
   auto* w = static_cast<QWidget*>(window);
   if (w && w->parentWidget() != TreeWindow()) w->setParent(TreeWindow());
+}
+
+void ZkPropertyList::ColorEditorPart(QObject* watched) {
+  // The read-only parts of the active editor (labels, read-only line edits) take the
+  // selected property's colours when they paint; editable fields keep the style's.
+  auto* label = qobject_cast<QLabel*>(watched);
+  auto* edit = qobject_cast<QLineEdit*>(watched);
+  if (!label && !(edit && edit->isReadOnly())) return;
+  auto* part = static_cast<QWidget*>(watched);
+  QWidget* editor = nullptr;
+  CPropertyRef property;
+  Guard([&] {
+    editor = static_cast<QWidget*>(core_->ActiveEditor()->hwnd());
+    if (const CNodeRef row = core_->SelectedNode(); row && !row->IsCategory()) property = row->Property();
+  });
+  if (!editor || !property || !(part == editor || editor->isAncestorOf(part))) return;
+  const QColor back = px::ui::ToQColor(property->BackColor());
+  const QColor fore = px::ui::ToQColor(property->ForeColor());
+  QPalette pal = part->palette();
+  if (pal.color(QPalette::Window) == back && pal.color(QPalette::Base) == back &&
+      pal.color(QPalette::WindowText) == fore && pal.color(QPalette::Text) == fore)
+    return;
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(g, QPalette::Window, back);
+    pal.setColor(g, QPalette::Base, back);
+    pal.setColor(g, QPalette::WindowText, fore);
+    pal.setColor(g, QPalette::Text, fore);
+  }
+  part->setPalette(pal);
+  if (label) label->setAutoFillBackground(true);
 }
 
 void ZkPropertyList::FocusEditor(const std::shared_ptr<CEditor>& editor) {

@@ -135,6 +135,7 @@ class ZkPropertyList : public QWidget,
                        px::automation::OLE_COLOR pen);
 
   void PlaceTreeWindow();
+  void ColorEditorPart(QObject* watched);
   void Watch(QObject* object);
   bool Key(QObject* target, QKeyEvent* event);
   void FocusChanged(QWidget* old, QWidget* now);
