@@ -143,12 +143,12 @@ void PropertyGridCore::ReportEditorError(int32_t number, const char16_t* descrip
   DisplayErrorBox(AutomationError(number, kSource, description));
 }
 
-void PropertyGridCore::ReportException(const std::exception& error) {
+void PropertyGridCore::ReportException(const std::exception& error, bool focusTree) {
   try {
     if (const auto* e = dynamic_cast<const AutomationError*>(&error))
-      DisplayErrorBox(*e);
+      DisplayErrorBox(*e, focusTree);
     else
-      DisplayErrorBox(AutomationError(0, kSource, px::utf8_to_utf16(error.what())));
+      DisplayErrorBox(AutomationError(0, kSource, px::utf8_to_utf16(error.what())), focusTree);
   } catch (const std::exception&) {
     // A host's DisplayError that fails itself ends the report.
   }

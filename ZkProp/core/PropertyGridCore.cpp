@@ -98,7 +98,7 @@ void PropertyGridCore::SetActiveView(int32_t view) {
 
 // ---- error display ----
 
-void PropertyGridCore::DisplayErrorBox(const AutomationError& e) {
+void PropertyGridCore::DisplayErrorBox(const AutomationError& e, bool focusTree) {
   bool show = true;
   if (events_) events_->DisplayError(e.description(), e.number(), show);
   if (show && messageBox_) {
@@ -108,7 +108,7 @@ void PropertyGridCore::DisplayErrorBox(const AutomationError& e) {
     box.title = u"ZkProp";
     messageBox_->show(box);
   }
-  if (view_) view_->FocusTree();
+  if (focusTree && view_) view_->FocusTree();
 }
 
 

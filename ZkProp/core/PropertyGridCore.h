@@ -109,8 +109,9 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   // Commits the active editor; closes it unless keepOpen. A failing commit goes
   // through the error display and closes the editor whatever keepOpen says.
   void CommitActiveEditor(bool keepOpen);
-  // DisplayError(description, number, True), the box when still True, then the tree gets the focus.
-  void DisplayErrorBox(const px::automation::AutomationError& e);
+  // DisplayError(description, number, True), the box when still True, then (unless
+  // focusTree is false) the tree gets the focus.
+  void DisplayErrorBox(const px::automation::AutomationError& e, bool focusTree = true);
   void SelectNode(const CNodeRef& row);
   // Expands every collapsed ancestor, the top-most first (a host may cancel).
   void ExpandParents(const CNodeRef& row);
@@ -405,6 +406,8 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   // An error met in a mouse or key handler: the grid goes idle (the active
   // editor hidden and dropped) and the error is reported.
   void ReportInputError(const std::exception& error);
+  // The error display for any error (one that is not an automation error as number 0).
+  void ReportException(const std::exception& error, bool focusTree = true);
   // The editor's class name ("" for a host editor or none).
   static std::u16string_view EditorClassOf(const CEditorRef& editor);
   virtual bool IsTextEditor(const CEditorRef& editor) const;
@@ -477,8 +480,6 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void CommitEdit(CEditor* editor) override { EndEdit(editor, false); }
   void CancelEdit(CEditor* editor) override { EndEdit(editor, true); }
   void ReportEditorError(int32_t number, const char16_t* description);
-  // The error display for any error (one that is not an automation error as number 0).
-  void ReportException(const std::exception& error);
   void StoreEditorValue(const CNodeRef& row, const CEditorRef& editor);
   void TreeKeyDown(int16_t& keyCode, int16_t& shift);
   bool CompareNodes(const CNodeRef& first, const CNodeRef& second, int32_t order, bool nameButtonClicked);

@@ -1,7 +1,170 @@
 #include "InternalEditors.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QPointer>
+#include <QValidator>
+
+#include <algorithm>
+#include <exception>
+
+#include "CTextEditor.h"
+#include "EventTap.h"
+#include "KeyCodes.h"
+#include "QtAutomation.h"
+
 namespace zkprop {
 
-CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t /*editorType*/) { return nullptr; }
+namespace {
+
+// The length limit of the text box: an edit that makes the text longer than the
+// limit and longer than it was is refused, so typing and pasting stop at the
+// limit while a longer text the grid wrote can still be shortened. setText is
+// not validated.
+class LengthLimit final : public QValidator {
+ public:
+  LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), before_(edit->text().size()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t.size(); });
+  }
+  State validate(QString& input, int&) const override {
+    return input.size() > limit_ && input.size() > before_ ? Invalid : Acceptable;
+  }
+
+ private:
+  int limit_;
+  qsizetype before_;
+};
+
+}  // namespace
+
+// m_TextEditor: a borderless single-line box on the row area, and the grid's
+// handlers of its keys and focus loss.
+class ZkPropertyList::InternalEditors::TextBoxWindow final : public TextBox, public px::ui::EventTapListener {
+ public:
+  explicit TextBoxWindow(ZkPropertyList& grid) : grid_(grid), edit_(new QLineEdit(grid.TreeWindow())) {
+    edit_->setObjectName(QStringLiteral("m_TextEditor"));
+    edit_->setFrame(false);
+    edit_->hide();
+    px::ui::EventTap::Tap(edit_, this);
+    px::ui::EventTap::AddEvent(edit_, QEvent::KeyPress);
+    px::ui::EventTap::AddEvent(edit_, QEvent::FocusOut);
+  }
+  ~TextBoxWindow() override {
+    if (edit_) px::ui::EventTap::Untap(edit_);
+  }
+  QLineEdit* edit() const { return edit_; }
+
+  // TextBox
+  std::u16string Text() const override { return edit_ ? px::ui::ToU16(edit_->text()) : std::u16string(); }
+  void SetText(const std::u16string& text) override {
+    if (edit_) edit_->setText(px::ui::ToQString(text));
+  }
+  bool IsModified() const override { return edit_ && edit_->isModified(); }
+  void SetModified(bool modified) override {
+    if (edit_) edit_->setModified(modified);
+  }
+  int32_t SelStart() const override {
+    if (!edit_) return 0;
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  }
+  int32_t SelLength() const override { return edit_ ? static_cast<int32_t>(edit_->selectedText().size()) : 0; }
+  void Select(int32_t start, int32_t length) override {
+    if (edit_) edit_->setSelection(start, length);
+  }
+  bool Visible() const override { return edit_ && !edit_->isHidden(); }
+  void SetVisible(bool visible) override {
+    if (edit_) edit_->setVisible(visible);
+  }
+  CEditor::Window Handle() override { return edit_.data(); }
+  void Move(int32_t x, int32_t y, int32_t width, int32_t height) override {
+    if (edit_) edit_->setGeometry(x, y, std::max(0, width), std::max(0, height));
+  }
+  void SetColors(px::automation::OLE_COLOR back, px::automation::OLE_COLOR fore) override {
+    if (!edit_) return;
+    QPalette p = edit_->palette();
+    p.setColor(QPalette::Base, px::ui::ToQColor(back));
+    p.setColor(QPalette::Text, px::ui::ToQColor(fore));
+    edit_->setPalette(p);
+  }
+  void SetLengthLimit(int32_t limit) override {
+    if (!edit_) return;
+    const QValidator* old = edit_->validator();
+    edit_->setValidator(limit > 0 ? new LengthLimit(edit_, limit) : nullptr);
+    delete old;
+  }
+  void SetIBeam() override {
+    if (edit_) edit_->setCursor(Qt::IBeamCursor);
+  }
+  void SetLeftMargin(int32_t pixels) override {
+    if (edit_) edit_->setTextMargins(pixels, 0, 0, 0);
+  }
+  void SetFont(const px::automation::StdFontRef& font) override {
+    if (edit_ && font) edit_->setFont(px::ui::ToQFont(*font));
+  }
+  void FocusContainer() override { grid_.TreeWindow()->setFocus(Qt::OtherFocusReason); }
+  char16_t DecimalSeparator() const override {
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? u'.' : point.at(0).unicode();
+  }
+
+  // The grid's handlers: KeyDown, KeyPress and LostFocus of the box, each doing
+  // nothing while no text editor is active.
+  bool TappedEvent(QWidget*, QEvent* event) override {
+    const auto editor = std::dynamic_pointer_cast<CTextEditor>(grid_.core().ActiveEditor());
+    if (!editor) return false;
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      // The error box itself and the box's own menu take the focus without ending the edit.
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      try {
+        editor->Commit();
+      } catch (const std::exception& e) {
+        grid_.core().ReportException(e);
+      }
+      return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const px::ui::KeyCode code = px::ui::KeyCodeOf(*key);
+    if (code.code == px::ui::vkDown && code.shift == px::ui::kAltMask) {
+      editor->OpenOnRequest(true);
+      return true;
+    }
+    int16_t ascii = px::ui::KeyAsciiOf(*key);
+    if (ascii == 0) return false;
+    try {
+      editor->KeyPress(ascii);
+    } catch (const std::exception& e) {
+      // The box keeps the focus: the report does not move it (its focus loss would report again).
+      grid_.core().ReportException(e, false);
+      return true;
+    }
+    return ascii == 0;
+  }
+
+ private:
+  ZkPropertyList& grid_;
+  QPointer<QLineEdit> edit_;
+};
+
+ZkPropertyList::InternalEditors::InternalEditors(ZkPropertyList& grid)
+    : grid_(grid), textBox_(std::make_shared<TextBoxWindow>(grid)) {}
+
+ZkPropertyList::InternalEditors::~InternalEditors() = default;
+
+CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorType) {
+  switch (editorType) {
+    case zkTextEditor:
+    case zkNumberEditor: {
+      auto editor = std::make_shared<CTextEditor>();
+      editor->TextEdit(textBox_);
+      return editor;
+    }
+    default:
+      return nullptr;
+  }
+}
 
 }  // namespace zkprop

@@ -2,6 +2,8 @@
 // grid they work on (children of the row area) and the editor objects the core
 // asks for while it starts. Each editor type fills its case of the factory.
 #pragma once
+#include <memory>
+
 #include "Editors.h"
 #include "zkprop/ZkPropertyList.h"
 
@@ -9,12 +11,15 @@ namespace zkprop {
 
 class ZkPropertyList::InternalEditors final : public EditorFactory {
  public:
-  explicit InternalEditors(ZkPropertyList& grid) : grid_(grid) {}
+  explicit InternalEditors(ZkPropertyList& grid);
+  ~InternalEditors() override;
   // Null for a type whose editor is not built: the core gives it the do-nothing editor.
   CEditorRef CreateInternalEditor(int32_t editorType) override;
 
  private:
-  [[maybe_unused]] ZkPropertyList& grid_;
+  class TextBoxWindow;
+  ZkPropertyList& grid_;
+  std::shared_ptr<TextBoxWindow> textBox_;
 };
 
 }  // namespace zkprop

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "QtAutomation.h"
 #include "WidgetEditor.h"
 #include "zkprop/ZkPropertyList.h"
 
@@ -42,6 +46,10 @@ struct Host : ZkPropertyListEvents {
     if (aToB && ascii == 'a') ascii = 'b';
   }
   void GotFocus() override { log.push_back("GotFocus"); }
+  void ValidateValue(const CPropertyRef&, const Variant& v, bool&) override {
+    log.push_back("ValidateValue " + px::ui::ToQString(v.toText()).toStdString());
+  }
+  void PropertyValueChanged(const CPropertyRef&) override { log.push_back("PropertyValueChanged"); }
   void ActiveViewChanged() override { log.push_back("ActiveViewChanged"); }
 };
 
@@ -205,7 +213,8 @@ TEST_F(GridTest, MouseEventsCarryTheHitItemAndFollowTheClickOrder) {
   Send(tree, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   Send(tree, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
   Send(tree, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"MouseDown 1 3", "MouseUp 1", "SelChanged(null)",
+  // The click on the category row commits the text row's editor first.
+  EXPECT_EQ(host.log, (std::vector<std::string>{"MouseDown 1 3", "MouseUp 1", "ValidateValue v", "SelChanged(null)",
                                                 "CategoryCollapsing", "MouseUp 1"}));
   EXPECT_FALSE(cat->Expanded());
 
@@ -348,6 +357,177 @@ TEST_F(GridTest, ARegisteredEditorsWindowTakesTheValueCellAndTheFocusOnF4) {
   QTest::keyClick(grid->TreeWindow(), Qt::Key_Down);
   EXPECT_EQ(core().SelectedProperty()->Name(), u"B");
   EXPECT_FALSE(w->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::vector<std::string>& log, const std::string& what) {
+  return static_cast<int>(std::count(log.begin(), log.end(), what));
+}
+
+struct TextBoxTest : GridTest {
+  px::ScriptedMessageBox box;
+  QLineEdit* edit = nullptr;
+  TextBoxTest() {
+    core().InitProperties();  // the colours of a newly placed grid
+    grid->SetMessageBox(&box);
+    edit = grid->findChild<QLineEdit*>(QStringLiteral("m_TextEditor"));
+    top.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&top));
+  }
+  CPropertyRef Row(const char16_t* name, int32_t type, Variant value,
+                   std::vector<std::pair<std::u16string, std::u16string>> params = {}) {
+    CPropertyRef p = core().Properties()->Add(name, value, u"", u"", nullptr, true, type);
+    for (const auto& [n, v] : params) p->SetEditorParam(n, v);
+    return p;
+  }
+  // Selects the row with a click on its value cell; the rows keep the focus.
+  void Select(const CPropertyRef& p) {
+    grid->TreeWindow()->setFocus();
+    const px::gdi::Rect v = GridTest::Row(p)->GetValueRect();
+    QTest::mouseClick(grid->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(v.left + 5, (v.top + v.bottom) / 2));
+  }
+  void Focus() {
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+  }
+  std::vector<std::u16string> Prompts() const {
+    std::vector<std::u16string> out;
+    for (const auto& b : box.shown) out.push_back(b.prompt);
+    return out;
+  }
+};
+
+TEST_F(TextBoxTest, TheBoxSitsInTheValueCellAndTakesWhatIsTypedOnTheRow) {
+  ASSERT_TRUE(edit);
+  CPropertyRef n = Row(u"N", zkNumberEditor, Variant(int32_t{12}));
+  Select(n);
+  ASSERT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->text(), QStringLiteral("12"));
+  const px::gdi::Rect v = GridTest::Row(n)->GetValueRect();
+  // The top PositionEditor gives (+ 1 without grid lines) + 2, the height less those two pixels.
+  const int g = core().settings().Grid, top = v.top + (g < 1 || g > 6 ? 1 : 0);
+  EXPECT_EQ(edit->geometry(), QRect(v.left, top + 2, v.right - v.left, v.bottom - 1 - top - 2));
+  EXPECT_EQ(edit->textMargins().left(), 2);
+  EXPECT_TRUE(grid->TreeWindow()->hasFocus());
+  if (const QByteArray dir = qgetenv("PX_GRAB_DIR"); !dir.isEmpty())
+    grid->grab().save(QString::fromUtf8(dir) + QStringLiteral("/zkprop_text_editor.png"));
+
+  QTest::keyClick(grid->TreeWindow(), Qt::Key_7);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->text() == QStringLiteral("7"); }, 1000));
+  EXPECT_TRUE(edit->hasFocus());
+
+  // F4 on the row and Alt+Down in the box select the whole text.
+  edit->setText(QStringLiteral("345"));
+  edit->setCursorPosition(1);
+  grid->TreeWindow()->setFocus();
+  QTest::keyClick(grid->TreeWindow(), Qt::Key_F4);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("345"));
+  edit->setCursorPosition(1);
+  QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("345"));
+}
+
+TEST_F(TextBoxTest, EnterStoresAChangedTextAndReportsARefusalOnce) {
+  CPropertyRef n = Row(u"N", zkNumberEditor, Variant(int32_t{5}),
+                       {{u"AllowNegative", u"True"}, {u"EnableMinValueCheck", u"True"}, {u"MinValue", u"0"}});
+  Select(n);
+  Focus();
+  host.log.clear();
+  // Unchanged: a cancel, and the rows get the focus (whose loss commits the box: nothing stored).
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_TRUE(grid->TreeWindow()->hasFocus());
+  EXPECT_EQ(Count(host.log, "PropertyValueChanged"), 0);
+  Focus();
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("8"));
+  host.log.clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_GE(host.log.size(), 2u);
+  EXPECT_EQ(host.log[0], "ValidateValue 8");
+  EXPECT_EQ(host.log[1], "PropertyValueChanged");
+  EXPECT_EQ(Count(host.log, "PropertyValueChanged"), 1);
+  EXPECT_EQ(n->Value().toDouble(), 8.0);
+  EXPECT_TRUE(edit->isVisible());
+  EXPECT_EQ(edit->text(), QStringLiteral("8"));
+
+  Focus();
+  edit->setCursorPosition(0);
+  QTest::keyClick(edit, Qt::Key_Minus);
+  EXPECT_EQ(edit->text(), QStringLiteral("-8"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(Prompts(), std::vector<std::u16string>{u"ZkProp : Entered value is less than 0 : 2"});
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(n->Value().toDouble(), 8.0);
+
+  // The focus moving to another widget commits: the refusal once more.
+  auto* other = new QLineEdit(&top);
+  other->setGeometry(310, 0, 80, 20);
+  other->show();
+  other->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !edit->hasFocus(); }, 1000));
+  EXPECT_EQ(box.shown.size(), 2u);
+}
+
+TEST_F(TextBoxTest, NumberModeDiscardsControlKeysAndTextModePastes) {
+  QApplication::clipboard()->setText(QStringLiteral("1.5"));
+  CPropertyRef n = Row(u"N", zkNumberEditor, Variant(int32_t{5}));
+  Select(n);
+  Focus();
+  edit->selectAll();
+  for (auto key : {Qt::Key_V, Qt::Key_X, Qt::Key_Z}) QTest::keyClick(edit, key, Qt::ControlModifier);
+  QTest::keyClicks(edit, QStringLiteral(".-"));
+  EXPECT_EQ(edit->text(), QStringLiteral("5"));
+  // A pasted text reaches the box another way and is checked at the commit.
+  edit->insert(QStringLiteral("1.5"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(Prompts(), std::vector<std::u16string>{u"ZkProp : Invalid property value. : 2"});
+
+  CPropertyRef t = Row(u"T", zkTextEditor, Variant(u"ab"));
+  Select(t);
+  Focus();
+  edit->end(false);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("ab1.5"));
+}
+
+TEST_F(TextBoxTest, MaxLengthStopsTypingButNotALongerStoredValue) {
+  CPropertyRef t = Row(u"T", zkTextEditor, Variant(u"abcd"), {{u"MaxLength", u"5"}});
+  Select(t);
+  Focus();
+  edit->end(false);
+  QTest::keyClicks(edit, QStringLiteral("xyz"));
+  EXPECT_EQ(edit->text(), QStringLiteral("abcdx"));
+  QApplication::clipboard()->setText(QStringLiteral("12"));
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), QStringLiteral("abcdx"));
+
+  CPropertyRef l = Row(u"L", zkTextEditor, Variant(u"12345678"), {{u"MaxLength", u"5"}});
+  Select(l);
+  EXPECT_EQ(edit->text(), QStringLiteral("12345678"));
+  Focus();
+  edit->end(false);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), QStringLiteral("1234567"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(Prompts().back(), u"ZkProp : Invalid property value. : 2");
+}
+
+TEST_F(TextBoxTest, BoundsAreWrittenInTheUsersNumberFormat) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  CPropertyRef n = Row(u"N", zkNumberEditor, Variant(int32_t{1}),
+                       {{u"AllowFloatingPoint", u"True"}, {u"EnableMaxValueCheck", u"True"}, {u"MaxValue", u"2.5"}});
+  Select(n);
+  Focus();
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("3"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QLocale::setDefault(before);
+  EXPECT_EQ(Prompts(), std::vector<std::u16string>{u"ZkProp : Entered value is greater than 2,5 : 2"});
 }
 
 }  // namespace
