@@ -519,3 +519,49 @@ TEST(Figuras, SavedOutlines) {
     EXPECT_EQ(visto, c.esperado);
   }
 }
+
+TEST(Figuras, RedrawDuringAPolylineAndAReleaseLeftOfTheCanvas) {
+  {
+    // A redraw (a scroll) takes the segments drawn so far away; the next move
+    // draws them again with a fresh rubber band, as if nothing had happened.
+    Hoja a, b;
+    for (Hoja* h : {&a, &b}) {
+      h->clics(2, {{10, 10}, {50, 10}, {50, 40}});
+      h->mueve(90, 60);
+    }
+    Dibuja_Pantalla(b.ctx, b.pan, true);
+    b.edicion.Previa_Borrada = true;
+    a.mueve(100, 70);
+    b.mueve(100, 70);
+    EXPECT_EQ(b.raster(), a.raster());
+  }
+  {
+    // A release left of the canvas counts as x 0 on the canvas and the page.
+    Hoja b;
+    b.ctl.OptDibujo_Click(1);
+    b.mueve(-7, 20);
+    b.ctl.MouseDown(kBotonIzquierdo, 0, -7, 20);
+    b.ctl.MouseUp(kBotonIzquierdo, 0, -7, 20);
+    b.clic(60, 40);
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+    const auto& P = b.modelo.Lista_Entidades[1].Puntos;
+    EXPECT_EQ(P[0].X, 0);
+    EXPECT_EQ(P[0].Y, 20);
+    EXPECT_EQ(P[2].X, 0);
+    EXPECT_EQ(P[2].Y, 20);
+  }
+  {
+    // 256 polyline clicks a few pixels apart: one polyline of 255 steps.
+    Hoja limpia;
+    Hoja b;
+    b.lado.respuesta_poli = Respuesta_Poli::Terminar;
+    b.ctl.OptDibujo_Click(2);
+    for (int k = 0; k < 256; ++k) b.clic(20.0f + 2 * k, 40.0f + 30 * (k % 2));
+    ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+    EXPECT_EQ(b.modelo.Lista_Entidades[1].Ultimo_Punto, 255);
+    const auto l = listas(anadido(guarda(limpia.modelo, "poli_vacia"), guarda(b.modelo, "poli")));
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].op, 46);
+    EXPECT_EQ(l[0].pasos, 255);
+  }
+}
