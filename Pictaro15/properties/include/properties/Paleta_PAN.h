@@ -1,0 +1,66 @@
+// The palette popup of the main window and the page grid's own drawing and
+// keys: the popup's geometry in pixels, the colour-count text of the status
+// bar, the write of a clicked cell into the colour row it was opened for, the
+// custom drawing of the colour and text rows and the keys the page grid must
+// not see. No Qt: the main window's widgets apply what these answer.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "GridEvents.h"
+#include "PropertyGridCore.h"
+#include "gdi/Geometry.h"
+#include "page/Entidad.h"
+#include "properties/Colores.h"
+
+namespace pic {
+
+inline constexpr int32_t kCeldas_Paleta = 32;
+inline constexpr int32_t kAlto_Paleta = 151;        // the popup's height (pixels)
+inline constexpr int32_t kLado_Selector = 20;       // the highlight square (pixels)
+inline constexpr px::gdi::Rect kFondo_Paleta{0, 0, 87, 151};
+
+// The popup's width: 44 pixels in 16-colour mode (cells 0 to 15), 84 in
+// 32-colour mode.
+int32_t Ancho_Paleta(int16_t modo_colores);
+
+// Status panel 5: "16" or "32", a blank and the word "Colores" of the UI language.
+std::u16string Texto_Colores_Paleta(int16_t modo_colores, int16_t base_idioma);
+
+// Cell i (0..31), eight to a column, in pixels of the popup.
+px::gdi::Rect Celda_Paleta(int32_t i);
+// The top-left corner of the highlight square for cell i (10 twips left of and
+// above the cell).
+px::gdi::Point Posicion_Selector(int32_t i);
+// The colour a cell shows (entries 7 and 8 of the editor's palette exchanged).
+uint32_t Color_Celda(int32_t i);
+
+// The text of a row's tag after its first "--"; empty when the tag holds none.
+std::u16string Lee_Info_Propiedad(const zkprop::CPropertyRef& property);
+
+// One of the widget grid's colour row keys.
+bool Es_Clave_Color_WGD(std::u16string_view clave);
+
+// A click on cell i: the name of its colour goes into the colour row the
+// origin names, as an ordinary value change of that grid (no ValidateValue).
+// A widget colour key writes into the widget grid's selected row; a page
+// caption of rows 1 to 3 into "1a", "2a" or "3a" of the page grid. Nothing is
+// written when the target row is not there (no selected widget row, a page
+// grid refilled since the popup opened) or the origin names nothing. True
+// when a row was written; the caller hides the popup in every case.
+bool Escribe_Celda_Paleta(int32_t i, std::u16string_view origen, zkprop::PropertyGridCore& vprop,
+                          zkprop::PropertyGridCore* vprop_wgd, const Paleta_Colores& paleta, int16_t base_idioma);
+
+// Key down on the page grid: Alt+F4, Ctrl+Z and Ctrl+Y become key code 0 (other
+// modifiers may be held too). Shift bits: 1 Shift, 2 Ctrl, 4 Alt.
+void Filtra_Tecla_PAN(int16_t& key_code, int16_t shift);
+
+// Custom drawing of a page grid row by its caption: the text row (46) on a
+// white cell with its characters after a blank; the swatch of the colour rows
+// 1 to 3 (the page's colour for a row without a tag, else the colour its tag
+// holds; nothing when the tag holds no number). Never throws.
+void Dibuja_Propiedad_PAN(zkprop::PropertyDC& dc, const zkprop::CPropertyRef& property, int32_t cx, int32_t cy,
+                          const Registro_Pagina_PAN& pagina, const Paleta_Colores& paleta, int16_t base_idioma);
+
+}  // namespace pic
