@@ -134,4 +134,22 @@ void Dibuja_Propiedad_PAN(zkprop::PropertyDC& dc, const CPropertyRef& property, 
   if (color) dc.Rectangle({2, 2, 15, 15}, *color);
 }
 
+void VProp_GotFocus(Servicios_Paleta_PAN& s) {
+  s.Pon_Contexto_Foco(1);
+  if (s.Dibujo_Pendiente() && !s.Cruz_Borrada()) s.Suelta_Boton_Derecho(s.Posicion_Cursor());
+}
+
+void VProp_MouseDown(const zkprop::PropertyGridCore& vprop, Servicios_Paleta_PAN& s) {
+  const CPropertyRef fila = vprop.SelectedProperty();
+  if (!fila)
+    s.Muestra_Paleta(false);
+  else if (fila->EditorKey() == kEditor_Paleta_PAN)
+    s.Muestra_Paleta(!s.Paleta_Visible());
+}
+
+void VProp_SelChanged(const CPropertyRef& actual, Servicios_Paleta_PAN& s) {
+  s.Muestra_Paleta(false);
+  if (actual && actual->EditorKey() == kEditor_Paleta_PAN) s.Encola_Click_Editor();
+}
+
 }  // namespace pic

@@ -2,6 +2,7 @@
 
 #include "Banco_Propiedades.h"
 #include "NombresValores.h"
+#include "properties/Editor_Paleta.h"
 #include "properties/Paleta_PAN.h"
 
 using namespace pic;
@@ -170,4 +171,192 @@ TEST(Paleta_PAN, DibujoDeFilas) {
     Dibuja_Propiedad_PAN(dc, c.fila, 100, 16, b.modelo.Registro_Pagina_PAN, b.paleta, b.base);
     EXPECT_EQ(dc.registro, c.dibujo) << U8(c.fila->Name());
   }
+}
+
+namespace {
+
+struct Servicios_Registro : Servicios_Paleta_PAN {
+  Strings registro;
+  bool visible = false, pendiente = false, cruz_borrada = true;
+  bool Paleta_Visible() override { return visible; }
+  void Muestra_Paleta(bool v) override {
+    visible = v;
+    registro.push_back(v ? "muestra" : "oculta");
+  }
+  void Encola_Click_Editor() override { registro.push_back("click encolado"); }
+  void Pon_Contexto_Foco(int16_t c) override { registro.push_back("foco " + std::to_string(c)); }
+  bool Dibujo_Pendiente() override { return pendiente; }
+  bool Cruz_Borrada() override { return cruz_borrada; }
+  Punto16 Posicion_Cursor() override { return {120, 340}; }
+  void Suelta_Boton_Derecho(Punto16 p) override {
+    registro.push_back("suelta " + std::to_string(p.X) + "," + std::to_string(p.Y));
+  }
+};
+
+}  // namespace
+
+TEST(Paleta_PAN, FocoDeLaRejillaTerminaElDibujo) {
+  const struct {
+    bool pendiente, cruz_borrada;
+    Strings registro;
+  } casos[] = {{true, false, {"foco 1", "suelta 120,340"}},
+               {true, true, {"foco 1"}},
+               {false, false, {"foco 1"}}};
+  for (const auto& c : casos) {
+    Servicios_Registro s;
+    s.pendiente = c.pendiente;
+    s.cruz_borrada = c.cruz_borrada;
+    VProp_GotFocus(s);
+    EXPECT_EQ(s.registro, c.registro);
+  }
+}
+
+TEST(Paleta_PAN, RatonYSeleccionAbrenYCierranLaPaleta) {
+  Banco b;
+  auto& filas = *b.rejilla.Properties();
+  const auto color = filas.Add(u"Color fondo", Variant(u"      Negro"), u"", u"1a");
+  color->SetEditorKey(u"ColorZerbo");
+  const auto otra = filas.Add(u"Ancho", Variant(u"10"), u"", u"9a");
+  Servicios_Registro s;
+  s.visible = true;
+  VProp_MouseDown(b.rejilla, s);  // nothing selected
+  EXPECT_FALSE(s.visible);
+  b.rejilla.SetSelectedProperty(color);
+  VProp_MouseDown(b.rejilla, s);
+  EXPECT_TRUE(s.visible);
+  VProp_MouseDown(b.rejilla, s);
+  EXPECT_FALSE(s.visible);
+  b.rejilla.SetSelectedProperty(otra);
+  s.visible = true;
+  s.registro.clear();
+  VProp_MouseDown(b.rejilla, s);
+  EXPECT_TRUE(s.registro.empty());
+
+  VProp_SelChanged(color, s);
+  VProp_SelChanged(otra, s);
+  VProp_SelChanged(nullptr, s);
+  EXPECT_EQ(s.registro, (Strings{"oculta", "click encolado", "oculta", "oculta"}));
+}
+
+namespace {
+
+struct Controles_Registro : Controles_Editor_Paleta {
+  Strings registro;
+  int marco = 1;
+  bool con_marco = true, marco_visible = false, vprop_visible = true, paleta = false;
+  zkprop::CEditor::Window Ventana_Marco() override { return con_marco ? &marco : nullptr; }
+  bool Marco_Visible() override { return marco_visible; }
+  void Muestra_Marco(bool v) override { marco_visible = v; }
+  void Coloca_Marco(float l, float t, float w, float h) override {
+    registro.push_back("marco " + std::to_string(int(l)) + "," + std::to_string(int(t)) + "," +
+                       std::to_string(int(w)) + "," + std::to_string(int(h)));
+  }
+  float Ancho_Boton() override { return 225; }
+  void Coloca_Boton(float l) override { registro.push_back("boton " + std::to_string(int(l))); }
+  void Pon_Texto(const std::u16string& t) override { registro.push_back("texto [" + U8(t) + "]"); }
+  void Pon_Muestra(bool v, uint32_t c) override {
+    registro.push_back(std::string(v ? "muestra " : "sin muestra ") + std::to_string(c));
+  }
+  void Pon_Aspecto(zkprop::OLE_COLOR, zkprop::OLE_COLOR, bool n, bool c) override {
+    registro.push_back(std::string("aspecto") + (n ? " negrita" : "") + (c ? " cursiva" : ""));
+  }
+  bool VProp_Visible() override { return vprop_visible; }
+  void Pon_Origen(const std::u16string& o) override { registro.push_back("origen " + U8(o)); }
+  bool Paleta_Visible() override { return paleta; }
+  void Oculta_Paleta() override {
+    paleta = false;
+    registro.push_back("oculta");
+  }
+  void Abre_Paleta(int32_t celda) override {
+    paleta = true;
+    registro.push_back("abre " + std::to_string(celda));
+  }
+};
+
+struct Escucha : zkprop::CEditorListenerEvents {
+  Strings registro;
+  void CommitEdit(zkprop::CEditor*) override { registro.push_back("commit"); }
+  void CancelEdit(zkprop::CEditor*) override { registro.push_back("cancel"); }
+};
+
+}  // namespace
+
+TEST(Editor_Paleta, ValorYCeldaMarcada) {
+  Controles_Registro c;
+  const Paleta_Colores paleta = px::kPaletaEditor;
+  Editor_Paleta e{c, paleta, kBaseEspanol};
+  EXPECT_EQ(e.ScaleMode(), 1);
+  e.SetValue(Variant(u"      Rojo claro"));
+  e.SetValue(Variant(u""));
+  e.SetValue(Variant(u"      Red"));  // another language's name
+  EXPECT_EQ(c.registro, (Strings{"texto [      Rojo claro]", "muestra 255", "texto []", "sin muestra 0", "texto [      Red]",
+                                 "muestra 0"}));
+  EXPECT_EQ(U8(e.Value().toText()), "      Red");
+
+  Banco b;
+  const auto fila = b.rejilla.Properties()->Add(u"Color fondo", Variant(u""), u"", u"1a");
+  const struct {
+    const char16_t* valor;
+    int32_t celda;
+  } casos[] = {{u"", 0}, {u"      Gris oscuro", 8}, {u"      Gris claro", 7}, {u"      PPC 31", 31},
+               {u"      Azul claro", 9}, {u"      Blue", 0}};
+  for (const auto& k : casos) {
+    fila->SetValue(Variant(k.valor));
+    e.Reset(fila, nullptr);
+    EXPECT_EQ(e.Valor_Reset(), k.valor);
+    c.registro.clear();
+    e.Boton_Click();
+    e.Boton_Click();  // a second click hides it
+    EXPECT_EQ(c.registro, (Strings{"abre " + std::to_string(k.celda), "oculta"})) << U8(k.valor);
+  }
+}
+
+TEST(Editor_Paleta, ResetMoverTeclasYEscucha) {
+  Controles_Registro c;
+  const Paleta_Colores paleta = px::kPaletaEditor;
+  Editor_Paleta e{c, paleta, kBaseEspanol};
+  Banco b;
+  const auto fila = b.rejilla.Properties()->Add(u"Color texto", Variant(u"      Negro"), u"", u"FColor");
+  fila->SetBold(true);
+  e.Reset(fila, nullptr);
+  c.vprop_visible = false;
+  e.Reset(fila, nullptr);
+  EXPECT_EQ(c.registro, (Strings{"aspecto negrita", "origen Color texto", "aspecto negrita", "origen FColor"}));
+
+  c.registro.clear();
+  e.Move(30, 45, 2000, 255);
+  c.con_marco = false;
+  e.Move(0, 0, 500, 255);  // no frame: nothing
+  EXPECT_EQ(e.hwnd(), nullptr);
+  EXPECT_EQ(c.registro, (Strings{"marco 30,45,2000,255", "boton 1765"}));
+
+  // The label hides an open popup and opens a closed one.
+  c.registro.clear();
+  c.paleta = true;
+  e.Etiqueta_Click();
+  e.Etiqueta_Click();
+  EXPECT_EQ(c.registro, (Strings{"oculta", "abre 0"}));
+
+  // Escape goes no further only while the popup is hidden.
+  for (const bool visible : {false, true}) {
+    c.paleta = visible;
+    int16_t k = 27, otra = 13;
+    e.Tecla_Principal(k);
+    e.Tecla_Principal(otra);
+    EXPECT_EQ(k, visible ? 27 : 0);
+    EXPECT_EQ(otra, 13);
+  }
+
+  // Commit and Cancel go to the listener of the last Reset; none, nothing.
+  e.Commit();
+  e.Cancel();
+  Escucha eventos;
+  {
+    zkprop::CEditorListener l{&eventos};
+    e.Reset(fila, &l);
+    e.Commit();
+    e.Cancel();
+  }
+  e.Commit();  // the listener is gone
+  EXPECT_EQ(eventos.registro, (Strings{"commit", "cancel"}));
 }

@@ -12,6 +12,7 @@
 #include "PropertyGridCore.h"
 #include "gdi/Geometry.h"
 #include "page/Entidad.h"
+#include "page/Estado_Edicion.h"
 #include "properties/Colores.h"
 
 namespace pic {
@@ -62,5 +63,38 @@ void Filtra_Tecla_PAN(int16_t& key_code, int16_t shift);
 // holds; nothing when the tag holds no number). Never throws.
 void Dibuja_Propiedad_PAN(zkprop::PropertyDC& dc, const zkprop::CPropertyRef& property, int32_t cx, int32_t cy,
                           const Registro_Pagina_PAN& pagina, const Paleta_Colores& paleta, int16_t base_idioma);
+
+// What the page grid's focus, mouse and selection handlers need of the main
+// window, its popup and its page canvas.
+class Servicios_Paleta_PAN {
+ public:
+  virtual ~Servicios_Paleta_PAN() = default;
+  virtual bool Paleta_Visible() = 0;
+  virtual void Muestra_Paleta(bool visible) = 0;
+  // A click of the palette editor's button, queued to run after the grid has
+  // finished the selection change and activated the editor.
+  virtual void Encola_Click_Editor() = 0;
+  virtual void Pon_Contexto_Foco(int16_t contexto) = 0;
+  // The page canvas: a drawing in progress, the cursor cross on the canvas,
+  // the last pointer position and the end of the drawing as a right-button
+  // release there.
+  virtual bool Dibujo_Pendiente() = 0;
+  virtual bool Cruz_Borrada() = 0;
+  virtual Punto16 Posicion_Cursor() = 0;
+  virtual void Suelta_Boton_Derecho(Punto16 punto) = 0;
+};
+
+// The editor key of the page grid's colour rows.
+inline constexpr std::u16string_view kEditor_Paleta_PAN = u"ColorZerbo";
+
+// The page grid gets the focus: context 1, then a drawing in progress whose
+// cross is on the canvas ends at the last pointer position.
+void VProp_GotFocus(Servicios_Paleta_PAN& s);
+// A mouse press on the page grid, before the grid acts on it: no selected row
+// hides the popup; a selected colour row toggles it.
+void VProp_MouseDown(const zkprop::PropertyGridCore& vprop, Servicios_Paleta_PAN& s);
+// The selection changed: the popup hides; a colour row queues the editor's
+// button click, which opens it for the new row.
+void VProp_SelChanged(const zkprop::CPropertyRef& actual, Servicios_Paleta_PAN& s);
 
 }  // namespace pic
