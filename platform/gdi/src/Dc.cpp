@@ -167,6 +167,27 @@ struct OutlinePx {
   int32_t k;
 };
 
+// A run of consecutive pixels of one row of an ordered outline, all in one quarter of the
+// turn: x0 .. x1 - 1, the first at row-order place k0 with direction (u0, v).
+struct OutlineRun {
+  int32_t y, x0, x1;
+  int32_t u0, v;
+  int32_t k0;
+  OutlinePx At(int32_t x) const { return {x, y, u0 + 2 * (x - x0), v, k0 + (x - x0)}; }
+};
+
+// A run of the outline in angle order: the pixels of run r from x1 - 1 down to x0 when desc,
+// else from x0 up; the first has place `start` in the order.
+struct OrderedRun {
+  OutlineRun r;
+  bool desc;
+  int64_t start;
+  OutlinePx At(int64_t i) const {
+    const int32_t j = static_cast<int32_t>(i - start);
+    return r.At(desc ? r.x1 - 1 - j : r.x0 + j);
+  }
+};
+
 // Quarter of the turn a direction lies in: [0, pi/2), [pi/2, pi), [pi, 3pi/2), [3pi/2, 2pi).
 int QuarterOf(const OutlinePx& p) {
   if (p.u > 0 && p.v >= 0) return 0;
@@ -301,6 +322,8 @@ struct DC::Scratch {
   }
   std::vector<OutlinePx> quarters[4];  // the ordered outline by quarter of the turn, in row order
   std::vector<OutlinePx> outline, sorted, spare;
+  std::vector<OutlineRun> runs[4];  // the outline as runs by quarter of the turn, in row order
+  std::vector<OrderedRun> ordered;
   std::vector<double> angles;
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
@@ -320,6 +343,8 @@ struct DC::Scratch {
     trim(sorted);
     trim(spare);
     for (auto& q : quarters) trim(q);
+    for (auto& q : runs) trim(q);
+    trim(ordered);
     trim(angles);
   }
 };
@@ -524,6 +549,10 @@ struct DC::Impl {
   // The pixels of an ordered outline (in row order) drawn from angle a0, dashes counted by angle.
   void OrderedOutline(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, bool arc, double a0,
                       double sweep);
+  // The same for a dashed outline given as runs, visiting only the pixels on the surface;
+  // false (nothing drawn) when the runs do not give the order directly.
+  bool DashedRuns(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, bool arc, double a0,
+                  double sweep);
 };
 
 void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fill, bool arc, double a0,
@@ -576,7 +605,12 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
     x1 = std::min({r1 - 1, a1, b1});
     return x1 > x0;
   };
+  // Nothing of the outline or the fill reaches the surface.
+  if (outer.r <= 0 || outer.b <= 0 || outer.l >= bounds.r || outer.t >= bounds.b) return;
+  // A dashed outline walked whole is kept as runs: only its pixels on the surface are visited.
+  const bool asRuns = walkAll;
   for (auto& q : sc.quarters) q.clear();
+  for (auto& q : sc.runs) q.clear();
   int32_t rank = 0;
   const Ink brush = doFill && !arc ? InkOf(BrushColor()) : Ink{};
   for (int64_t y = yBegin; y < yEnd; ++y) {
@@ -594,6 +628,22 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
         return;
       }
       const int64_t v = (box.t + box.b) - (2 * y + 1);
+      if (asRuns) {
+        // Split where u changes sign: u < 0 left of xNeg, u > 0 from xPos on.
+        const int64_t L = box.l + box.r;
+        const int64_t xNeg = shapes::CeilDiv(L - 1, 2), xPos = shapes::CeilDiv(L, 2);
+        const int64_t cuts[4] = {xa, std::clamp(xNeg, xa, xb), std::clamp(xPos, xa, xb), xb};
+        for (int i = 0; i < 3; ++i) {
+          if (cuts[i + 1] <= cuts[i]) continue;
+          const int32_t x0 = static_cast<int32_t>(cuts[i]);
+          const OutlineRun run{static_cast<int32_t>(y), x0, static_cast<int32_t>(cuts[i + 1]),
+                               static_cast<int32_t>(2 * cuts[i] + 1 - L), static_cast<int32_t>(v),
+                               static_cast<int32_t>(rank + (cuts[i] - xa))};
+          sc.runs[QuarterOf(run.At(x0))].push_back(run);
+        }
+        rank += static_cast<int32_t>(xb - xa);
+        return;
+      }
       for (int64_t x = xa; x < xb; ++x) {
         const OutlinePx p{static_cast<int32_t>(x), static_cast<int32_t>(y),
                           static_cast<int32_t>(2 * x + 1 - (box.l + box.r)), static_cast<int32_t>(v), rank++};
@@ -608,7 +658,14 @@ void DC::Impl::EllipseShape(int64_t l, int64_t t, int64_t r, int64_t b, bool fil
       outlineRun(os.x0, os.x1);
     }
   }
-  if (ordered) OrderedOutline(box, outer, arc, a0, sweep);
+  if (asRuns && !DashedRuns(box, outer, arc, a0, sweep)) {
+    for (int q = 0; q < 4; ++q)
+      for (const OutlineRun& run : sc.runs[q])
+        for (int32_t x = run.x0; x < run.x1; ++x) sc.quarters[q].push_back(run.At(x));
+    OrderedOutline(box, outer, arc, a0, sweep);
+  } else if (ordered && !asRuns) {
+    OrderedOutline(box, outer, arc, a0, sweep);
+  }
   sc.Trim();
 }
 
@@ -715,6 +772,89 @@ void DC::Impl::OrderedOutline(const shapes::EllipseBox& box, const shapes::Ellip
     if (++phase == table.period) phase = 0;
     if (++at == n) at = 0;
   }
+}
+
+bool DC::Impl::DashedRuns(const shapes::EllipseBox& box, const shapes::EllipseBox& outer, bool arc, double a0,
+                          double sweep) {
+  if (outer.r - outer.l > kExactOrder || outer.b - outer.t > kExactOrder) return false;
+  Scratch& sc = dc.scratch();
+  // Each quarter in angle order: its rows one way (from the right and the left ends of the
+  // horizontal axis towards the vertical one), each row's pixels in its own order (against x
+  // above the centre, along x elsewhere, where a row on the axis ties in direction and keeps
+  // row order). That is the sorted order when every row ends before the next one starts,
+  // which is checked where two rows meet; otherwise, or with two runs of one quarter in a
+  // row, or with the centre pixel (no direction), the pixels are sorted one by one.
+  std::vector<OrderedRun>& seq = sc.ordered;
+  seq.clear();
+  int64_t n = 0;
+  for (int q = 0; q < 4; ++q) {
+    const std::vector<OutlineRun>& runs = sc.runs[q];
+    const size_t m = runs.size();
+    const bool backwards = q == 0 || q == 3;
+    const size_t first = seq.size();
+    for (size_t j = 0; j < m; ++j) {
+      const OutlineRun& r = runs[backwards ? m - 1 - j : j];
+      if (j > 0 && r.y == runs[backwards ? m - j : j - 1].y) return false;
+      if (r.v == 0 && r.u0 <= 0 && r.u0 + 2 * (r.x1 - 1 - r.x0) >= 0) return false;
+      const OrderedRun o{r, r.v > 0, n};
+      if (seq.size() > first && CrossThenRow(o.At(n), seq.back().At(n - 1))) return false;
+      seq.push_back(o);
+      n += r.x1 - r.x0;
+    }
+  }
+  if (n == 0) return true;
+  auto at = [&](int64_t i) {
+    const auto it = std::upper_bound(seq.begin(), seq.end(), i,
+                                     [](int64_t v, const OrderedRun& o) { return v < o.start; });
+    return std::prev(it)->At(i);
+  };
+  auto relOf = [&](const OutlinePx& p) {
+    const double X2 = static_cast<double>(2 * int64_t{p.x} + 1 - (box.l + box.r));
+    const double Y2 = static_cast<double>(2 * int64_t{p.y} + 1 - (box.t + box.b));
+    return NormAngle(std::atan2(-Y2, X2) - a0);
+  };
+  // Where the angles from a0 wrap, and for an arc how many pixels from there it keeps.
+  const double firstRel = relOf(at(0));
+  int64_t lo = 1, hi = n;
+  while (lo < hi) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    if (relOf(at(mid)) < firstRel)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  const int64_t start = lo == n ? 0 : lo;
+  int64_t count = n;
+  if (arc) {
+    lo = 0;
+    hi = n;
+    while (lo < hi) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      if (relOf(at((start + mid) % n)) > sweep)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    count = lo;
+  }
+  // The pattern from position 0 at place `start`, wrapping round; only pixels on the surface.
+  const PatternTable table(pattern);
+  const bool opaque = dc.bkMode_ == OPAQUE;
+  for (const OrderedRun& o : seq) {
+    if (o.r.y < 0 || o.r.y >= bounds.b) continue;
+    const int64_t xa = std::max<int64_t>(o.r.x0, 0), xb = std::min<int64_t>(o.r.x1, bounds.r);
+    for (int64_t x = xa; x < xb; ++x) {
+      const int64_t place = o.start + (o.desc ? o.r.x1 - 1 - x : x - o.r.x0);
+      int64_t i = place - start;
+      if (i < 0) i += n;
+      if (i >= count) continue;
+      if (table.on[i % table.period])
+        ApplyIn(x, o.r.y, penInk);
+      else if (opaque)
+        ApplyIn(x, o.r.y, bkInk);
+    }
+  }
+  return true;
 }
 
 DC::DC(Kind kind, HBITMAP bitmap) : kind_(kind), bitmap_(std::move(bitmap)) {
