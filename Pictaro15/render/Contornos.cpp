@@ -24,8 +24,12 @@ Matriz2 a_pagina(float ang) {
   return {{{c, -s}, {s, c}}};
 }
 
-// Rounded into the 16-bit range, stored in a 32-bit field.
-int32_t coordenada(float v) { return r16(v); }
+// Rounded into the 16-bit range, stored in a 32-bit field; a value cut to
+// that range is reported through `desborde`.
+int32_t coordenada(float v, bool* desborde) {
+  if (desborde && !cabe16(v)) *desborde = true;
+  return r16(v);
+}
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void Aplica_Matriz(const Matriz2& m, PuntoF* puntos, int n) {
   }
 }
 
-bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky) {
+bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky,
+                     bool* desborde) {
   PuntoF d{static_cast<float>(static_cast<double>(x2) - x1) * kx,
            static_cast<float>(static_cast<double>(y2) - y1) * ky};
   Aplica_Matriz(a_forma(r.Angulo), &d, 1);
@@ -73,15 +78,15 @@ bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, in
     return std::fabs(f + 0.5f - c) < 0.1f ? f + 0.5f : c;
   };
   for (int k = 0; k <= 100; ++k) {
-    r.Lista_Puntos[k].X = coordenada(ox + ajusta(p[k].x));
-    r.Lista_Puntos[k].Y = coordenada(oy + ajusta(p[k].y));
+    r.Lista_Puntos[k].X = coordenada(ox + ajusta(p[k].x), desborde);
+    r.Lista_Puntos[k].Y = coordenada(oy + ajusta(p[k].y), desborde);
   }
   r.Ultimo_Punto = 100;
   return true;
 }
 
 bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t& profundidad,
-                       float kx, float ky) {
+                       float kx, float ky, bool* desborde) {
   PuntoF d{static_cast<float>(static_cast<double>(x2) - x1) * kx,
            static_cast<float>(static_cast<double>(y2) - y1) * ky};
   Aplica_Matriz(a_forma(r.Angulo), &d, 1);
@@ -123,8 +128,8 @@ bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, 
   const float ox = static_cast<float>(x1) * kx;
   const float oy = static_cast<float>(y1) * ky;
   for (int k = 0; k <= 151; ++k) {
-    r.Lista_Puntos[k].X = coordenada(ox + p[k].x);
-    r.Lista_Puntos[k].Y = coordenada(oy + p[k].y);
+    r.Lista_Puntos[k].X = coordenada(ox + p[k].x, desborde);
+    r.Lista_Puntos[k].Y = coordenada(oy + p[k].y, desborde);
   }
   r.Ultimo_Punto = 151;
   return true;

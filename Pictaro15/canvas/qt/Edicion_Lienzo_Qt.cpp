@@ -17,6 +17,7 @@
 
 #include "Principal.h"
 #include "canvas/Herramientas.h"
+#include "page/Transformar.h"
 #include "mainwindow/Leyendas_Principal.h"
 #include "mainwindow/Insercion_Simbolo.h"
 #include "mainwindow/Cortar_Pegar.h"
@@ -161,6 +162,12 @@ bool Edicion_Lienzo_Qt::Dibujo_Pendiente(Clase_Lienzo clase) const {
 void Edicion_Lienzo_Qt::Cancela_Dibujo_Pendiente() { ctl_.Cancela_Dibujo_Pendiente(); }
 void Edicion_Lienzo_Qt::Borra_Seleccion() { ctl_.Borra_Seleccion(); }
 void Edicion_Lienzo_Qt::Retira_Seleccion() { ctl_.Retira_Seleccion(); }
+
+void Edicion_Lienzo_Qt::Gira_Seleccion(int16_t modo, float angulo) {
+  pic::Gira_Seleccion(app_.ctx(), modo, angulo, app_.Factor_Escala);
+}
+
+void Edicion_Lienzo_Qt::Voltea_Seleccion(bool horizontal) { pic::Voltea_Seleccion(app_.ctx(), horizontal ? -1 : 0); }
 
 void Edicion_Lienzo_Qt::MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ctl_.MouseUp(boton, shift, x, y);

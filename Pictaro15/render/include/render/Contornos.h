@@ -34,12 +34,14 @@ void Aplica_Matriz(const Matriz2& m, PuntoF* puntos, int n);
 
 // Computes the outline into the record. kx, ky convert the corner units to
 // page units (1 for page units). Returns false for a degenerate shape, which
-// leaves the record unchanged.
-bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky);
+// leaves the record unchanged. Outline points are kept within the 16-bit
+// range; `desborde`, when given, is set when one had to be cut to it.
+bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky,
+                     bool* desborde = nullptr);
 // `profundidad` -1 asks for the default depth |w/4|, written back. A depth of
 // 0 or below (after the default), or a zero extent, is degenerate.
 bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t& profundidad,
-                       float kx, float ky);
+                       float kx, float ky, bool* desborde = nullptr);
 
 // The editor's calls. With `solo_guardar` the corners are page units and
 // nothing is drawn; otherwise they are canvas units of `lienzo` (converted
