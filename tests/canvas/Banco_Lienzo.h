@@ -74,6 +74,22 @@ struct Lado_Ventana : Ventana_Lienzo {
   void Foco_PicPAN() override { ++foco_pan; }
   void PicDWG_MouseUp(int16_t b, int16_t s, float x, float y) override {
     sueltas_dwg.push_back({static_cast<float>(b), static_cast<float>(s), x, y});
+    widgets.push_back("MouseUp(" + std::to_string(b) + "," + std::to_string(s) + "," + std::to_string(int(x)) + "," +
+                      std::to_string(int(y)) + ")");
+  }
+
+  // The palette frame, help and the rest of the widget canvas's side.
+  bool paleta_visible = false;
+  std::vector<int16_t> ayudas;
+  std::vector<std::string> widgets;
+  void Muestra_Ayuda(int16_t n) override { ayudas.push_back(n); }
+  bool Paleta_Visible() const override { return paleta_visible; }
+  void Dibuja_WGD(int16_t f) override { widgets.push_back("Dibuja_WGD(" + std::to_string(f) + ")"); }
+  void OptWidget(int16_t i) override { widgets.push_back("OptWidget(" + std::to_string(i) + ")"); }
+  void Gestiona_Propiedades_WGT() override { widgets.push_back("Gestiona_Propiedades_WGT"); }
+  void Borra_Widgets_Seleccionados() override { widgets.push_back("Borra_Widgets_Seleccionados"); }
+  void Mueve_Widgets_Seleccionados(float x, float y) override {
+    widgets.push_back("Mueve_Widgets(" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")");
   }
 };
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -342,6 +343,51 @@ TEST_F(LienzoQt, IdentifierLabelsFollowTheToolbarButton) {
   EXPECT_FALSE(w.Label_ID(3)->isVisibleTo(w.PicDWG()));
   w.Boton("IDWidget")->trigger();
   EXPECT_FALSE(w.Label_ID(2)->isVisibleTo(w.PicDWG()));
+}
+
+}  // namespace
+}  // namespace pic
+
+namespace pic {
+namespace {
+
+TEST_F(LienzoQt, ZoomCentresTheViewThroughTheScrollButtons) {
+  const std::vector<std::pair<const char*, QPointF>> pasos = {
+      {"mnuZoomMas", {320, 168}}, {"mnuZoomMas", {960, 504}}, {"MnuZoomMenos", {320, 168}}, {"MnuZoomMenos", {0, 0}}};
+  for (const auto& [orden, origen] : pasos) {
+    app.Comandos.Ejecuta(orden);
+    EXPECT_EQ(QPointF(app.Raster_PAN().ScaleLeft(), app.Raster_PAN().ScaleTop()), origen) << orden;
+  }
+}
+
+TEST_F(LienzoQt, KeysActWhicheverControlHasTheFocus) {
+  Entidad linea;
+  linea.Tipo = 1;
+  linea.Grupo = 300;
+  linea.Puntos[0] = {100, 100};
+  linea.Puntos[1] = {200, 100};
+  app.modelo.Lista_Entidades.add(linea);
+  Dibuja_Pantalla(app.ctx(), app.PicPAN, false);
+  QTest::mouseMove(w.PicPAN(), QPoint(150, 100));
+  QTest::mouseClick(w.PicPAN(), Qt::LeftButton, {}, QPoint(150, 100));
+  ASSERT_EQ(app.modelo.Seleccion_Entidades.count(), 1);
+
+  // A line edit of the main window keeps its keys; the canvas keys act as well, once.
+  auto* caja = new QLineEdit(QStringLiteral("abc"), w.centralWidget());
+  caja->show();
+  caja->setFocus();
+  caja->setCursorPosition(0);
+  QTest::keyClick(caja, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[0].X, 101);
+  QTest::keyClick(w.BarraH(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[0].X, 102);
+  QTest::keyClick(w.PicPAN(), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(app.modelo.Lista_Entidades[1].Puntos[0].Y, 101);
+  caja->setCursorPosition(0);
+  QTest::keyClick(caja, Qt::Key_Delete);
+  EXPECT_EQ(caja->text(), QStringLiteral("bc"));
+  EXPECT_EQ(app.modelo.Lista_Entidades.count(), 0);
+  delete caja;
 }
 
 }  // namespace

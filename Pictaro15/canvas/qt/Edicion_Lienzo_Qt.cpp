@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
@@ -139,6 +140,14 @@ Edicion_Lienzo_Qt::Edicion_Lienzo_Qt(Aplicacion& app, Principal& ventana)
   for (int i = 0; i < 2; ++i) ventana_.LbPos(i)->setFocusPolicy(Qt::NoFocus);
   ::pic::Registra_Flash(ventana_.PicPAN());
   ::pic::Registra_Flash(ventana_.PicDWG());
+  // The scroll buttons pan the zoomed view, also when code sets them (the
+  // zoom step centres the view that way).
+  for (int16_t b = 0; b < 2; ++b)
+    connect(b == 0 ? ventana_.BarraH() : ventana_.BarraV(), &QScrollBar::valueChanged, this, [this, b](int v) {
+      ctl_.Desplaza_Lienzo(b, v);
+      ventana_.Refresca_Lienzos();
+    });
+  teclas_ = std::make_unique<Teclas_Lienzo_Qt>(&ventana_, ctl_, [this] { ventana_.Refresca_Lienzos(); });
   app_.Pon_Edicion_Lienzo(this);
 }
 

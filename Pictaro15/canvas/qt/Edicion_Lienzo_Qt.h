@@ -5,8 +5,10 @@
 #pragma once
 #include <QObject>
 #include <array>
+#include <memory>
 
 #include "CanvasWidget.h"
+#include "Teclas_Lienzo_Qt.h"
 #include "canvas/Controlador_Lienzo.h"
 #include "canvas/Ventana_Lienzo.h"
 #include "mainwindow/Aplicacion.h"
@@ -102,6 +104,8 @@ class Edicion_Lienzo_Qt final : public QObject,
   std::array<QToolButton*, 16> botones_{};
   QButtonGroup* grupo_ = nullptr;
   QTimer* timer_ = nullptr;
+  // The key preview of the main window.
+  std::unique_ptr<Teclas_Lienzo_Qt> teclas_;
 };
 
 }  // namespace pic

@@ -148,6 +148,15 @@ class Controlador_Lienzo {
   // nothing, when the point table has no room left.
   bool Puntos_polilinea(int16_t Tipo, int16_t x, int16_t y, int16_t xl, int16_t yl, bool ultimo);
 
+  // The canvas keys of both editing modes, on the active canvas whatever has
+  // the focus: F1 (112), Esc (27), Delete (46), the arrows Left, Up, Right,
+  // Down (37 to 40). Of Shift only Ctrl (2) counts: Ctrl and an arrow nudge
+  // the selection by one canvas unit, at least one page unit.
+  void KeyDown(int16_t KeyCode, int16_t Shift);
+  // A scroll button's new value (barra 0 BarraH, 1 BarraV) pans the zoomed
+  // view of the active canvas.
+  void Desplaza_Lienzo(int16_t barra, int32_t valor);
+
   // The widget page, for clearing the widget canvas's selection.
   void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }
 
@@ -190,6 +199,9 @@ class Controlador_Lienzo {
   void Clic_Texto(Punto16 lienzo, Punto16 pagina);
   // Toggles the cross at Posicion_Cursor when it is on the canvas.
   void Conmuta_Cruz();
+  // The nudges of Ctrl and an arrow key.
+  void Empuja_Entidades(int16_t KeyCode);
+  void Empuja_Widgets(int16_t KeyCode);
 
   Contexto_Dibujo& ctx_;
   Ventana_Lienzo& ventana_;

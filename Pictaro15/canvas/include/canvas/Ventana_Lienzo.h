@@ -112,6 +112,8 @@ class Ventana_Lienzo {
   virtual void Mueve_Widgets_Seleccionados(float x, float y) { (void)x, (void)y; }
   // Rebuilds the widget grid for the current selection.
   virtual void Gestiona_Propiedades_WGT() {}
+  // Whether the palette frame of the page grid's colour editor is shown.
+  virtual bool Paleta_Visible() const { return false; }
 };
 
 }  // namespace pic
