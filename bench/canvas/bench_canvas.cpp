@@ -141,6 +141,18 @@ void BM_MoveEnd(benchmark::State& s) {
 }
 BENCHMARK(BM_MoveEnd)->Unit(benchmark::kMillisecond);
 
+// Ctrl+Right and Ctrl+Left in turn with 800 selected entities.
+void BM_Nudge(benchmark::State& s) {
+  Banco_Lienzo b;
+  llena_movibles(b);
+  int16_t tecla = 39;
+  for (auto _ : s) {
+    b.ctl.KeyDown(tecla, kControl);
+    tecla = tecla == 39 ? 37 : 39;
+  }
+}
+BENCHMARK(BM_Nudge)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {

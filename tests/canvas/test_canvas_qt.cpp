@@ -352,11 +352,18 @@ namespace pic {
 namespace {
 
 TEST_F(LienzoQt, ZoomCentresTheViewThroughTheScrollButtons) {
+  Entidad marco;
+  marco.Tipo = 5;
+  marco.Grupo = 300;
+  marco.Puntos[0] = {300, 150};
+  marco.Puntos[1] = {340, 186};
+  app.modelo.Lista_Entidades.add(marco);
   const std::vector<std::pair<const char*, QPointF>> pasos = {
       {"mnuZoomMas", {320, 168}}, {"mnuZoomMas", {960, 504}}, {"MnuZoomMenos", {320, 168}}, {"MnuZoomMenos", {0, 0}}};
   for (const auto& [orden, origen] : pasos) {
     app.Comandos.Ejecuta(orden);
     EXPECT_EQ(QPointF(app.Raster_PAN().ScaleLeft(), app.Raster_PAN().ScaleTop()), origen) << orden;
+    if (origen == QPointF(960, 504)) w.grab().save(QStringLiteral(PX_TEST_OUTPUT_DIR "/principal_zoom4.png"));
   }
 }
 

@@ -114,15 +114,19 @@ TEST(Teclas, EscEndsOrDropsADrawing) {
     EXPECT_EQ(b.edicion.Entidad_Dibujo.Tipo, 0);
     EXPECT_EQ(b.raster(), b.referencia());
   }
-  // A line whose first point is given, the cross off the canvas: dropped
-  // without the release, no trace left.
-  {
+  // A line whose first point is given: with the cross on the canvas the
+  // right release drops it, with the cross off it is dropped without the
+  // release; either way no trace is left.
+  for (bool sin_cruz : {false, true}) {
+    SCOPED_TRACE(sin_cruz);
     Hoja b{linea(300, 200, 400, 250)};
     b.ctl.OptDibujo_Click(1);
     b.clic(10, 10);
     b.mueve(60, 40);
-    b.vista.Cruz_Borrada = true;
-    Dibuja_Cursor(b.ctx, b.edicion.Posicion_Cursor[0].X, b.edicion.Posicion_Cursor[0].Y, b.pan);
+    if (sin_cruz) {
+      b.vista.Cruz_Borrada = true;
+      Dibuja_Cursor(b.ctx, b.edicion.Posicion_Cursor[0].X, b.edicion.Posicion_Cursor[0].Y, b.pan);
+    }
     b.ctl.KeyDown(kEsc, 0);
     EXPECT_FALSE(b.edicion.Dibujo_Pendiente[0]);
     EXPECT_EQ(b.modelo.Lista_Entidades.count(), 1);
