@@ -92,9 +92,13 @@ void Actualiza_Puntos_Entidad(Modelo_Pagina& m, const Registro_Entidad& nuevo, c
   if (nuevo.Tipo == 4 || nuevo.Tipo == 11 || nuevo.Tipo < 1 || nuevo.Tipo > 15) return;
   const std::vector<Punto_Ayuda> viejo = Puntos_De_Entidad(anterior, nuevo.Tipo, ed);
   const int32_t s = Busca_Tramo(m.Puntos_Ayuda, viejo);
-  if (s == 0) return;  // the old run is not there: leave the list as it is
   const int32_t mv = static_cast<int32_t>(viejo.size());
   const std::vector<Punto_Ayuda> run = Puntos_De_Entidad(nuevo, nuevo.Tipo, ed);
+  // Not standing together: point by point; not there at all: left as it is.
+  if (s == 0) {
+    if (mv > 0) Reemplaza_Puntos_Sueltos(m.Puntos_Ayuda, viejo, run);
+    return;
+  }
   const int32_t n = static_cast<int32_t>(run.size());
   int32_t desplaza = 0;
   if (tipo_lista(nuevo.Tipo)) {
@@ -123,8 +127,10 @@ void Borra_Entidades(Modelo_Pagina& m, int32_t /*cuenta*/, Estado_Edicion& ed) {
     } else if (e.Grupo >= 300) {
       const std::vector<Punto_Ayuda> run = Puntos_De_Entidad(e, ed);
       const int32_t s = Busca_Tramo(m.Puntos_Ayuda, run);
-      if (s != 0) reemplaza_tramo(m.Puntos_Ayuda, s, static_cast<int32_t>(run.size()), {},
-                                  -static_cast<int32_t>(run.size()));
+      if (s != 0)
+        reemplaza_tramo(m.Puntos_Ayuda, s, static_cast<int32_t>(run.size()), {}, -static_cast<int32_t>(run.size()));
+      else if (!run.empty())
+        Reemplaza_Puntos_Sueltos(m.Puntos_Ayuda, run, {});
     }
     if (par) ++i;
   }

@@ -310,6 +310,8 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       const std::vector<Punto_Ayuda> run = Puntos_De_Entidad(actual, ed);
       if (run.size() == viejo.size())
         for (size_t k = 0; k < run.size(); ++k) m.Puntos_Ayuda[s + static_cast<int32_t>(k)] = run[k];
+    } else if (propia && !viejo.empty()) {
+      Reemplaza_Puntos_Sueltos(m.Puntos_Ayuda, viejo, Puntos_De_Entidad(actual, ed));
     }
   }
   return true;

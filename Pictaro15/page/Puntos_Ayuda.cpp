@@ -96,6 +96,35 @@ int32_t Busca_Tramo(const px::List1<Punto_Ayuda>& lista, const std::vector<Punto
   return 0;
 }
 
+bool Reemplaza_Puntos_Sueltos(px::List1<Punto_Ayuda>& lista, const std::vector<Punto_Ayuda>& viejo,
+                              const std::vector<Punto_Ayuda>& nuevo) {
+  const int32_t m = lista.count();
+  std::vector<char> tomado(static_cast<size_t>(m) + 1, 0);
+  std::vector<int32_t> pos;
+  pos.reserve(viejo.size());
+  for (const Punto_Ayuda& p : viejo) {
+    int32_t j = 1;
+    while (j <= m && (tomado[static_cast<size_t>(j)] || !(lista[j] == p))) ++j;
+    if (j > m) return false;
+    tomado[static_cast<size_t>(j)] = 1;
+    pos.push_back(j);
+  }
+  const size_t comun = std::min(pos.size(), nuevo.size());
+  for (size_t k = 0; k < comun; ++k) {
+    lista[pos[k]] = nuevo[k];
+    tomado[static_cast<size_t>(pos[k])] = 0;
+  }
+  if (pos.size() > comun) {
+    px::List1<Punto_Ayuda> resto;
+    resto.reserve(m);
+    for (int32_t j = 1; j <= m; ++j)
+      if (!tomado[static_cast<size_t>(j)]) resto.add(lista[j]);
+    lista = std::move(resto);
+  }
+  for (size_t k = comun; k < nuevo.size(); ++k) lista.add(nuevo[k]);
+  return true;
+}
+
 void Agrega_Tramo(px::List1<Punto_Ayuda>& lista, const std::vector<Punto_Ayuda>& run) {
   for (const Punto_Ayuda& p : run) lista.add(p);
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "Banco_Lienzo.h"
@@ -172,7 +173,21 @@ struct Banco_Fuzz : Banco_Lienzo {
     auto orden = [](const Punto_Ayuda& a, const Punto_Ayuda& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; };
     std::sort(esperado.begin(), esperado.end(), orden);
     std::sort(hay.begin(), hay.end(), orden);
-    if (esperado != hay) falla("the drawing-aid points differ from the records' runs");
+    if (esperado != hay) {
+      if (std::getenv("FUZZ_LIENZO_TRAZA")) {
+        std::vector<Punto_Ayuda> solo_e, solo_h;
+        std::set_difference(esperado.begin(), esperado.end(), hay.begin(), hay.end(), std::back_inserter(solo_e), orden);
+        std::set_difference(hay.begin(), hay.end(), esperado.begin(), esperado.end(), std::back_inserter(solo_h), orden);
+        for (auto& p : solo_e) std::fprintf(stderr, "expected only %d %d\n", p.X, p.Y);
+        for (auto& p : solo_h) std::fprintf(stderr, "list only %d %d\n", p.X, p.Y);
+        for (int32_t i = 1; i <= l.count(); ++i) {
+          const auto run = Puntos_De_Entidad(l[i], edicion);
+          std::fprintf(stderr, "record %d type %d group %d size %d last %d found %d\n", i, l[i].Tipo, l[i].Grupo, l[i].Tamano,
+                       l[i].Ultimo_Punto, Busca_Tramo(modelo.Puntos_Ayuda, run));
+        }
+      }
+      falla("the drawing-aid points differ from the records' runs");
+    }
   }
 
   // What a command does after its change: redraw, grid and undo.
@@ -186,7 +201,7 @@ struct Banco_Fuzz : Banco_Lienzo {
   void evento(const uint8_t* e) {
     const uint8_t op = e[0] % 11, a = e[1], b = e[2], c = e[3];
     const auto coordenada = [](uint8_t lo, uint8_t hi) {
-      const int32_t u = lo | (hi << 8);
+      const int64_t u = lo | (hi << 8);
       return static_cast<float>(u * 80001 / 65536 - 40000);
     };
     const float x = coordenada(e[4], e[5]), y = coordenada(e[6], e[7]);

@@ -353,6 +353,26 @@ TEST(Gira, AResultOutsideTheRecordsChangesNothing) {
   }
 }
 
+// Entities on one spot share equal drawing-aid points, so the search for one
+// run may take another's: a run that no longer stands together is still
+// replaced point by point.
+TEST(Gira, EntitiesOnOneSpotKeepTheDrawingAidPoints) {
+  Banco b;
+  agrega(b, linea(50, 50, 50, 50), false);
+  agrega(b, dos_puntos(5, 50, 50, 50, 50), false);
+  agrega(b, polilinea({{0, 0}, {9, 9}}), false);
+  agrega(b, dos_puntos(9, 50, 50, 50, 50), false);
+  agrega(b, linea(250, 50, 250, 50), false);
+  for (int32_t i : {4, 2, 5}) {
+    b.modelo.Lista_Entidades[i].Seleccionada = -1;
+    b.modelo.Seleccion_Entidades.add(i);
+  }
+  EXPECT_TRUE(Gira_Seleccion(b.ctx, 2, 0, 2));
+  EXPECT_EQ(P(b, 2, 0), (Punto_Entidad{100, 50}));
+  EXPECT_EQ(P(b, 4, 0), (Punto_Entidad{100, 50}));
+  ayudas_en_paso(b);
+}
+
 TEST(Voltea, AboutTheGreatestCoordinate) {
   struct Caso {
     Entidad antes;

@@ -32,6 +32,15 @@ inline std::vector<Punto_Ayuda> Puntos_De_Entidad(const Registro_Entidad& r, Est
 // not there (or is empty).
 int32_t Busca_Tramo(const px::List1<Punto_Ayuda>& lista, const std::vector<Punto_Ayuda>& run);
 
+// Replaces the points of `viejo` by those of `nuevo` when `viejo` does not
+// stand together in the list: runs whose points coincide (entities drawn on
+// one spot, or shrunk onto it) can have lent points to another run's search.
+// Each old point is the first equal one not yet taken; the new points take
+// their places, extra new points go to the end and extra old points are
+// removed. Returns false, changing nothing, when an old point is missing.
+bool Reemplaza_Puntos_Sueltos(px::List1<Punto_Ayuda>& lista, const std::vector<Punto_Ayuda>& viejo,
+                              const std::vector<Punto_Ayuda>& nuevo);
+
 // Appends a run at the end of the list.
 void Agrega_Tramo(px::List1<Punto_Ayuda>& lista, const std::vector<Punto_Ayuda>& run);
 
