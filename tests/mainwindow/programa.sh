@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The editor program itself, on the offscreen platform with empty user
 # folders: a normal run is still running after 5 seconds; a thumbnail run of a
-# page ends with status 0 within that time and leaves every folder as it was
+# page ends with status 0 (within 30 seconds, room for slow sanitizer builds) and leaves every folder as it was
 # (told to, it writes its picture as a PNG file and nothing else).
 # Usage: programa.sh <program> <page file>
 set -u
@@ -26,7 +26,7 @@ falla() { echo "FAIL: $*" >&2; exit 1; }
 
 estado() { (cd "$tmp" && find config data run arbol/prog docs | sort); }
 antes=$(estado)
-timeout 5 "$tmp/arbol/prog/Pictaro15" ::Thumb:: "$tmp/docs/001.PAN" >"$tmp/miniatura.log" 2>&1
+timeout 30 "$tmp/arbol/prog/Pictaro15" ::Thumb:: "$tmp/docs/001.PAN" >"$tmp/miniatura.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || { cat "$tmp/miniatura.log" >&2; falla "thumbnail run ended with status $rc"; }
 despues=$(estado)
@@ -34,7 +34,7 @@ despues=$(estado)
 
 # Told where to put its picture, a thumbnail run writes it as a PNG file there.
 mkdir -p "$tmp/miniatura"
-PX15_THUMBNAIL_FILE="$tmp/miniatura/001.png" timeout 5 "$tmp/arbol/prog/Pictaro15" ::Thumb:: "$tmp/docs/001.PAN" \
+PX15_THUMBNAIL_FILE="$tmp/miniatura/001.png" timeout 30 "$tmp/arbol/prog/Pictaro15" ::Thumb:: "$tmp/docs/001.PAN" \
   >"$tmp/miniatura.log" 2>&1 || { cat "$tmp/miniatura.log" >&2; falla "thumbnail run to a file failed"; }
 [ "$(head -c 4 "$tmp/miniatura/001.png" | od -An -tx1 | tr -d ' \n')" = 89504e47 ] || falla "no PNG picture written"
 [ "$antes" = "$(estado)" ] || falla "the thumbnail run to a file left a trace"
