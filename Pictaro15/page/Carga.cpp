@@ -96,10 +96,19 @@ void Prepara_Entidades_Cargadas(Contexto_Dibujo& ctx, Lienzo* lienzo) {
     if (e.Tipo == 3) {
       Opciones_Arco op;
       op.Actualiza = true;
-      Dibuja_arco(ctx, lienzo, A_Lienzo_X(ctx, e.Puntos[0].X), A_Lienzo_Y(ctx, e.Puntos[0].Y),
-                  A_Lienzo_X(ctx, e.Puntos[2].X), A_Lienzo_Y(ctx, e.Puntos[2].Y), A_Lienzo_X(ctx, e.Puntos[1].X),
-                  A_Lienzo_Y(ctx, e.Puntos[1].Y), op);
-      Guarda_Arco_En_Entidad(ctx.vista.Arco, fx, fy, e);
+      const int32_t x0 = A_Lienzo_X(ctx, e.Puntos[0].X), y0 = A_Lienzo_Y(ctx, e.Puntos[0].Y);
+      const int32_t x1 = A_Lienzo_X(ctx, e.Puntos[2].X), y1 = A_Lienzo_Y(ctx, e.Puntos[2].Y);
+      if (Dibuja_arco(ctx, lienzo, x0, y0, x1, y1, A_Lienzo_X(ctx, e.Puntos[1].X), A_Lienzo_Y(ctx, e.Puntos[1].Y),
+                      op)) {
+        Guarda_Arco_En_Entidad(ctx.vista.Arco, fx, fy, e);
+      } else {
+        // Points that define no circle: the record keeps its end points and no radius (nothing is
+        // drawn), never the state of the arc computed before it.
+        Estado_Arco_T nulo{};
+        nulo.E[5] = static_cast<float>(x0), nulo.E[6] = static_cast<float>(y0);
+        nulo.E[7] = static_cast<float>(x1), nulo.E[8] = static_cast<float>(y1);
+        Guarda_Arco_En_Entidad(nulo, fx, fy, e);
+      }
     } else if (e.Tipo == 11) {
       Coloca_Esquina_Texto(ctx.vista, e);
     }

@@ -18,39 +18,39 @@ namespace {
 
 bool en16(int64_t v) { return v >= -32768 && v <= 32767; }
 
-int16_t profundidad_de(const Registro_Entidad& r, bool& ok) {
-  const double dx = static_cast<double>(r.Lista_Puntos[25].X) - r.Lista_Puntos[75].X;
-  const double dy = static_cast<double>(r.Lista_Puntos[25].Y) - r.Lista_Puntos[75].Y;
-  const double d = std::sqrt(dx * dx + dy * dy);
-  if (!cabe16(d)) ok = false;
-  return r16(d);
-}
-
-// What rebuilding an outline after a move came to. Sin_Contorno: the shape's
-// frame gives no outline (a very small shape whose points round together);
-// the record is left untouched and the caller moves its points as they are.
-enum class Regenerado { Fuera_De_Rango, Hecho, Sin_Contorno };
-
-// Procedure A: the ellipse outline again from its moved defining points.
+// The ellipse outline again from its moved defining points.
 Regenerado regenera_elipse(Registro_Entidad& e, Estado_Edicion& ed) {
   Marco marco{};
   Calcula_Marco(e, marco, 0, 0, ed);
-  for (int k : {2, 4})
-    if (!en16(marco[static_cast<size_t>(k)].X) || !en16(marco[static_cast<size_t>(k)].Y))
-      return Regenerado::Fuera_De_Rango;
-  if (!Contorno_Elipse(e, marco[2].X, marco[2].Y, marco[4].X, marco[4].Y, 1, 1)) return Regenerado::Sin_Contorno;
+  return Regenera_Elipse(e, marco[2].X, marco[2].Y, marco[4].X, marco[4].Y, ed);
+}
+
+}  // namespace
+
+int16_t Profundidad_Cilindro(const Registro_Entidad& r, bool& cabe) {
+  const double dx = static_cast<double>(r.Lista_Puntos[25].X) - r.Lista_Puntos[75].X;
+  const double dy = static_cast<double>(r.Lista_Puntos[25].Y) - r.Lista_Puntos[75].Y;
+  const double d = std::sqrt(dx * dx + dy * dy);
+  if (!cabe16(d)) cabe = false;
+  return r16(d);
+}
+
+Regenerado Regenera_Elipse(Registro_Entidad& e, int64_t x2, int64_t y2, int64_t x4, int64_t y4,
+                           const Estado_Edicion& ed) {
+  if (!en16(x2) || !en16(y2) || !en16(x4) || !en16(y4)) return Regenerado::Fuera_De_Rango;
+  if (!Contorno_Elipse(e, static_cast<int32_t>(x2), static_cast<int32_t>(y2), static_cast<int32_t>(x4),
+                       static_cast<int32_t>(y4), 1, 1))
+    return Regenerado::Sin_Contorno;
   Marco_Desde_Elipse(e, ed);
   return Regenerado::Hecho;
 }
 
-// Procedures B and C from the moved corners A (near corner) and B (far face).
-// A cylinder whose outline cannot be built again (its far face rounds to a
-// depth of 0) is left untouched and reported as Sin_Contorno: the caller
-// moves its points as they are instead.
-Regenerado regenera_cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int32_t ax, int32_t ay, int32_t bx,
-                             int32_t by, int16_t profundidad, Estado_Edicion& ed) {
+Regenerado Regenera_Cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int64_t ax, int64_t ay, int64_t bx,
+                             int64_t by, int16_t profundidad, const Estado_Edicion& ed) {
   if (!en16(ax) || !en16(ay) || !en16(bx) || !en16(by)) return Regenerado::Fuera_De_Rango;
-  if (!Contorno_Cilindro(e, ax, ay, bx, by, profundidad, 1, 1)) return Regenerado::Sin_Contorno;
+  if (!Contorno_Cilindro(e, static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
+                         static_cast<int32_t>(by), profundidad, 1, 1))
+    return Regenerado::Sin_Contorno;
   Marco_Desde_Cilindro(e, ed);
   if (segunda) {
     const Entidad completo(e);
@@ -59,7 +59,28 @@ Regenerado regenera_cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int
   return Regenerado::Hecho;
 }
 
-}  // namespace
+bool Mueve_Todo(Registro_Entidad& e, double dx, double dy) {
+  bool ok = true;
+  auto m = [&](int32_t c, double d) {
+    const double r = redondea_par(static_cast<double>(c) + d);
+    if (r < -32768 || r > 32767) ok = false;
+    return satura<int32_t>(r);
+  };
+  for (int32_t k = 0; k <= ultimo_valido(e); ++k) {
+    e.Lista_Puntos[k].X = m(e.Lista_Puntos[k].X, dx);
+    e.Lista_Puntos[k].Y = m(e.Lista_Puntos[k].Y, dy);
+  }
+  if (e.Tipo == 15 && e.Tamano == 1)
+    for (int k : {254, 255}) {
+      e.Lista_Puntos[k].X = m(e.Lista_Puntos[k].X, dx);
+      e.Lista_Puntos[k].Y = m(e.Lista_Puntos[k].Y, dy);
+    }
+  for (auto& p : e.Puntos) {
+    p.X = satura<int16_t>(m(p.X, dx));
+    p.Y = satura<int16_t>(m(p.Y, dy));
+  }
+  return ok;
+}
 
 bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Estado_Edicion& ed) {
   auto& lista = m.Lista_Simbolo;
@@ -125,11 +146,11 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
         mueve_tabla(i, e);
         if (!ok) break;
         Marco_Desde_Cilindro(e, ed);
-        const int16_t p = profundidad_de(e, ok);
+        const int16_t p = Profundidad_Cilindro(e, ok);
         // Without an outline to rebuild, the moved table and the points read
         // from it stand as they are.
         if (ok)
-          ok = regenera_cilindro(e, nullptr, e.Lista_Puntos[150].X, e.Lista_Puntos[150].Y, e.Lista_Puntos[0].X,
+          ok = Regenera_Cilindro(e, nullptr, e.Lista_Puntos[150].X, e.Lista_Puntos[150].Y, e.Lista_Puntos[0].X,
                                  e.Lista_Puntos[0].Y, p, ed) != Regenerado::Fuera_De_Rango;
         break;
       }
@@ -140,9 +161,9 @@ bool Desplaza_Simbolo(Modelo_Pagina& m, int16_t x, int16_t y, bool colocar, Esta
         mueve_tabla(i + 1, b);
         if (!ok) break;
         Marco_Desde_Cilindro_Relleno(e, ed);
-        const int16_t p = profundidad_de(b, ok);
+        const int16_t p = Profundidad_Cilindro(b, ok);
         if (ok) {
-          const Regenerado r = regenera_cilindro(e, &b, e.Lista_Puntos[50].X, e.Lista_Puntos[50].Y,
+          const Regenerado r = Regenera_Cilindro(e, &b, e.Lista_Puntos[50].X, e.Lista_Puntos[50].Y,
                                                  e.Lista_Puntos[0].X, e.Lista_Puntos[0].Y, p, ed);
           ok = r != Regenerado::Fuera_De_Rango;
           if (r == Regenerado::Sin_Contorno) {
@@ -194,10 +215,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
   // outline points a filled cylinder's first part keeps at its end, and its
   // defining points.
   auto mueve_todo = [&](Registro_Entidad& e) {
-    for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
-    if (e.Tipo == 15 && e.Tamano == 1)
-      for (int k : {254, 255}) mueve_l(e.Lista_Puntos[k]);
-    for (auto& p : e.Puntos) mueve_p(p);
+    if (!Mueve_Todo(e, ddx, ddy)) ok = false;
   };
 
   struct Paso {
@@ -248,11 +266,11 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         break;
       }
       case 14: {
-        const int16_t p = profundidad_de(e, ok);
+        const int16_t p = Profundidad_Cilindro(e, ok);
         const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
         const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
         if (!ok) break;
-        const Regenerado r = regenera_cilindro(e, nullptr, ax, ay, bx, by, p, ed);
+        const Regenerado r = Regenera_Cilindro(e, nullptr, ax, ay, bx, by, p, ed);
         ok = r != Regenerado::Fuera_De_Rango;
         if (r == Regenerado::Sin_Contorno) mueve_todo(e);
         break;
@@ -266,11 +284,11 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         }
         paso.indice_b = sel[i + 1];
         paso.nuevo_b = lista[paso.indice_b];
-        const int16_t p = profundidad_de(paso.nuevo_b, ok);
+        const int16_t p = Profundidad_Cilindro(paso.nuevo_b, ok);
         const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
         const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
         if (ok) {
-          const Regenerado r = regenera_cilindro(e, &paso.nuevo_b, ax, ay, bx, by, p, ed);
+          const Regenerado r = Regenera_Cilindro(e, &paso.nuevo_b, ax, ay, bx, by, p, ed);
           ok = r != Regenerado::Fuera_De_Rango;
           if (r == Regenerado::Sin_Contorno) {
             mueve_todo(e);

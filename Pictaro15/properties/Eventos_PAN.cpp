@@ -290,6 +290,7 @@ bool Eventos_Rejilla_PAN::Aplica_Entidades(const CPropertyRef& p, int16_t n, boo
   Estado_Propiedades_PAN& e = estado();
   const int32_t cuenta = m.Seleccion_Entidades.count();
   const Variant v = p->Value();
+  if (Es_Fila_Forma(n)) return Aplica_Formas(p, n);
 
   if (n == 45 && !e.Referencia_Texto_Actual.empty()) {
     const auto actual = Lee_Numero_Propiedad(e.Referencia_Texto_Actual);

@@ -83,7 +83,7 @@ void Sentido_Arco(Estado_Arco_T& arco, float inicio, float fin) {
   arco.E[9] = barrido > pi ? 22 : 23;
 }
 
-void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2,
+bool Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2,
                  int32_t Y2, const Opciones_Arco& op) {
   Estado_Arco_T& arco = ctx.vista.Arco;
   auto& E = arco.E;
@@ -91,7 +91,7 @@ void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
   float cx = 0, cy = 0;
   if (!op.Calc) {
     const auto s1x = suma16(int64_t{x0} + X1), s1y = suma16(int64_t{y0} + Y1);
-    if (!s1x || !s1y) return;
+    if (!s1x || !s1y) return false;
     const double m1x = *s1x / 2.0, m1y = *s1y / 2.0;
     bool hay_m1 = false, hay_m2 = false;
     float m1 = 0, m2 = 0;
@@ -99,27 +99,30 @@ void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
       cx = static_cast<float>(m1x);
     } else {
       const auto n = suma16(int64_t{X1} - x0), d = suma16(int64_t{y0} - Y1);
-      if (!n || !d) return;
+      if (!n || !d) return false;
       m1 = static_cast<float>(*n / *d);
       hay_m1 = true;
     }
     const auto s2x = suma16(int64_t{x0} + X2), s2y = suma16(int64_t{y0} + Y2);
-    if (!s2x || !s2y) return;
+    if (!s2x || !s2y) return false;
     const double m2x = *s2x / 2.0, m2y = *s2y / 2.0;
     if (Y2 == y0) {
       cx = static_cast<float>(m2x);
     } else {
       const auto n = suma16(int64_t{x0} - X2), d = suma16(int64_t{Y2} - y0);
-      if (!n || !d) return;
+      if (!n || !d) return false;
       m2 = static_cast<float>(*n / *d);
       hay_m2 = true;
     }
     if (op.Definitivo && Arco_Sin_Circulo(x0, y0, X1, Y1, X2, Y2)) {
       arco.Arco_Invalido = -1;
-      return;
+      return false;
     }
+    // Two points that coincide, or three on one line, define no circle.
+    const int64_t ux = int64_t{X1} - x0, uy = int64_t{Y1} - y0, vx = int64_t{X2} - x0, vy = int64_t{Y2} - y0;
+    if (ux * vy - uy * vx == 0) return false;
     if (hay_m1 && hay_m2) {
-      if (m1 == m2) return;  // parallel bisectors: no centre
+      if (m1 == m2) return false;  // parallel bisectors: no centre
       cx = static_cast<float>((m2y - m2 * m2x - m1y + m1 * m1x) / (m1 - m2));
       cy = static_cast<float>((cx - m1x) * m1 + m1y);
     } else if (hay_m1) {
@@ -175,7 +178,7 @@ void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
   for (int i = 0; i < 5; ++i) arco.Previo[static_cast<size_t>(i)] = E[static_cast<size_t>(i)];
   if (!op.Definitivo && !op.Calc && !op.Actualiza) {
     Traza_Arco(ctx, false, ctx.edicion.Entidad_Dibujo.Tipo_Linea, ctx.edicion.Entidad_Dibujo.Color, fondo);
-    return;
+    return true;
   }
   if (op.Calc || op.Actualiza) {
     Sentido_Arco(arco, E[3], E[4]);
@@ -187,6 +190,7 @@ void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
   } else if (y0 == Y1) {
     E[9] = Y2 < y0 ? 23 : 22;
   }
+  return true;
 }
 
 void Traza_Arco(Contexto_Dibujo& ctx, bool definitivo, int16_t tipo_linea, uint32_t color, Lienzo* lienzo) {

@@ -1,4 +1,5 @@
-// Filling the page grid for large selections: time per fill.
+// Filling the page grid for large selections and applying an edit to them:
+// time per fill or edit.
 #include <benchmark/benchmark.h>
 
 #include "MessageBoxHost.h"
@@ -6,7 +7,10 @@
 #include "PropertyGridCore.h"
 #include "TextosRecurso.h"
 #include "gdi/Canvas.h"
+#include "page/Marco.h"
+#include "page/Puntos_Ayuda.h"
 #include "properties/Eventos_PAN.h"
+#include "render/Contornos.h"
 #include "properties/Propiedades_PAN.h"
 #include "render/Contexto.h"
 #include "render/Estado_Vista.h"
@@ -125,6 +129,11 @@ struct Banco_Edicion {
     modelo.Lista_Entidades[i].Seleccionada = -1;
     modelo.Seleccion_Entidades.add(i);
   }
+  // With its drawing-aid points, as a loaded page has them.
+  void Anade_Con_Ayudas(const Entidad& e) {
+    Anade(e, true);
+    Agrega_Tramo(modelo.Puntos_Ayuda, Puntos_De_Entidad(modelo.Lista_Entidades[modelo.Lista_Entidades.count()], edicion));
+  }
   void Rellena(int16_t tipo) { Gestiona_Propiedades_PAN(relleno, tipo); }
 };
 
@@ -161,5 +170,37 @@ void BM_Idioma_800_Referencias(benchmark::State& s) {
   for (auto _ : s) fila->SetValue(zkprop::Variant(idioma ^= 1));
 }
 BENCHMARK(BM_Idioma_800_Referencias)->Unit(benchmark::kMillisecond);
+
+void BM_Centro_800_Elipses(benchmark::State& s) {
+  Banco_Edicion b;
+  for (int i = 0; i < 800; ++i) {
+    Entidad e = Registro(12);
+    const auto x = static_cast<int32_t>(i % 500);
+    Contorno_Elipse(e, x, 10, x + 80, 60, 1, 1);
+    Marco_Desde_Elipse(e, b.edicion);
+    b.Anade_Con_Ayudas(e);
+  }
+  b.Rellena(0);
+  const zkprop::CPropertyRef fila = b.rejilla.Properties()->Item(zkprop::Variant(u"35a"));
+  int k = 0;
+  for (auto _ : s) fila->SetValue(zkprop::Variant(++k % 2 ? u"300" : u"320"));
+}
+BENCHMARK(BM_Centro_800_Elipses)->Unit(benchmark::kMillisecond);
+
+void BM_Vertice_800_Polilineas(benchmark::State& s) {
+  Banco_Edicion b;
+  for (int i = 0; i < 800; ++i) {
+    Entidad e = Registro(2);
+    for (int k = 0; k < 256; ++k) e.Lista_Puntos[k] = {(k * 7 + i) % 600, (k * 3) % 300};
+    e.Ultimo_Punto = 255;
+    b.Anade_Con_Ayudas(e);
+  }
+  b.Rellena(0);
+  b.rejilla.Properties()->Item(zkprop::Variant(u"13a"))->SetValue(zkprop::Variant(u"100"));
+  const zkprop::CPropertyRef fila = b.rejilla.Properties()->Item(zkprop::Variant(u"14a"));
+  int k = 0;
+  for (auto _ : s) fila->SetValue(zkprop::Variant(++k % 2 ? u"40" : u"41"));
+}
+BENCHMARK(BM_Vertice_800_Polilineas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -396,6 +396,27 @@ TEST(Carga, PassAfterLoadingArcsTextsAndRuns) {
   EXPECT_EQ(l[5].Angulo_Final, 0);
 }
 
+TEST(Carga, AnArcOnOneLineKeepsItsEndPointsAndNoRadius) {
+  Banco b;
+  auto& l = b.modelo.Lista_Entidades;
+  l.add(arco_cargado());
+  Entidad recta = arco_cargado();
+  recta.Puntos[0] = {0, 50};
+  recta.Puntos[1] = {20, 50};
+  recta.Puntos[2] = {40, 50};
+  for (auto& q : recta.Lista_Puntos) q = {0, 0};
+  l.add(recta);
+  Prepara_Entidades_Cargadas(b.ctx, &b.pan);
+  // Not the state of the arc computed before it.
+  EXPECT_EQ(l[2].Lista_Puntos[0].X, 0);
+  EXPECT_EQ(l[2].Lista_Puntos[1].X, 0);
+  EXPECT_EQ(l[2].Lista_Puntos[3].X, 0);
+  EXPECT_EQ(l[2].Lista_Puntos[3].Y, 50);
+  EXPECT_EQ(l[2].Lista_Puntos[4].X, 40);
+  EXPECT_EQ(l[2].Lista_Puntos[4].Y, 50);
+  EXPECT_EQ(l[1].Lista_Puntos[0].X, 10);
+}
+
 TEST(Simbolo, PlaceAndOffsetModes) {
   Banco b;
   Entidad l = linea(100, 50, 140, 50);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Banco_Propiedades.h"
+#include "Banco_Eventos.h"
 #include "MessageBoxHost.h"
 #include "MsgFile.h"
 #include "gdi/Canvas.h"
@@ -13,69 +13,6 @@ using namespace pic::prueba;
 using zkprop::Variant;
 
 namespace {
-
-struct Ajustes_Prueba : Ajustes_Editor {
-  Paleta_Colores paleta = px::kPaletaEditor;
-  const std::array<uint32_t, 32>& Colores_Paleta() const override { return paleta; }
-  int16_t Modo_Colores() const override { return 1; }
-  int16_t Tamano_Rejilla() const override { return 16; }
-  int16_t Sensibilidad_Ayudas() const override { return 1; }
-  bool Seleccion_Inteligente() const override { return false; }
-  bool Cursor_Doble() const override { return false; }
-  int16_t Base_Idioma() const override { return kBaseEspanol; }
-};
-
-struct Ventana_Registro : Ventana_Principal {
-  std::vector<std::string>* registro = nullptr;
-  std::u16string Titulo_Aplicacion() const override { return u"App"; }
-  void Pone_Titulo(std::u16string_view) override {}
-  void Titulo_Ventana(std::u16string_view) override {}
-  std::u16string Ruta_Documento() const override { return u"PAN"; }
-  void Documento_Guardado(bool g) override { registro->push_back(g ? "saved" : "unsaved"); }
-  bool Es_Ventana_Activa() const override { return true; }
-  void Actualiza_Menus() override { registro->push_back("menus"); }
-  void OptDibujo_Click(int16_t, bool) override {}
-  void Selecciona_Entidad(Lienzo&, int32_t, bool) override {}
-};
-
-struct Servicios_Registro : Servicios_Rejilla_PAN {
-  px::ScriptedMessageBox caja;
-  std::vector<std::string>* registro = nullptr;
-  void Guarda_Deshacer() override { registro->push_back("undo"); }
-  ContextoMensajes Mensajes() override { return ContextoMensajes{caja, kBaseEspanol, u"PAN"}; }
-};
-
-// The page grid with its handlers, over a page canvas.
-struct Banco_Eventos : Banco {
-  std::vector<std::string> registro;
-  Estado_Vista vista;
-  Ajustes_Prueba ajustes;
-  Ventana_Registro ventana;
-  Servicios servicios{&ajustes, &ventana, nullptr, nullptr, nullptr, nullptr, nullptr};
-  px::gdi::Canvas canvas{641, 336};
-  Lienzo pan{canvas, Clase_Lienzo::PicPAN};
-  Contexto_Dibujo dibujo{modelo, vista, edicion, servicios, &pan, &pan};
-  TextosCNC cnc;
-  Servicios_Registro sr;
-  Contexto_Propiedades_PAN cp{rejilla, modelo, edicion, tablas, paleta, base, estado, &leyenda};
-  Eventos_Rejilla_PAN eventos{Contexto_Eventos_PAN{cp, dibujo, cnc, sr}};
-
-  Banco_Eventos() {
-    ventana.registro = &registro;
-    sr.registro = &registro;
-    relevo.destino = &eventos;
-  }
-  // What the grid does with a committed value: check, store, notify.
-  void Edita(std::string_view clave, const Variant& v) {
-    const auto p = Fila(clave);
-    ASSERT_TRUE(p) << clave;
-    bool cancel = false;
-    eventos.ValidateValue(p, v, cancel);
-    p->SetValue(v);
-  }
-  int Cuenta(const std::string& que) const { return static_cast<int>(std::count(registro.begin(), registro.end(), que)); }
-  std::string Mensaje(size_t i = 0) const { return i < sr.caja.shown.size() ? U8(sr.caja.shown[i].prompt) : "<none>"; }
-};
 
 Entidad Texto_En(std::u16string_view t, int16_t x, int16_t y, int16_t clase = 0, int16_t numero = 0) {
   Entidad e = Texto(t, clase, numero);
@@ -184,7 +121,7 @@ TEST(Eventos_PAN, ValoresAceptados) {
     b.Anade(Linea(10, 20, 30, 40));
     b.Rellena();
     b.Edita("7a", Variant(std::u16string(c.valor, c.valor + std::char_traits<char>::length(c.valor))));
-    EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, 10) << c.valor;  // geometry rows are not built yet
+    EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, c.x) << c.valor;
     EXPECT_EQ(b.Cuenta("undo"), 1) << c.valor;
     EXPECT_TRUE(b.sr.caja.shown.empty());
     if (std::string(c.valor).find_first_of(".,") != std::string::npos)

@@ -196,6 +196,25 @@ TEST(Arco, BothSensesAndCollinearPoints) {
   EXPECT_FALSE(Angulo_Polar(0, 5, a));
   EXPECT_FLOAT_EQ(E[3], static_cast<float>(3.14159265358979 / 2));
   EXPECT_FLOAT_EQ(E[4], static_cast<float>(3 * 3.14159265358979 / 2));
+
+  // Points that define no circle answer false and leave the last arc's state.
+  const Estado_Arco_T antes = b.vista.Arco;
+  const int32_t sin_circulo[][6] = {
+      {0, 5, 10, 5, 20, 5},      // one horizontal line (no centre at y 0)
+      {0, 0, 10, 10, 30, 30},    // one slanted line (parallel bisectors)
+      {7, 7, 7, 7, 20, 3},       // two points coincide
+      {5, 0, 5, 10, 5, 40},      // one vertical line
+      {-30000, 0, 0, 1, 30000, 2},  // aligned at the range's ends
+  };
+  for (const auto& p : sin_circulo) {
+    EXPECT_FALSE(Dibuja_arco(b.ctx, nullptr, p[0], p[1], p[2], p[3], p[4], p[5], solo)) << p[0] << "," << p[1];
+    EXPECT_EQ(b.vista.Arco.E, antes.E);
+    EXPECT_EQ(b.vista.Arco.Sentido_Giro, antes.Sentido_Giro);
+    EXPECT_EQ(b.vista.Arco.Previo, antes.Previo);
+  }
+  EXPECT_TRUE(Dibuja_arco(b.ctx, nullptr, 10, 10, 0, 10, 10, 20, solo));
+  EXPECT_EQ(E[1], 5);
+  EXPECT_EQ(E[2], 15);
 }
 
 TEST(Vista, ZoomFactorsAndScrollButtons) {

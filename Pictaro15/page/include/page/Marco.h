@@ -27,4 +27,29 @@ void Marco_Desde_Elipse(Registro_Entidad& r, const Estado_Edicion& edicion);
 void Marco_Desde_Cilindro(Registro_Entidad& r, const Estado_Edicion& edicion);
 void Marco_Desde_Cilindro_Relleno(Registro_Entidad& r, const Estado_Edicion& edicion);
 
+// The depth of a cylinder: the distance of its outline points 25 and 75,
+// rounded halves to even; `cabe` becomes false when it does not fit 16 bits.
+int16_t Profundidad_Cilindro(const Registro_Entidad& r, bool& cabe);
+
+// What rebuilding an outline came to. Sin_Contorno: the frame gives no
+// outline (a frame without width, a cylinder of depth 0); the record is left
+// untouched and the caller moves its points as they are instead.
+enum class Regenerado { Fuera_De_Rango, Hecho, Sin_Contorno };
+
+// The ellipse outline built again from its frame's opposite corners 2 and 4
+// (page units, checked against 16 bits), its defining points read back.
+Regenerado Regenera_Elipse(Registro_Entidad& e, int64_t x2, int64_t y2, int64_t x4, int64_t y4,
+                           const Estado_Edicion& ed);
+// The cylinder outline built again from its trunk ends A and B (page units,
+// checked against 16 bits) and its depth; with `segunda` (the second part of
+// a filled cylinder) the full outline is split again into the two records.
+Regenerado Regenera_Cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int64_t ax, int64_t ay, int64_t bx,
+                             int64_t by, int16_t profundidad, const Estado_Edicion& ed);
+
+// Moves every point a record holds by (dx, dy), each rounded halves to even:
+// its point table up to its last valid point, the two outline points a filled
+// cylinder's first part keeps at its end, and its defining points. False when
+// one would leave 16 bits (the record is then partly moved: work on a copy).
+bool Mueve_Todo(Registro_Entidad& e, double dx, double dy);
+
 }  // namespace pic

@@ -15,6 +15,8 @@
 
 namespace pic {
 
+class Controlador_Lienzo;
+
 // Message of the main catalogue: the property cannot be applied to the
 // selected entities (row name as the first argument).
 inline constexpr int16_t kMensaje_No_Aplicable = 71;
@@ -32,7 +34,19 @@ class Servicios_Rejilla_PAN {
   virtual void Guarda_Deshacer() = 0;
   // The messages' box, language and document.
   virtual ContextoMensajes Mensajes() = 0;
+  // The page canvas's editing controller, whose polyline tool closes a
+  // polyline; null when there is none (a polyline then cannot be closed).
+  virtual Controlador_Lienzo* Controlador_PAN() { return nullptr; }
 };
+
+// Whether row n is one of the shape rows (lines, vertices, closing, arcs,
+// corners, circles, ellipses, depth).
+bool Es_Fila_Forma(int16_t n);
+
+// Builds an arc record again through its first point T[3], second point
+// T[4] and third point P1 (compute only, nothing drawn). False, the record
+// unchanged, when the points define no circle or a stored value would not fit.
+bool Reconstruye_Arco(Contexto_Dibujo& ctx, Registro_Entidad& r);
 
 struct Contexto_Eventos_PAN {
   Contexto_Propiedades_PAN& rejilla;  // the grid, its state and what a refill reads
@@ -60,6 +74,7 @@ class Eventos_Rejilla_PAN : public zkprop::ZkPropertyListEvents {
   void Aplica_Pagina(const zkprop::CPropertyRef& p, int16_t n);
   // False when the edit was refused (nothing changed) or ended early.
   bool Aplica_Entidades(const zkprop::CPropertyRef& p, int16_t n, bool& rehacer);
+  bool Aplica_Formas(const zkprop::CPropertyRef& p, int16_t n);
   void Retexto_Idioma();
   void Cierre(bool rehacer);
   void Rechaza(const zkprop::CPropertyRef& p);

@@ -24,7 +24,10 @@ struct Opciones_Arco {
 
 // (x0, y0) and (X1, Y1) the end points, (X2, Y2) a point on the arc.
 // Canvas coordinates are taken in 32 bits, so a page at any zoom has its arcs.
-void Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2,
+// Returns false, leaving the arc state as it was, when the three points
+// define no circle (two coincide or all lie on one line); a final stroke of
+// nearly aligned points also answers false, with Arco_Invalido set.
+bool Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, int32_t X1, int32_t Y1, int32_t X2,
                  int32_t Y2, const Opciones_Arco& op = {});
 
 // Whether three canvas points define no arc for good: on one line, or so
