@@ -38,13 +38,16 @@ bool en_rango(double v) {
 
 // A row's value as a number: numbers as they are, numeric texts read the
 // same in every locale; nothing for the empty text or anything else.
+// Held within +-1e9, so that it converts to a whole number safely.
 std::optional<double> numero(const Variant& v) {
+  std::optional<double> n;
   try {
-    if (v.isNumber()) return v.toDouble();
-    if (v.isString()) return Lee_Numero_Propiedad(v.string());
+    if (v.isNumber()) n = v.toDouble();
+    if (v.isString()) n = Lee_Numero_Propiedad(v.string());
   } catch (const std::exception&) {
   }
-  return std::nullopt;
+  if (!n || std::isnan(*n)) return std::nullopt;
+  return std::clamp(*n, -1e9, 1e9);
 }
 
 bool vacio(const Variant& v) {

@@ -119,6 +119,13 @@ TEST(Formas_PAN, ElSelectorDeVerticeNoCambiaDatos) {
   EXPECT_EQ(b.Muestra("15a"), "");
   EXPECT_TRUE(b.registro.empty());  // no unsaved mark, no undo snapshot
   EXPECT_FALSE(b.estado.Ignorar_Cambio_Propiedad);
+  // A vertex no entity has (also one far out of any range) shows nothing.
+  for (const char16_t* k : {u"9", u"0", u"-3", u"99999999999999999999"}) {
+    b.Edita("13a", Variant(k));
+    EXPECT_EQ(b.Muestra("14a"), "") << U8(k);
+    EXPECT_EQ(b.Muestra("15a"), "") << U8(k);
+  }
+  EXPECT_TRUE(b.registro.empty());
   // An empty vertex coordinate ends the run at once.
   b.Edita("15a", Variant(u""));
   EXPECT_TRUE(b.registro.empty());
