@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "GridWindowNode.h"
+#include "Utils.h"
 #include "automation/Numbers.h"
 #include "automation/Text.h"
 #include "automation/Units.h"
@@ -18,15 +19,6 @@ using px::gdi::Rect;
 using namespace gridunits;
 
 namespace {
-
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-    // Each layout step stands on its own.
-  }
-}
 
 constexpr GridWindow kParents[kGridWindowCount] = {
     GridWindow::Control,          // Control

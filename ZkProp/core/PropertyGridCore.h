@@ -16,6 +16,7 @@
 #include "CSplitter.h"
 #include "CNodes.h"
 #include "CProperties.h"
+#include "CustomDialogListener.h"
 #include "Editors.h"
 #include "GridEnums.h"
 #include "GridEvents.h"
@@ -408,6 +409,12 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void ReportInputError(const std::exception& error);
   // The error display for any error (one that is not an automation error as number 0).
   void ReportException(const std::exception& error, bool focusTree = true);
+  // The custom dialog editor's button (GridCustomDialog.cpp): raises
+  // ShowEditorDialog with the active editor's value and writes the value the
+  // host hands back into the editor when it changed.
+  void OnCustomDialog();
+  // m_CusDlgListener: the relay the custom dialog editor is given when made.
+  CCusDialogListener& CustomDialogListener() { return cusDlgListener_; }
   // The editor's class name ("" for a host editor or none).
   static std::u16string_view EditorClassOf(const CEditorRef& editor);
   virtual bool IsTextEditor(const CEditorRef& editor) const;
@@ -522,6 +529,7 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   EditorMap editors_;
   ParamMap editorParams_;
   EditorFactory* editorFactory_ = nullptr;
+  CCusDialogListener cusDlgListener_{[this] { OnCustomDialog(); }};
   px::automation::StdFontRef editorFont_;
   CEditorListener editListener_{this};
   bool released_ = false;

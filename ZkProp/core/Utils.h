@@ -2,6 +2,7 @@
 // editor type, texts (integers, NUL ends, access keys, byte-order marks), points
 // in rectangles and the 16-bit halves of message parameters.
 #pragma once
+#include <exception>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +11,16 @@
 #include "gdi/Geometry.h"
 
 namespace zkprop {
+
+// Runs one step of a procedure whose failing steps are skipped: an error of
+// the step goes no further.
+template <class F>
+void Step(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
 
 enum zkEditorType : int32_t {
   zkCustomDialog = 0,

@@ -12,9 +12,11 @@
 #include <exception>
 
 #include "CTextEditor.h"
+#include "CustomDialog.h"
 #include "EventTap.h"
 #include "KeyCodes.h"
 #include "QtAutomation.h"
+#include "automation/StdFont.h"
 
 namespace zkprop {
 
@@ -149,10 +151,48 @@ class ZkPropertyList::InternalEditors::TextBoxWindow final : public TextBox, pub
   QPointer<QLineEdit> edit_;
 };
 
+class ZkPropertyList::InternalEditors::ListEvents final : public zk::ZkListBoxEvents {
+ public:
+  ListEvents(ZkPropertyList& grid, std::weak_ptr<CListEditor> editor) : grid_(grid), editor_(std::move(editor)) {}
+  // Closed by a cancel: the active editor cancels; closed with a choice: the list editor commits it.
+  void CloseUp(bool cancel) override {
+    Run([&](CListEditor& e, bool active) {
+      if (cancel) {
+        if (const CEditorRef a = grid_.core().ActiveEditor()) a->Cancel();
+      } else if (active) {
+        e.ListEditorChange();
+      }
+    });
+  }
+  void KeyPress(int16_t& key) override {
+    Run([&](CListEditor& e, bool active) {
+      if (active) e.KeyPress(key);
+    });
+  }
+  // The focus went to another widget: the list editor commits what it shows.
+  void LostFocus() override {
+    Run([&](CListEditor& e, bool active) {
+      if (active) e.ListEditorChange();
+    });
+  }
+
+ private:
+  template <class F>
+  void Run(F&& f) {
+    const std::shared_ptr<CListEditor> e = editor_.lock();
+    if (!e || !grid_.core_) return;
+    grid_.GuardInput([&] { f(*e, grid_.core().ActiveEditor().get() == e.get()); });
+  }
+  ZkPropertyList& grid_;
+  std::weak_ptr<CListEditor> editor_;
+};
+
 ZkPropertyList::InternalEditors::InternalEditors(ZkPropertyList& grid)
     : grid_(grid), textBox_(std::make_shared<TextBoxWindow>(grid)) {}
 
-ZkPropertyList::InternalEditors::~InternalEditors() = default;
+ZkPropertyList::InternalEditors::~InternalEditors() {
+  if (list_) list_->SetEvents(nullptr);
+}
 
 CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorType) {
   switch (editorType) {
@@ -160,6 +200,26 @@ CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorT
     case zkNumberEditor: {
       auto editor = std::make_shared<CTextEditor>();
       editor->TextEdit(textBox_);
+      return editor;
+    }
+    case zkListEditor: {
+      // m_ListEditor: the drop-down list on the row area, borderless and hidden.
+      if (!list_) {
+        list_ = new zk::ZkListBox(grid_.TreeWindow(), grid_.site_);
+        list_->setObjectName(QStringLiteral("m_ListEditor"));
+        list_->SetBorderStyle(zk::zkNone);
+        list_->SetFont(*px::automation::StdFont::Create(u"MS Sans Serif", 8.25));
+        list_->SetVisible(false);
+      }
+      auto editor = std::make_shared<CListEditor>();
+      editor->ListEdit(list_.data());
+      listEvents_ = std::make_unique<ListEvents>(grid_, editor);
+      list_->SetEvents(listEvents_.get());
+      return editor;
+    }
+    case zkCustomDialog: {
+      auto editor = std::make_shared<CCustomDialog>();
+      editor->SetDialogListener(&grid_.core().CustomDialogListener());
       return editor;
     }
     default:

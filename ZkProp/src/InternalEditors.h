@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Editors.h"
+#include "ListEditor.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace zkprop {
@@ -18,8 +19,12 @@ class ZkPropertyList::InternalEditors final : public EditorFactory {
 
  private:
   class TextBoxWindow;
+  // The grid's handlers of m_ListEditor's events.
+  class ListEvents;
   ZkPropertyList& grid_;
   std::shared_ptr<TextBoxWindow> textBox_;
+  QPointer<zk::ZkListBox> list_;
+  std::unique_ptr<ListEvents> listEvents_;
 };
 
 }  // namespace zkprop
