@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QStyle>
 #include <QToolButton>
 #include <exception>
@@ -51,11 +52,12 @@ void DialogValueField::Place(float left, float top, float width, float height) {
     setGeometry(qRound(left + 2), qRound(top), std::max(0, qRound(width - 2)), std::max(0, qRound(height)));
   });
   Step([&] { button_->setGeometry(qRound(width - 2 - w), 0, w, std::max(0, qRound(height))); });
+  LayoutLabel();
 }
 
-void DialogValueField::resizeEvent(QResizeEvent*) {
-  label_->setGeometry(0, 0, std::max(0, button_->x()), height());
-}
+void DialogValueField::LayoutLabel() { label_->setGeometry(0, 0, std::max(0, button_->x()), height()); }
+
+void DialogValueField::resizeEvent(QResizeEvent*) { LayoutLabel(); }
 
 bool DialogValueField::TappedEvent(QWidget*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
@@ -108,9 +110,20 @@ void CCustomDialog::SetFont(const StdFontRef& font) {
   if (field_ && font) field_->setFont(px::ui::ToQFont(*font));
 }
 
-void CCustomDialog::Reset(const CPropertyRef&, CEditorListener* listener) {
+void CCustomDialog::Reset(const CPropertyRef& property, CEditorListener* listener) {
   listener_ = listener ? listener->Link() : WeakLink<CEditorListener>();
-  if (field_) field_->SetText(u"");
+  if (!field_) return;
+  field_->SetText(u"");
+  // The field is a read-only part of the editor: the property's back and fore colours.
+  if (property) {
+    Step([&] {
+      QPalette palette = field_->palette();
+      palette.setColor(QPalette::Window, px::ui::ToQColor(property->BackColor()));
+      palette.setColor(QPalette::WindowText, px::ui::ToQColor(property->ForeColor()));
+      field_->setPalette(palette);
+      field_->setAutoFillBackground(true);
+    });
+  }
 }
 
 void CCustomDialog::Commit() {

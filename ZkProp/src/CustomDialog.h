@@ -41,6 +41,8 @@ class DialogValueField final : public QWidget, private px::ui::EventTapListener 
 
  private:
   bool TappedEvent(QWidget* widget, QEvent* event) override;
+  // The text takes the width left of the button.
+  void LayoutLabel();
   QLabel* label_;
   QToolButton* button_;
 };

@@ -310,6 +310,8 @@ TEST_F(ListEditorTest, CustomDialogReportsAComparisonThatFails) {
 
 TEST_F(ListEditorTest, CustomDialogFieldKeysFontTextAndPlace) {
   auto p = Add(u"D", zkCustomDialog, Variant(u"A&B"));
+  p->SetBackColor(0x0000FF);
+  p->SetForeColor(0x00FF00);
   Select(p);
   const CEditorRef editor = core().ActiveEditor();
   ASSERT_TRUE(editor);
@@ -317,6 +319,9 @@ TEST_F(ListEditorTest, CustomDialogFieldKeysFontTextAndPlace) {
   QLabel* label = field->findChild<QLabel*>();
   QToolButton* button = field->findChild<QToolButton*>();
   EXPECT_EQ(label->text(), QStringLiteral("A&B"));
+  // The field shows the row's colours (red in the low byte).
+  EXPECT_EQ(field->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_EQ(field->palette().color(QPalette::WindowText), QColor(0, 255, 0));
   // Enter and Escape reach the editor only from the field itself.
   host.onDialog = [](const CPropertyRef&, Variant& v) { v = Variant(u"new"); };
   button->click();
@@ -340,6 +345,7 @@ TEST_F(ListEditorTest, CustomDialogFieldKeysFontTextAndPlace) {
   const int w = field->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, field);
   EXPECT_EQ(field->geometry(), QRect(12, 20, 98, 18));
   EXPECT_EQ(button->geometry(), QRect(98 - w, 0, w, 18));
+  EXPECT_EQ(label->geometry(), QRect(0, 0, 98 - w, 18));
 }
 
 }  // namespace
