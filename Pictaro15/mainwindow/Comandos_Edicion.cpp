@@ -160,14 +160,13 @@ void Tras_Transformar(Aplicacion& app) {
 
 void Transforma_Seleccion(Aplicacion& app, int16_t modo) {
   app.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
-  app.Edicion_Lienzo().Gira_Seleccion(modo, 0.0f);
-  Tras_Transformar(app);
+  // A refused transform changed nothing: the page stays saved and no undo step is kept.
+  if (app.Edicion_Lienzo().Gira_Seleccion(modo, 0.0f)) Tras_Transformar(app);
 }
 
 void Voltea_Seleccion(Aplicacion& app, bool horizontal) {
   app.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
-  app.Edicion_Lienzo().Voltea_Seleccion(horizontal);
-  Tras_Transformar(app);
+  if (app.Edicion_Lienzo().Voltea_Seleccion(horizontal)) Tras_Transformar(app);
 }
 
 void Zoom(Aplicacion& app, bool acercar) {

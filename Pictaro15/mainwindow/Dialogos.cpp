@@ -157,7 +157,7 @@ void Comando_Personalizado(Aplicacion& app, const std::function<std::optional<fl
   app.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
   const std::optional<float> angulo = dialogo();
   if (!angulo) return;
-  app.Edicion_Lienzo().Gira_Seleccion(6, *angulo);
+  if (!app.Edicion_Lienzo().Gira_Seleccion(6, *angulo)) return;
   Dibuja_Pantalla(app.ctx(), app.PicPAN, false);
   int16_t tipo = 0;
   app.Propiedades_Entidad().Gestiona_Propiedades_PAN(tipo);

@@ -95,10 +95,15 @@ struct Vecinos : Servicios_Edicion_Lienzo, Servicios_Propiedades_Entidad, Servic
   void Configura_Paleta() override { llamadas.push_back("Configura_Paleta"); }
   void Dibuja_WGD(int16_t f) override { llamadas.push_back("Dibuja_WGD(" + std::to_string(f) + ")"); }
   void Gestiona_Propiedades_WGT() override { llamadas.push_back("Gestiona_Propiedades_WGT"); }
-  void Gira_Seleccion(int16_t m, float g) override {
+  bool transforma = true;  // what Gira_Seleccion and Voltea_Seleccion answer
+  bool Gira_Seleccion(int16_t m, float g) override {
     llamadas.push_back("Gira_Seleccion(" + std::to_string(m) + "," + std::to_string(static_cast<int>(g)) + ")");
+    return transforma;
   }
-  void Voltea_Seleccion(bool h) override { llamadas.push_back(std::string("Voltea_Seleccion(") + (h ? "1)" : "0)")); }
+  bool Voltea_Seleccion(bool h) override {
+    llamadas.push_back(std::string("Voltea_Seleccion(") + (h ? "1)" : "0)"));
+    return transforma;
+  }
   void Borra_Seleccion() override { llamadas.push_back("Borra_Seleccion"); }
   void Alinea_Widgets(int16_t m) override { llamadas.push_back("Alinea_Widgets(" + std::to_string(m) + ")"); }
   void Iguala_Tamano_Widgets(int16_t m) override {

@@ -340,6 +340,16 @@ TEST(Transformacion, ScaleRotateMirrorAndDeleteReachTheCanvasEditing) {
     EXPECT_TRUE(p.a.Deshacer_Habilitado());
     p.a.Deshacer_cambio();
     EXPECT_FALSE(p.a.Deshacer_Habilitado());
+
+    // Refused (the result would leave the page's coordinates): nothing
+    // changed, so the page stays saved and no undo step is kept.
+    Banco_Pagina r(2);
+    r.vecinos.transforma = false;
+    const bool guardado = r.a.Documento_Guardado();
+    r.a.Comandos.Ejecuta(orden);
+    EXPECT_EQ(r.vecinos.llamadas, (std::vector<std::string>{"Cancela_Dibujo_Pendiente", llamada}));
+    EXPECT_EQ(r.a.Documento_Guardado(), guardado);
+    EXPECT_FALSE(r.a.Deshacer_Habilitado());
   }
   Banco_Pagina p(2);
   p.a.Comandos.Ejecuta("mnuEPBorrar");

@@ -331,6 +331,15 @@ TEST(Dialogos, ComandoPersonalizadoGiraRedibujaYGuardaUnaInstantanea) {
   EXPECT_EQ(n.vecinos.llamadas, std::vector<std::string>{"Cancela_Dibujo_Pendiente"});
   EXPECT_FALSE(n.Redibujado());
   EXPECT_FALSE(n.a.Deshacer_Habilitado());
+
+  // A turn the page cannot hold is refused: nothing redrawn or recorded.
+  Banco_Dialogos r;
+  r.Marca_Lienzo();
+  r.vecinos.transforma = false;
+  Comando_Personalizado(r.a, [] { return std::optional<float>{30.0f}; });
+  EXPECT_EQ(r.vecinos.llamadas, (std::vector<std::string>{"Cancela_Dibujo_Pendiente", "Gira_Seleccion(6,30)"}));
+  EXPECT_FALSE(r.Redibujado());
+  EXPECT_FALSE(r.a.Deshacer_Habilitado());
 }
 
 TEST(Dialogos, AcercaDeTerminaElDibujoAntes) {

@@ -172,11 +172,11 @@ void Edicion_Lienzo_Qt::Cancela_Dibujo_Pendiente() { ctl_.Cancela_Dibujo_Pendien
 void Edicion_Lienzo_Qt::Borra_Seleccion() { ctl_.Borra_Seleccion(); }
 void Edicion_Lienzo_Qt::Retira_Seleccion() { ctl_.Retira_Seleccion(); }
 
-void Edicion_Lienzo_Qt::Gira_Seleccion(int16_t modo, float angulo) {
-  pic::Gira_Seleccion(app_.ctx(), modo, angulo, app_.Factor_Escala);
+bool Edicion_Lienzo_Qt::Gira_Seleccion(int16_t modo, float angulo) {
+  return pic::Gira_Seleccion(app_.ctx(), modo, angulo, app_.Factor_Escala);
 }
 
-void Edicion_Lienzo_Qt::Voltea_Seleccion(bool horizontal) { pic::Voltea_Seleccion(app_.ctx(), horizontal ? -1 : 0); }
+bool Edicion_Lienzo_Qt::Voltea_Seleccion(bool horizontal) { return pic::Voltea_Seleccion(app_.ctx(), horizontal ? -1 : 0); }
 
 void Edicion_Lienzo_Qt::MouseUp(Lienzo& lienzo, int16_t boton, int16_t shift, float x, float y) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ctl_.MouseUp(boton, shift, x, y);

@@ -60,8 +60,8 @@ class Edicion_Lienzo_Qt final : public QObject,
   bool Quitar_Seleccion_Al_Dibujar() const override;
   void Borra_Seleccion() override;
   void Retira_Seleccion() override;
-  void Gira_Seleccion(int16_t modo, float angulo) override;
-  void Voltea_Seleccion(bool horizontal) override;
+  bool Gira_Seleccion(int16_t modo, float angulo) override;
+  bool Voltea_Seleccion(bool horizontal) override;
 
   // ---- Ventana_Lienzo -------------------------------------------------------
   void Texto_Panel1(std::u16string_view texto) override;

@@ -53,9 +53,10 @@ class Servicios_Edicion_Lienzo {
   // Scales (modes 1 up, 2 down), rotates (3 half turn, 4 quarter clockwise,
   // 5 quarter anticlockwise, 6 by `angulo` degrees) or mirrors (horizontal:
   // left to right) the selected entities about the centre of their extent.
-  // Neither redraws nor records undo.
-  virtual void Gira_Seleccion(int16_t modo, float angulo) { (void)modo, (void)angulo; }
-  virtual void Voltea_Seleccion(bool horizontal) { (void)horizontal; }
+  // Neither redraws nor records undo. False when the result would not fit
+  // the page's coordinates: then nothing was changed.
+  virtual bool Gira_Seleccion(int16_t modo, float angulo) { (void)modo, (void)angulo; return true; }
+  virtual bool Voltea_Seleccion(bool horizontal) { (void)horizontal; return true; }
   // Deletes the selected entities and ends like every edit (redraw, menus,
   // page grid, undo).
   virtual void Borra_Seleccion() {}
