@@ -68,6 +68,12 @@ void Controlador_Lienzo::OptDibujo_Click(int16_t i) {
     }
     if (ed.Dibujo_Pendiente[0]) Abandona_Dibujo();
   }
+  // A select drag that no release ended (the tool chosen by a key while the
+  // button was held) ends here too: left classified, the selection of the
+  // next committed entity would only mark it without listing it.
+  ed.Arrastre_Clasificado = false;
+  ed.Moviendo_Seleccion = false;
+  ed.Estirando_Entidad = false;
   Entidad& ent = ed.Entidad_Dibujo;
   ent.Grupo = 300;
   ent.Tipo = i;
