@@ -29,6 +29,7 @@ class Propiedades_Principal final : public Paleta_Provisional,
   void Pon_Leyenda(std::u16string_view texto) override;
   void Guarda_Deshacer() override { app_.Guarda_Deshacer(false, false); }
   ContextoMensajes Mensajes() override { return app_.Mensajes(); }
+  Controlador_Lienzo* Controlador_PAN() override { return app_.Edicion_Lienzo().Controlador_PAN(); }
   Aplicacion& app_;
   Principal& ventana_;
   std::unique_ptr<Contexto_Propiedades_PAN> relleno_;

@@ -110,6 +110,8 @@ struct LienzoQt : ::testing::Test {
 };
 
 TEST_F(LienzoQt, TheToolColumn) {
+  // The page grid reaches this canvas's controller (closing a polyline).
+  EXPECT_EQ(app.Edicion_Lienzo().Controlador_PAN(), &edicion.Controlador());
   std::vector<std::pair<int, int>> vistos;  // (top, index) of the shown buttons
   for (int i = 0; i < kHerramientas; ++i) {
     QToolButton* b = edicion.OptDibujo(i);

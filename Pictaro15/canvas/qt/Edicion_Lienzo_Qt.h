@@ -44,6 +44,7 @@ class Edicion_Lienzo_Qt final : public QObject,
   ~Edicion_Lienzo_Qt() override;
 
   Controlador_Lienzo& Controlador() { return ctl_; }
+  Controlador_Lienzo* Controlador_PAN() override { return &ctl_; }
   QToolButton* OptDibujo(int i) const { return botones_[static_cast<size_t>(i)]; }
   QTimer* Timer1() const { return timer_; }
 

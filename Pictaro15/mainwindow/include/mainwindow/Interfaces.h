@@ -15,6 +15,8 @@
 
 namespace pic {
 
+class Controlador_Lienzo;
+
 // Services of the page canvas editing (and the widget canvas's pending work).
 class Servicios_Edicion_Lienzo {
  public:
@@ -23,6 +25,9 @@ class Servicios_Edicion_Lienzo {
   // release at the canvas's last pointer position does; nothing when none is
   // pending.
   virtual void Cancela_Dibujo_Pendiente() {}
+  // The page canvas's controller (the page grid closes a polyline through
+  // it); none without a canvas editing.
+  virtual Controlador_Lienzo* Controlador_PAN() { return nullptr; }
   // A drawing or placement is in progress on the canvas of that class.
   virtual bool Dibujo_Pendiente(Clase_Lienzo clase) const {
     (void)clase;
