@@ -147,6 +147,14 @@ TEST(Formas_PAN, Cerrada) {
   EXPECT_EQ(b.edicion.Entidad_Dibujo.Lista_Puntos[9].Y, 8);  // given back
   EXPECT_EQ(b.edicion.Entidad_Dibujo.Ultimo_Punto, 0);
   EXPECT_EQ(b.Cuenta("undo"), 1);
+  // The grid was refilled from the closed record: its chooser offers the new fifth vertex.
+  const auto elegir = b.Fila("13a");
+  ASSERT_TRUE(elegir);
+  std::vector<std::string> vertices;
+  for (int32_t i = 1; i <= elegir->ListItems().Count(); ++i)
+    vertices.push_back(U8(elegir->ListItems().Item(i)->Text()));
+  EXPECT_EQ(vertices, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(b.Muestra("16a"), "S\xC3\xAD");
 
   b.Edita("16a", Variant(false));
   EXPECT_EQ(R(b, 1).Ultimo_Punto, 3);
