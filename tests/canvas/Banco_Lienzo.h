@@ -158,7 +158,11 @@ struct Banco_Lienzo : Banco {
   // The page as a full redraw draws it on a second canvas of the same scale,
   // with the cross as the current flags draw it, or none while it is off the
   // canvas.
-  std::vector<uint32_t> referencia() {
+  std::vector<uint32_t> referencia() { return referencia({}); }
+
+  // The same, with `encima` drawn on the page before the cross: what a test
+  // expects on top of the page (segments still pending, XOR previews).
+  std::vector<uint32_t> referencia(const std::function<void(Contexto_Dibujo&, Lienzo&)>& encima) {
     Modelo_Pagina m2 = modelo;
     Estado_Vista v2 = vista;
     Estado_Edicion e2 = edicion;
@@ -178,6 +182,15 @@ struct Banco_Lienzo : Banco {
     w2.ctl = &ctl2;
     const bool sin_cruz = vista.Cruz_Borrada;
     Dibuja_Pantalla(ctx2, l, false);
+    if (encima) {
+      // Under the cross, as the live canvas takes it off and puts it back
+      // around what it draws in copy mode.
+      const bool cruz = !v2.Cruz_Borrada;
+      const Punto16 p = e2.Posicion_Cursor[0];
+      if (cruz) Dibuja_Cursor(ctx2, p.X, p.Y, l);
+      encima(ctx2, l);
+      if (cruz) Dibuja_Cursor(ctx2, p.X, p.Y, l);
+    }
     if (sin_cruz) {
       const Punto16 p = e2.Posicion_Cursor[0];
       Dibuja_Cursor(ctx2, p.X, p.Y, l);
