@@ -248,6 +248,74 @@ TEST_F(ListEditorTest, KeysMouseAndDoubleClick) {
   EXPECT_EQ(Changes(), 1);
 }
 
+// A press anywhere outside the dropped list closes it as a cancel: the item
+// picked in the closed list before is dropped, nothing is stored.
+TEST_F(ListEditorTest, AClickOutsideTheDroppedListCancels) {
+  px::ScriptedMessageBox box;
+  grid->SetMessageBox(&box);
+  auto p = LineType(Variant(int16_t{0}));
+  Select(p);
+  QComboBox* combo = List()->comboBox();
+  combo->setFocus();
+  List()->SetListIndex(3);
+  core().OpenEditor(true);
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->view()->isVisible());
+  QWidget* popup = combo->view()->window();
+  // The press goes through the window system, as a real one does, at a point of
+  // the grid's window that the open list does not cover.
+  QPoint outside(5, top.height() - 5);
+  ASSERT_FALSE(popup->geometry().contains(top.mapToGlobal(outside)));
+  QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {}, outside);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 1000));
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(), "S\xC3\xB3lida");
+  EXPECT_EQ(p->Value(), Variant(int16_t{0}));
+  EXPECT_EQ(Changes(), 0);
+  EXPECT_TRUE(box.shown.empty());
+  grid->SetMessageBox(nullptr);
+}
+
+// F4 and Alt+Down on the selected row drop its list down without moving the
+// selection; the list closed with Escape stores nothing.
+TEST_F(ListEditorTest, F4AndAltDownOnTheRowDropTheListDown) {
+  px::ScriptedMessageBox box;
+  grid->SetMessageBox(&box);
+  struct Caso {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* name;
+  };
+  const Caso casos[] = {{Qt::Key_F4, Qt::NoModifier, "F4"}, {Qt::Key_Down, Qt::AltModifier, "Alt+Down"}};
+  auto p = LineType(Variant(int16_t{2}));
+  auto next = Add(u"Next", zkTextEditor, Variant(u"n"));
+  for (const Caso& c : casos) {
+    Select(p);
+    QComboBox* combo = List()->comboBox();
+    ASSERT_FALSE(combo->view()->isVisible()) << c.name;
+    grid->TreeWindow()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->TreeWindow()->hasFocus(); }, 1000));
+    host.log.clear();
+    QTest::keyClick(grid->TreeWindow(), c.key, c.mods);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->view()->isVisible()) << c.name;
+    EXPECT_EQ(core().SelectedProperty(), p) << c.name;
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }, 1000)) << c.name;
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), "Trazo") << c.name;
+    EXPECT_EQ(Changes(), 0) << c.name;
+  }
+  // A plain Down still moves to the next row.
+  Select(p);
+  grid->TreeWindow()->setFocus();
+  QTest::keyClick(grid->TreeWindow(), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(core().SelectedProperty(), next);
+  EXPECT_TRUE(box.shown.empty());
+  grid->SetMessageBox(nullptr);
+}
+
 // ---- the custom dialog editor ----
 
 struct Thing : AutoObject {};
