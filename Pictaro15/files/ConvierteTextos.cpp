@@ -74,16 +74,6 @@ Clase Clase_Ayuda(std::u16string_view l) {
   return salta ? Clase::Salta : Clase::Error;
 }
 
-std::optional<std::string> Lee_Bytes(const fs::path& ruta) {
-  std::error_code ec;
-  if (!fs::is_regular_file(ruta, ec)) return std::nullopt;
-  std::ifstream in(ruta, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 std::u16string Numero_Texto(int32_t n) {
   const std::string s = std::to_string(n);
   return std::u16string(s.begin(), s.end());
@@ -121,7 +111,7 @@ LecturaTextos Lee_Textos_Antiguos_Datos(std::string_view bytes, TipoTextosAntigu
 
 LecturaTextos Lee_Textos_Antiguos(const fs::path& ruta, TipoTextosAntiguos tipo, std::u16string& bloque) {
   bloque.clear();
-  const auto bytes = Lee_Bytes(ruta);
+  const auto bytes = px::read_whole_file(ruta);
   if (!bytes) return LecturaTextos::Ilegible;
   return Lee_Textos_Antiguos_Datos(*bytes, tipo, bloque);
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "AtomicFile.h"
 #include "Cp1252.h"
 #include "Mensajes.h"
 #include "MsgFile.h"
@@ -92,15 +93,7 @@ int32_t Numero_De_Nombre(std::u16string_view stem) {
 
 // ---- Helpers ----------------------------------------------------------------
 
-std::optional<std::string> Lee_Todo(const fs::path& ruta) {
-  std::error_code ec;
-  if (!fs::is_regular_file(ruta, ec)) return std::nullopt;
-  std::ifstream in(ruta, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> Lee_Todo(const fs::path& ruta) { return px::read_whole_file(ruta); }
 
 bool Archivo_En_Blanco(std::string_view bytes) {
   std::u16string t = px::cp1252_decode(bytes);

@@ -2,6 +2,8 @@
 // bytes go to a fresh temporary file in the target's folder, which replaces
 // the target only when every write, the flush to disk and the close succeeded.
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,9 @@ bool write_file_atomic(const std::string& path, std::string_view bytes);
 // untouched and the copy counts as done. Returns false, with an existing
 // target untouched and no temporary file left, on any failure.
 bool copy_file_atomic(const std::string& source, const std::string& target);
+
+// The whole content of the regular file `path`; nothing when it is not a
+// regular file or cannot be read to its end.
+std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 
 }  // namespace px

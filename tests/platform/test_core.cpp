@@ -96,6 +96,17 @@ bool with_size_limit(rlim_t bytes, F&& f) {
 
 }  // namespace
 
+TEST(WholeFile, ReadsEveryByteOfARegularFileOnly) {
+  TempDir d;
+  const std::string bytes("a\0b\r\n\xff", 6);
+  ASSERT_TRUE(px::write_file_atomic((d.path / "f").string(), bytes));
+  EXPECT_EQ(px::read_whole_file(d.path / "f"), bytes);
+  ASSERT_TRUE(px::write_file_atomic((d.path / "empty").string(), ""));
+  EXPECT_EQ(px::read_whole_file(d.path / "empty"), std::string());
+  EXPECT_EQ(px::read_whole_file(d.path / "missing"), std::nullopt);
+  EXPECT_EQ(px::read_whole_file(d.path), std::nullopt);  // a folder
+}
+
 TEST(AtomicFile, ReplacesKeepsModeAndFollowsLinks) {
   TempDir d;
   const auto file = d.path / "page.pan";
