@@ -36,19 +36,13 @@ int32_t Numero_Simbolo(std::u16string_view t) {
   return v <= 255 ? v : -1;
 }
 
-std::u16string Nombre_Simbolo(int32_t numero) {
-  std::u16string n = u"000.SIM";
-  n[0] = static_cast<char16_t>(u'0' + numero / 100);
-  n[1] = static_cast<char16_t>(u'0' + numero / 10 % 10);
-  n[2] = static_cast<char16_t>(u'0' + numero % 10);
-  return n;
-}
-
-// The document is a saved symbol of that file name (folders not compared).
-bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre) {
-  if (ruta_documento.size() <= 3) return false;
-  if (Mayusculas(std::u16string(ruta_documento.substr(ruta_documento.size() - 3))) != u"SIM") return false;
-  return Mayusculas(Parte_Ruta(ruta_documento, false)) == Mayusculas(std::u16string(nombre));
+// Reads the symbol file at `ruta` for placing; false, Error_Carga cleared, on failure.
+bool Lee_Para_Colocar(Aplicacion& app, const fs::path& ruta) {
+  std::u16string camino = px::utf8_to_utf16(ruta.string());
+  app.Documentos().Decodifica_Archivo(camino, kLecturaColocar);
+  if (!app.Error_Carga) return true;
+  app.Error_Carga = false;
+  return false;
 }
 
 enum class Paso { Leido, Otra_Vez, Fallo };
@@ -73,14 +67,30 @@ Paso Intenta(Aplicacion& app) {
     }
     return Paso::Otra_Vez;
   }
-  std::u16string camino = px::utf8_to_utf16(ruta->string());
-  app.Documentos().Decodifica_Archivo(camino, kLecturaColocar);
-  if (!app.Error_Carga) return Paso::Leido;
-  app.Error_Carga = false;
-  return Paso::Fallo;
+  return Lee_Para_Colocar(app, *ruta) ? Paso::Leido : Paso::Fallo;
 }
 
 }  // namespace
+
+std::u16string Nombre_Simbolo(int32_t numero) {
+  std::u16string n = u"000.SIM";
+  n[0] = static_cast<char16_t>(u'0' + numero / 100);
+  n[1] = static_cast<char16_t>(u'0' + numero / 10 % 10);
+  n[2] = static_cast<char16_t>(u'0' + numero % 10);
+  return n;
+}
+
+bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre) {
+  if (ruta_documento.size() <= 3) return false;
+  if (Mayusculas(std::u16string(ruta_documento.substr(ruta_documento.size() - 3))) != u"SIM") return false;
+  return Mayusculas(Parte_Ruta(ruta_documento, false)) == Mayusculas(std::u16string(nombre));
+}
+
+bool Lee_Simbolo_Colocar(Aplicacion& app, int32_t numero) {
+  if (numero < 0 || numero > 255) return false;
+  const auto ruta = Busca_Archivo(app.Ruta_Trabajo / px::utf16_to_utf8(Nombre_Simbolo(numero)));
+  return ruta && Lee_Para_Colocar(app, *ruta);
+}
 
 bool Insertar_simbolo(Aplicacion& app) {
   app.Simbolo_No_Insertado = false;

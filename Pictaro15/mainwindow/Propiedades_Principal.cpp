@@ -4,6 +4,7 @@
 
 #include "Principal.h"
 #include "QtAutomation.h"
+#include "mainwindow/Insercion_Simbolo.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace pic {
@@ -48,6 +49,8 @@ void Propiedades_Principal::Gestiona_Propiedades_PAN(int16_t& tipo) {
   relleno_->base_idioma = app_.Base_Idioma;
   pic::Gestiona_Propiedades_PAN(*relleno_, tipo);
 }
+
+bool Propiedades_Principal::Lee_Simbolo(int16_t numero) { return Lee_Simbolo_Colocar(app_, numero); }
 
 void Propiedades_Principal::Pon_Leyenda(std::u16string_view texto) {
   if (QLabel* l = ventana_.LbPropiedades()) l->setText(px::ui::ToQString(texto));

@@ -30,6 +30,7 @@ class Propiedades_Principal final : public Paleta_Provisional,
   void Guarda_Deshacer() override { app_.Guarda_Deshacer(false, false); }
   ContextoMensajes Mensajes() override { return app_.Mensajes(); }
   Controlador_Lienzo* Controlador_PAN() override { return app_.Edicion_Lienzo().Controlador_PAN(); }
+  bool Lee_Simbolo(int16_t numero) override;
   Aplicacion& app_;
   Principal& ventana_;
   std::unique_ptr<Contexto_Propiedades_PAN> relleno_;

@@ -291,6 +291,8 @@ bool Eventos_Rejilla_PAN::Aplica_Entidades(const CPropertyRef& p, int16_t n, boo
   const int32_t cuenta = m.Seleccion_Entidades.count();
   const Variant v = p->Value();
   if (Es_Fila_Forma(n)) return Aplica_Formas(p, n);
+  if (n == 41 || n == 42) return Mueve_Simbolos(p, n);
+  if (n == 43) return Reemplaza_Simbolos(p);
 
   if (n == 45 && !e.Referencia_Texto_Actual.empty()) {
     const auto actual = Lee_Numero_Propiedad(e.Referencia_Texto_Actual);
@@ -388,8 +390,12 @@ bool Eventos_Rejilla_PAN::Aplica_Entidades(const CPropertyRef& p, int16_t n, boo
 }
 
 void Eventos_Rejilla_PAN::Rechaza(const CPropertyRef& p) {
-  Estado_Propiedades_PAN& e = estado();
   Muestra_Mensaje(c_.servicios.Mensajes(), kMensaje_No_Aplicable, p->Name());
+  Repone(p);
+}
+
+void Eventos_Rejilla_PAN::Repone(const CPropertyRef& p) {
+  Estado_Propiedades_PAN& e = estado();
   if (e.Clave_Validada == p->Key()) {
     Escribe_Sin_Aviso(p, e.Valor_Validado);
   } else {

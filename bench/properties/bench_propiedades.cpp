@@ -95,8 +95,16 @@ struct Ajustes : Ajustes_Editor {
 
 struct Sin_Servicios : Servicios_Rejilla_PAN {
   px::SilentMessageBox caja;
+  Modelo_Pagina* modelo = nullptr;
+  px::List1<Entidad> simbolo;  // what every symbol file reads as
   void Guarda_Deshacer() override {}
   ContextoMensajes Mensajes() override { return ContextoMensajes{caja, kBaseEspanol, u"PAN"}; }
+  bool Lee_Simbolo(int16_t numero) override {
+    modelo->Lista_Simbolo = simbolo;
+    for (Entidad& e : modelo->Lista_Simbolo) e.Numero_Simbolo = e.Grupo = numero;
+    modelo->Copia_Simbolo = modelo->Lista_Simbolo;
+    return true;
+  }
 };
 
 struct Banco_Edicion {
@@ -122,6 +130,7 @@ struct Banco_Edicion {
   Banco_Edicion() {
     rejilla.InitControl();
     relevo.destino = &eventos;
+    sin.modelo = &modelo;
   }
   void Anade(const Entidad& e, bool seleccionada) {
     const int32_t i = modelo.Lista_Entidades.add(e);
@@ -202,5 +211,57 @@ void BM_Vertice_800_Polilineas(benchmark::State& s) {
   for (auto _ : s) fila->SetValue(zkprop::Variant(++k % 2 ? u"40" : u"41"));
 }
 BENCHMARK(BM_Vertice_800_Polilineas)->Unit(benchmark::kMillisecond);
+
+// A member of symbol 5 at (x, y): a line or, every fourth one, an arc.
+Entidad Miembro(int32_t k, int16_t x, int16_t y) {
+  Entidad e = Registro(k % 4 == 3 ? 3 : 1);
+  e.Grupo = e.Numero_Simbolo = 5;
+  e.Insercion_X = x, e.Insercion_Y = y;
+  const auto d = static_cast<int16_t>(k % 50);
+  e.Puntos[0] = {static_cast<int16_t>(x + d), y};
+  e.Puntos[1] = {static_cast<int16_t>(x + d + 10), static_cast<int16_t>(y + 10)};
+  e.Puntos[2] = {static_cast<int16_t>(x + d + 20), y};
+  e.Lista_Puntos[3] = {e.Puntos[0].X, e.Puntos[0].Y};
+  e.Lista_Puntos[4] = {e.Puntos[2].X, e.Puntos[2].Y};
+  return e;
+}
+
+void BM_Reemplaza_20_Simbolos_En_800(benchmark::State& s) {
+  Banco_Edicion b;
+  for (int32_t k = 0; k < 10; ++k) b.sin.simbolo.add(Miembro(k, 0, 0));
+  b.sin.simbolo[10].Fin_Grupo = -1;
+  for (int i = 0; i < 20; ++i) {
+    for (int k = 0; k < 10; ++k) {
+      Entidad e = Miembro(k, static_cast<int16_t>(20 * i), static_cast<int16_t>(10 * i));
+      if (e.Tipo == 3) Reconstruye_Arco(b.dibujo, e);
+      e.Fin_Grupo = k == 9 ? -1 : 0;
+      b.Anade(e, true);
+    }
+    for (int k = 0; k < 30; ++k) b.Anade(Registro(1), false);
+  }
+  b.Rellena(0);
+  const zkprop::CPropertyRef fila = b.rejilla.Properties()->Item(zkprop::Variant(u"43a"));
+  int k = 0;
+  for (auto _ : s) fila->SetValue(zkprop::Variant(++k % 2 ? u"12" : u"13"));
+  if (b.modelo.Lista_Entidades[1].Numero_Simbolo == 5 || b.modelo.Lista_Entidades.count() != 800)
+    s.SkipWithError("the symbols were not replaced");
+}
+BENCHMARK(BM_Reemplaza_20_Simbolos_En_800)->Unit(benchmark::kMillisecond);
+
+void BM_Mueve_Simbolo_De_200(benchmark::State& s) {
+  Banco_Edicion b;
+  for (int k = 0; k < 200; ++k) {
+    Entidad e = Miembro(k, 100, 50);
+    if (e.Tipo == 3) Reconstruye_Arco(b.dibujo, e);
+    e.Fin_Grupo = k == 199 ? -1 : 0;
+    b.Anade(e, true);
+  }
+  b.Rellena(0);
+  const zkprop::CPropertyRef fila = b.rejilla.Properties()->Item(zkprop::Variant(u"41a"));
+  int k = 0;
+  for (auto _ : s) fila->SetValue(zkprop::Variant(++k % 2 ? u"110" : u"100"));
+  if (b.modelo.Lista_Entidades[200].Insercion_X != (k % 2 ? 110 : 100)) s.SkipWithError("the symbol did not move");
+}
+BENCHMARK(BM_Mueve_Simbolo_De_200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The symbol tool's choice of a symbol: the picker, the checks of the chosen
 // file and its reading into the symbol being inserted. No Qt.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace pic {
 
@@ -13,5 +16,20 @@ class Aplicacion;
 // from 0 to 255, a file that cannot be found or read, or a failed reading
 // set Simbolo_No_Insertado and choose the select tool (false).
 bool Insertar_simbolo(Aplicacion& app);
+
+// "NNN.SIM", the file name of symbol `numero` (0 to 255) in three digits.
+std::u16string Nombre_Simbolo(int32_t numero);
+
+// Whether the document `ruta_documento` is a symbol file (it ends in "SIM",
+// any case, and is longer than three characters) named `nombre`, letter case
+// and folders not counting: a symbol cannot contain itself.
+bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre);
+
+// Reads symbol `numero` of the working folder (its name found in any letter
+// case) into Lista_Simbolo and Copia_Simbolo as a symbol to place: a 32-colour
+// symbol in a 16-colour editor is refused with message 64, and the colour
+// mode is never changed. False, with Error_Carga cleared again, when the
+// file is missing or the reading failed or was refused.
+bool Lee_Simbolo_Colocar(Aplicacion& app, int32_t numero);
 
 }  // namespace pic

@@ -37,6 +37,14 @@ class Servicios_Rejilla_PAN {
   // The page canvas's editing controller, whose polyline tool closes a
   // polyline; null when there is none (a polyline then cannot be closed).
   virtual Controlador_Lienzo* Controlador_PAN() { return nullptr; }
+  // Reads symbol file `numero` ("NNN.SIM" of the working folder) into
+  // Lista_Simbolo and Copia_Simbolo as a symbol to place. False when it is
+  // missing, cannot be read or its reading was refused (after the reading's
+  // own messages); the colour mode of the page is never changed.
+  virtual bool Lee_Simbolo(int16_t numero) {
+    (void)numero;
+    return false;
+  }
 };
 
 // Whether row n is one of the shape rows (lines, vertices, closing, arcs,
@@ -75,9 +83,15 @@ class Eventos_Rejilla_PAN : public zkprop::ZkPropertyListEvents {
   // False when the edit was refused (nothing changed) or ended early.
   bool Aplica_Entidades(const zkprop::CPropertyRef& p, int16_t n, bool& rehacer);
   bool Aplica_Formas(const zkprop::CPropertyRef& p, int16_t n);
+  bool Mueve_Simbolos(const zkprop::CPropertyRef& p, int16_t n);
+  bool Reemplaza_Simbolos(const zkprop::CPropertyRef& p);
   void Retexto_Idioma();
   void Cierre(bool rehacer);
+  // The refusal road: message 71 naming the row, then Repone.
   void Rechaza(const zkprop::CPropertyRef& p);
+  // The row gets back the value it held before the edit (the grid is
+  // refilled when the edit did not pass ValidateValue).
+  void Repone(const zkprop::CPropertyRef& p);
 
   Contexto_Eventos_PAN c_;
 };
