@@ -24,6 +24,7 @@
 #include <set>
 
 #include "CanvasWidget.h"
+#include "Paleta_Zerbo.h"
 #include "gdi/Canvas.h"
 #include "mainwindow/Leyendas_Principal.h"
 #include "mainwindow/Tabla_Menus.h"
@@ -69,6 +70,14 @@ Principal::Principal(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg, Q
   setCentralWidget(Construye_Centro(raster_pan, raster_dwg));
   Construye_Estado();
   Construye_Rejillas();
+  // The palette popup, created last so that it lies above the other controls.
+  paleta_ = new Paleta_Zerbo(this);
+  for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(lb_pos_[0]),
+                     static_cast<QWidget*>(lb_pos_[1]), static_cast<QWidget*>(statusBar()),
+                     static_cast<QWidget*>(toolbar_)})
+    w->installEventFilter(this);
+  // The toolbar is one band: a press on any of its buttons counts too.
+  for (QWidget* w : toolbar_->findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 Principal::~Principal() {
@@ -318,6 +327,10 @@ void Principal::Construye_Estado() {
 }
 
 bool Principal::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && paleta_ &&
+      (o == frame1_ || o == lb_pos_[0] || o == lb_pos_[1] || o == statusBar() || o == toolbar_ ||
+       (o->isWidgetType() && toolbar_->isAncestorOf(static_cast<QWidget*>(o)))))
+    paleta_->Oculta();
   if (o == statusBar() && e->type() == QEvent::MouseButtonPress) {
     const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
     for (const Panel_Estado& panel : Tabla_Paneles_Estado()) {
@@ -334,6 +347,11 @@ bool Principal::eventFilter(QObject* o, QEvent* e) {
 void Principal::closeEvent(QCloseEvent* e) {
   if (Al_Cerrar && !Al_Cerrar()) e->ignore();
   else e->accept();
+}
+
+void Principal::mousePressEvent(QMouseEvent* e) {
+  if (paleta_) paleta_->Oculta();
+  QMainWindow::mousePressEvent(e);
 }
 
 void Principal::changeEvent(QEvent* e) {

@@ -43,6 +43,8 @@ class CanvasWidget;
 
 namespace pic {
 
+class Paleta_Zerbo;
+
 // What the caption procedures read of the application.
 struct Datos_Leyendas {
   int16_t Base_Idioma = 10000;
@@ -108,6 +110,10 @@ class Principal : public QMainWindow {
   QFrame* Frame5() const { return frame5_; }
   QLabel* Ulabel() const { return ulabel_; }
   QPushButton* Command2() const { return command2_; }
+  // The palette popup of the colour rows (hidden at start). A mouse press on
+  // the window's own surface, on Frame1, on either LbPos, on the status bar or
+  // on the toolbar hides it.
+  Paleta_Zerbo* PaletaZerbo() const { return paleta_; }
 
   QToolBar* Toolbar1() const { return toolbar_; }
   QAction* Boton(std::string_view clave) const;
@@ -167,6 +173,7 @@ class Principal : public QMainWindow {
   bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   void Construye_Menus();
@@ -202,6 +209,7 @@ class Principal : public QMainWindow {
   QFrame* frame5_ = nullptr;
   QLabel* ulabel_ = nullptr;
   QPushButton* command2_ = nullptr;
+  Paleta_Zerbo* paleta_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QLabel* lbl_zoom_ = nullptr;
   std::array<QLabel*, 5> paneles_{};
