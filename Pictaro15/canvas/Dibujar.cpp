@@ -60,6 +60,22 @@ constexpr int32_t kUltimoPunto = PX15_PUNTOS_LISTA - 1;
 bool Tramo_De_Segmento(int16_t tipo) { return tipo == 1 || tipo == 2 || tipo == 7 || tipo == 8; }
 bool Es_Contorno(int16_t tipo) { return tipo >= 12 && tipo <= 15; }
 bool Es_Poligono(int16_t tipo) { return tipo == 2 || tipo == 7 || tipo == 8; }
+
+// Previews are outlines, whatever fill style the last page redraw left on the
+// canvas (a scroll redraws the page during a drawing; a filled rectangle
+// drawn last leaves the solid style): the boxes, circles, ellipse frames and
+// the text frame are drawn hollow, and the canvas gets its style back.
+class Sin_Relleno {
+ public:
+  explicit Sin_Relleno(px::gdi::Canvas& c) : c_(c), antes_(c.FillStyle()) { c.SetFillStyle(px::gdi::vbFSTransparent); }
+  ~Sin_Relleno() { c_.SetFillStyle(antes_); }
+  Sin_Relleno(const Sin_Relleno&) = delete;
+  Sin_Relleno& operator=(const Sin_Relleno&) = delete;
+
+ private:
+  px::gdi::Canvas& c_;
+  int antes_;
+};
 }  // namespace
 
 bool Controlador_Lienzo::Es_Tramo() const {
@@ -69,6 +85,7 @@ bool Controlador_Lienzo::Es_Tramo() const {
 
 void Controlador_Lienzo::Dibuja_Goma(Punto16 fin) {
   auto& c = pan().c;
+  const Sin_Relleno hueco{c};
   const Punto16 a = e_.Inicio_Tramo_Lienzo;
   switch (ctx_.edicion.Entidad_Dibujo.Tipo) {
     case 5:
@@ -82,10 +99,8 @@ void Controlador_Lienzo::Dibuja_Goma(Punto16 fin) {
     case 9:
     case 10: {
       const double dx = fin.X - a.X, dy = fin.Y - a.Y;
-      const int relleno = c.FillStyle();
-      if (ctx_.edicion.Entidad_Dibujo.Tipo == 10) c.SetFillStyle(0);
+      if (ctx_.edicion.Entidad_Dibujo.Tipo == 10) c.SetFillStyle(px::gdi::vbFSSolid);
       c.Circle(a.X, a.Y, redondea_par(std::sqrt(dx * dx + dy * dy)));
-      c.SetFillStyle(relleno);
       break;
     }
     case 12:
@@ -104,6 +119,7 @@ bool Controlador_Lienzo::Dibuja_Contorno(Punto16 fin) {
   Entidad& ent = ctx_.edicion.Entidad_Dibujo;
   const Punto16 a = e_.Inicio_Tramo_Lienzo;
   const bool relleno = ent.Tipo == 13 || ent.Tipo == 15;
+  const Sin_Relleno hueco{pan().c};
   if (ent.Tipo <= 13) return Dibuja_Elipse(ent, a.X, a.Y, fin.X, fin.Y, relleno, true, false, ctx_.PicPAN, ctx_.vista);
   // The cap's depth follows the width.
   int16_t profundidad = -1;
@@ -139,6 +155,7 @@ int Modo_Marco_Texto(const Contexto_Dibujo& ctx, const px::gdi::Canvas& c) {
 
 void Controlador_Lienzo::Borra_Marco_Texto() {
   int32_t* m = e_.Marco_Texto;
+  const Sin_Relleno hueco{pan().c};
   // A cleared frame is not on the canvas: erasing it would leave a dot.
   if (!ctx_.edicion.Previa_Borrada && (m[0] | m[1] | m[2] | m[3]) != 0)
     pan().c.Line(m[0], m[1], m[2], m[3], std::nullopt, px::gdi::LineForm::Box);
@@ -149,6 +166,7 @@ void Controlador_Lienzo::Previa_Texto(float X, float Y) {
   auto& c = pan().c;
   c.SetDrawMode(Modo_Marco_Texto(ctx_, c));
   Borra_Marco_Texto();
+  const Sin_Relleno hueco{c};
   const Extension x = ctx_.vista.Extension_Texto;
   const double x1 = static_cast<double>(X) + x.Ancho, y1 = static_cast<double>(Y) + x.Alto;
   c.Line(X, Y, x1, y1, std::nullopt, px::gdi::LineForm::Box);

@@ -170,12 +170,14 @@ std::pair<float, float> vertice(int k) {
   return {20.0f + 2 * (k % 250), 40.0f + 30 * (k % 2) + 60 * (k / 250)};
 }
 
-// A pointer move with a pending polyline of 250 vertices right after a redraw
-// (a scroll): the vertices are drawn again, then the rubber band.
+// A pointer move with a pending polyline of 255 vertices (one click short of
+// a full table) right after a redraw (a scroll): the vertices are drawn
+// again, then the rubber band.
 void BM_PolylineMoveAfterRedraw(benchmark::State& s) {
   Hoja b;
   b.ctl.OptDibujo_Click(2);
-  for (int k = 0; k < 250; ++k) b.clic(vertice(k).first, vertice(k).second);
+  for (int k = 0; k < 255; ++k) b.clic(vertice(k).first, vertice(k).second);
+  if (!b.edicion.Dibujo_Pendiente[0] || b.ctl.estado().Contador_Vertices != 254) s.SkipWithError("not pending");
   float y = 200;
   for (auto _ : s) {
     b.edicion.Previa_Borrada = true;

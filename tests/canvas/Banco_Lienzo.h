@@ -31,6 +31,7 @@ struct Lado_Ventana : Ventana_Lienzo {
   std::vector<int16_t> focos;
   int foco_pan = 0;
   std::vector<std::pair<float, float>> menus_pan;
+  std::vector<std::pair<float, float>> menus_poli;
   std::vector<Menu_Variantes> menus_htas;
   std::vector<int16_t> marcados;
   std::vector<std::pair<int16_t, bool>> mostrados;
@@ -63,7 +64,10 @@ struct Lado_Ventana : Ventana_Lienzo {
     return texto;
   }
   void Menu_Emergente_PAN(float x, float y) override { menus_pan.emplace_back(x, y); }
-  Respuesta_Poli Menu_Poli(float, float) override { return respuesta_poli; }
+  Respuesta_Poli Menu_Poli(float x, float y) override {
+    menus_poli.emplace_back(x, y);
+    return respuesta_poli;
+  }
   int Menu_Herramientas(const Menu_Variantes& m) override {
     menus_htas.push_back(m);
     return respuesta_htas;
@@ -144,6 +148,12 @@ struct Banco_Lienzo : Banco {
     mueve(x, y, kBotonIzquierdo);
   }
   void suelta(float x, float y) { ctl.MouseUp(kBotonIzquierdo, 0, x, y); }
+  // A right click: a move to the point, press and release of the right button.
+  void derecho(float x, float y) {
+    mueve(x, y);
+    ctl.MouseDown(kBotonDerecho, 0, x, y);
+    ctl.MouseUp(kBotonDerecho, 0, x, y);
+  }
   // A left drag from (x0, y0) to (x1, y1): the first move with the button
   // held at the press point (a band's anchor), then `pasos` moves.
   void arrastra(float x0, float y0, float x1, float y1, int pasos = 1, int16_t shift = 0) {
@@ -247,6 +257,23 @@ inline Entidad registro(int16_t tipo, std::initializer_list<std::pair<int16_t, i
     ++k;
   }
   return e;
+}
+
+// The symbol picker of `b` chooses symbol 5: one line (0, 0)-(largo, 0) in the
+// page's colours.
+inline void elige_simbolo(Banco_Lienzo& b, int16_t largo = 20) {
+  b.lado.al_simbolo = [&b, largo] {
+    Entidad e = registro(1, {{0, 0}, {largo, 0}}, 5);
+    e.Color = b.modelo.Registro_Pagina_PAN.Color;
+    e.Color_Relleno = b.modelo.Registro_Pagina_PAN.Color_Relleno;
+    e.Numero_Simbolo = 5;
+    e.Fin_Grupo = -1;
+    b.modelo.Lista_Simbolo.clear();
+    b.modelo.Copia_Simbolo.clear();
+    b.modelo.Lista_Simbolo.add(e);
+    b.modelo.Copia_Simbolo.add(e);
+    return true;
+  };
 }
 
 // A polyline (2), polygon (7, 8) or any outline type with these table points.

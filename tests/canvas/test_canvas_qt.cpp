@@ -225,12 +225,15 @@ TEST_F(LienzoQt, DrawingALineAndAClosedPolyline) {
     mueve(pan, p, Qt::NoButton);
     QTest::mouseClick(pan, Qt::LeftButton, {}, p);
   }
+  QPoint donde;
   EXPECT_TRUE(con_emergente([&] { QTest::mouseClick(pan, Qt::RightButton, {}, QPoint(150, 140)); },
                             [&](QMenu* m) {
                               EXPECT_EQ(m, w.Menu("mnuPoli"));
+                              donde = m->pos();
                               m->setActiveAction(w.Item("mnuPoliCerrarPol"));
                               QTest::keyClick(m, Qt::Key_Return);
                             }));
+  EXPECT_EQ(donde, pan->mapToGlobal(QPoint(150, 140)));
   ASSERT_EQ(app.modelo.Lista_Entidades.count(), 2);
   const Registro_Entidad& r = app.modelo.Lista_Entidades[2];
   EXPECT_EQ(r.Tipo, 2);

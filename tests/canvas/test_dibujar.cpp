@@ -157,6 +157,26 @@ TEST(Dibujar, ToolChoiceDuringALineDropsIt) {
   EXPECT_EQ(b.raster(), b.referencia());
 }
 
+TEST(Dibujar, ToolChoiceEndsAPolylineAsTheRightButtonAtTheCross) {
+  // With the cross on the canvas: the popup at the cross, then the commit.
+  Hoja b;
+  b.lado.respuesta_poli = Respuesta_Poli::Terminar;
+  b.ctl.OptDibujo_Click(2);
+  b.clic(10, 10);
+  b.clic(50, 10);
+  b.clic(50, 40);
+  b.mueve(80, 70);
+  b.ctl.OptDibujo_Click(5);
+  EXPECT_EQ(b.lado.menus_poli, (std::vector<std::pair<float, float>>{{80, 70}}));
+  ASSERT_EQ(b.modelo.Lista_Entidades.count(), 1);
+  EXPECT_EQ(b.modelo.Lista_Entidades[1].Tipo, 2);
+  EXPECT_EQ(b.modelo.Lista_Entidades[1].Ultimo_Punto, 2);
+  EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{1}));
+  EXPECT_FALSE(b.edicion.Dibujo_Pendiente[0]);
+  EXPECT_EQ(b.edicion.Entidad_Dibujo.Tipo, 5);
+  EXPECT_EQ(b.raster(), b.referencia());
+}
+
 namespace {
 
 // Clicks at the points with a figure tool, then the right button at the last one.
@@ -313,6 +333,7 @@ TEST(Dibujar, CommandsEndTheDrawingAsTheRightButton) {
     b.clic(90, 40, kBotonIzquierdo, kMayusculas);
     EXPECT_TRUE(b.vista.Cruz_Borrada);
     b.ctl.OptDibujo_Click(2);
+    EXPECT_TRUE(b.lado.menus_poli.empty());
     EXPECT_EQ(b.modelo.Lista_Entidades.count(), 0);
     EXPECT_EQ(b.ctl.estado().Contador_Vertices, 0);
     EXPECT_EQ(b.raster(), b.referencia());

@@ -31,30 +31,11 @@ struct Hoja : Banco_Lienzo {
     Nueva_Pantalla(ctx, pan);
     Dibuja_Pantalla(ctx, pan, false);
   }
-  void derecho(float x, float y) {
-    mueve(x, y);
-    ctl.MouseDown(kBotonDerecho, 0, x, y);
-    ctl.MouseUp(kBotonDerecho, 0, x, y);
-  }
   void clics(int16_t herramienta, std::initializer_list<std::pair<float, float>> p) {
     ctl.OptDibujo_Click(herramienta);
     for (const auto& q : p) clic(q.first, q.second);
   }
-  // The symbol picker chooses symbol 5: one line (0, 0)-(largo, 0).
-  void elige_simbolo(int16_t largo = 20) {
-    lado.al_simbolo = [this, largo] {
-      Entidad e = registro(1, {{0, 0}, {largo, 0}}, 5);
-      e.Color = modelo.Registro_Pagina_PAN.Color;
-      e.Color_Relleno = modelo.Registro_Pagina_PAN.Color_Relleno;
-      e.Numero_Simbolo = 5;
-      e.Fin_Grupo = -1;
-      modelo.Lista_Simbolo.clear();
-      modelo.Copia_Simbolo.clear();
-      modelo.Lista_Simbolo.add(e);
-      modelo.Copia_Simbolo.add(e);
-      return true;
-    };
-  }
+  void elige_simbolo(int16_t largo = 20) { prueba::elige_simbolo(*this, largo); }
 };
 
 // The byte stream of a page file: after its first line, two characters
@@ -201,9 +182,15 @@ TEST(Figuras, SavedBytesOfEveryTool) {
     EXPECT_FALSE(b.edicion.Dibujo_Pendiente[0]);
     ASSERT_EQ(b.modelo.Lista_Entidades.count(), c.registros);
     // The new entity (a symbol's last copy) is the only one selected, with
-    // one undo snapshot per commit.
+    // one undo snapshot per commit; no record keeps points past its last one
+    // (an arc's table ends at entry 5).
     const int32_t n = b.modelo.Lista_Entidades.count();
-    EXPECT_EQ(b.marcadas().back(), n);
+    EXPECT_EQ(b.marcadas(), (std::vector<int32_t>{n}));
+    EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{n}));
+    for (int32_t i = 1; i <= n; ++i) {
+      const Registro_Entidad& r = b.modelo.Lista_Entidades[i];
+      EXPECT_TRUE(tabla_vacia_desde(r, r.Tipo == 3 ? 6 : r.Ultimo_Punto + 1)) << "record " << i;
+    }
     EXPECT_EQ(b.lado.deshacer, c.registros == 3 ? 3 : 1);
     EXPECT_EQ(b.raster(), b.referencia());
     Bytes esperado = c.bytes;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Banco_Lienzo.h"
+#include "Previas.h"
 #include "../../Pictaro15/canvas/Puntos_Dispositivo.h"
 #include "canvas/Pruebas_Entidad.h"
 #include "page/Operaciones.h"
@@ -22,24 +23,6 @@ using namespace pic;
 using namespace pic::prueba;
 
 namespace {
-
-using Encima = std::function<void(Contexto_Dibujo&, Lienzo&)>;
-
-// XOR strokes as the previews draw them: XOR pen, hollow fill.
-Encima en_xor(std::function<void(px::gdi::Canvas&)> trazos) {
-  return [trazos](Contexto_Dibujo& ctx, Lienzo& l) {
-    l.c.SetDrawMode(Modo_XOR(ctx));
-    l.c.SetFillStyle(1);
-    trazos(l.c);
-  };
-}
-
-Encima y_luego(Encima a, Encima b) {
-  return [a, b](Contexto_Dibujo& ctx, Lienzo& l) {
-    if (a) a(ctx, l);
-    if (b) b(ctx, l);
-  };
-}
 
 struct Guion : Pagina_Con {
   using Pagina_Con::Pagina_Con;
@@ -61,30 +44,13 @@ struct Paso {
   std::function<Encima(Guion&)> esperado;  // empty: the page alone
 };
 
-Encima segmento(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  return en_xor([=](px::gdi::Canvas& c) { c.Line(x0, y0, x1, y1); });
-}
-Encima caja(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  return en_xor([=](px::gdi::Canvas& c) { c.Line(x0, y0, x1, y1, std::nullopt, px::gdi::LineForm::Box); });
-}
-
 void recorre(int16_t herramienta, const std::vector<Paso>& pasos) {
   Guion b{registro(1, {{20, 300}, {300, 300}})};
   b.ctl.OptDibujo_Click(herramienta);
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.que);
     p.evento(b);
-    const auto r = b.raster(), e = b.referencia(p.esperado ? p.esperado(b) : Encima{});
-    if (r != e) {
-      int n = 0;
-      for (size_t i = 0; i < r.size() && n < 20; ++i)
-        if (r[i] != e[i]) {
-          ++n;
-          ADD_FAILURE() << "pixel " << i % b.canvas.Width() << "," << i / b.canvas.Width() << " " << std::hex << r[i]
-                        << " want " << e[i];
-        }
-      FAIL();
-    }
+    if (!compara_raster(b, p.esperado ? p.esperado(b) : Encima{})) return;
   }
 }
 
