@@ -1,7 +1,9 @@
 // Stretching the selected entity by one of its handles: a copy is reshaped
 // while the button is held, with XOR previews, and written back at the
 // release.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Puntos_Dispositivo.h"
 #include "canvas/Controlador_Lienzo.h"
@@ -211,9 +213,11 @@ void Controlador_Lienzo::Estira_Entidad_Seleccionada(int16_t Dx, int16_t Dy, Lie
       elipse();
       float W = 0, H = 0;
       Dimensiones_Marco(W, H, e, true);
+      const float W_copia = W, H_copia = H;
       if (s.W0 == 0 && s.H0 == 0) {
         s.W0 = r16(W);
         s.H0 = r16(H);
+        std::copy(std::begin(e.Puntos), std::end(e.Puntos), std::begin(s.Ejes));
         Calcula_Marco(e, s.S, s.W0, s.H0, ed);
       }
       const double co = std::cos(static_cast<double>(e.Angulo));
@@ -230,7 +234,16 @@ void Controlador_Lienzo::Estira_Entidad_Seleccionada(int16_t Dx, int16_t Dy, Lie
         H = static_cast<float>(std::fabs(2 * d));
         W = s.W0;
       }
-      Calcula_Marco(e, s.S, r16(W), r16(H), ed);
+      // An axis whose length comes to 0 keeps the copy's own.
+      if (r16(W) == 0) W = W_copia;
+      if (r16(H) == 0) H = H_copia;
+      // The frame keeps the directions it had at the first step: those of the
+      // copy's points, made whole again from every outline, would turn
+      // further at each step once an axis gets short, and the other axis
+      // with them.
+      Registro_Entidad ejes = e;
+      std::copy(std::begin(s.Ejes), std::end(s.Ejes), std::begin(ejes.Puntos));
+      Calcula_Marco(ejes, s.S, r16(W), r16(H), ed);
       ed.Centro_Marco = Sv(5);
       elipse();
       Marco_Desde_Elipse(e, ed);

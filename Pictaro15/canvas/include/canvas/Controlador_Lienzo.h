@@ -31,6 +31,7 @@ struct Estado_Estiramiento {
   Marco S{};               // ellipse: its frame; cylinder: the points of the first step
   int16_t C[4] = {0, 0, 0, 0};  // cylinder: frame corners of the last preview, canvas
   float v = 0;             // cylinder: the perspective of the record when grabbed
+  Punto_Entidad Ejes[4] = {};  // ellipse: P0..P3 at the first step, the directions of its frame
 };
 
 // The page canvas's own drawing variables.
