@@ -1,5 +1,7 @@
 #include "canvas/Controlador_Lienzo.h"
 
+#include <utility>
+
 #include "canvas/Herramientas.h"
 #include "page/Operaciones.h"
 #include "render/Dibujo.h"
@@ -71,6 +73,7 @@ void Controlador_Lienzo::OptDibujo_Click(int16_t i) {
   // A select drag that no release ended (the tool chosen by a key while the
   // button was held) ends here too: left classified, the selection of the
   // next committed entity would only mark it without listing it.
+  Anula_Arrastre();
   ed.Arrastre_Clasificado = false;
   ed.Moviendo_Seleccion = false;
   ed.Estirando_Entidad = false;
@@ -192,6 +195,7 @@ void Controlador_Lienzo::Elige_Variante(int16_t i, bool rellena) {
 }
 
 void Controlador_Lienzo::MouseDown(int16_t Button, int16_t, float X, float Y) {
+  arrastre_anulado_ = false;
   ventana_.Muestra_Paleta(false);
   if ((Button & kBotonDerecho) && !ctx_.edicion.Dibujo_Pendiente[0]) ventana_.Menu_Emergente_PAN(X, Y);
 }
@@ -218,7 +222,7 @@ void Controlador_Lienzo::MouseMove(int16_t Button, int16_t Shift, float X, float
       e_.Inicio_Tramo_Lienzo = {r16(X), r16(Y)};
       e_.Esquina_Banda = e_.Inicio_Tramo_Lienzo;
     }
-    if (Button == kBotonIzquierdo) Arrastre_Seleccion(Shift, X, Y);
+    if (Button == kBotonIzquierdo && !arrastre_anulado_) Arrastre_Seleccion(Shift, X, Y);
   }
   if (ed.Dibujo_Pendiente[0]) Vista_Previa(Shift, entero(X), entero(Y));
   ed.Previa_Borrada = false;
@@ -266,6 +270,21 @@ void Controlador_Lienzo::Arrastre_Seleccion(int16_t Shift, float X, float Y) {
   c.SetFillStyle(relleno);
 }
 
+void Controlador_Lienzo::Anula_Arrastre() {
+  Estado_Edicion& ed = ctx_.edicion;
+  if (!ed.Moviendo_Seleccion && !ed.Estirando_Entidad) return;
+  arrastre_anulado_ = true;
+  if (ed.Estirando_Entidad) {
+    Estira_Entidad_Seleccionada(0, 0, pan(), true);
+    ed.Conserva_Angulo = false;
+    ed.Centro_Marco = {0, 0};
+  }
+  e_.Desplazamiento_Dibujado = {0, 0};
+  ed.Arrastre_Clasificado = false;
+  ed.Moviendo_Seleccion = false;
+  ed.Estirando_Entidad = false;
+}
+
 void Controlador_Lienzo::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
   if (!ctx_.PicPAN) return;
   Estado_Edicion& ed = ctx_.edicion;
@@ -277,6 +296,10 @@ void Controlador_Lienzo::MouseUp(int16_t Button, int16_t Shift, float X, float Y
   if (X < 0) X = 0;
   if (Y < 0) Y = 0;
   const int relleno = c.FillStyle();
+  if (std::exchange(arrastre_anulado_, false) && Button == kBotonIzquierdo && ed.Entidad_Dibujo.Tipo == 0) {
+    if (Ventana_Principal* w = ctx_.servicios.ventana) w->Actualiza_Menus_Lienzo(pan());
+    return;
+  }
   if (Button == kBotonIzquierdo && ed.Entidad_Dibujo.Tipo == 0 && ctx_.modelo.Lista_Entidades.count() > 0) {
     Liberacion_Seleccion(Button, Shift, X, Y);
     return;

@@ -84,14 +84,19 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   const bool clasifica = ed.Arrastre_Clasificado;
 
   // A redraw during a drag re-marks by number: it only marks the record and
-  // draws its handles, so that it never turns the drag into another kind.
+  // draws its handles, so that it never turns the drag into another kind. The
+  // redraw asks for a symbol by its last member: the whole run is marked, as
+  // any other redraw shows it.
   if (clasifica && NumEntidad != 0) {
-    Entidad& r = lista[NumEntidad];
-    if (r.Tipo == 4) return;
-    int32_t a, b;
-    par_de(lista, NumEntidad, a, b);
-    r.Seleccionada = -1;
-    for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+    const int32_t primero = lista[NumEntidad].Grupo < 300 ? inicio_simbolo(lista, NumEntidad) : NumEntidad;
+    for (int32_t k = primero; k <= NumEntidad; ++k) {
+      Entidad& r = lista[k];
+      if (r.Tipo == 4) continue;
+      int32_t a, b;
+      par_de(lista, k, a, b);
+      r.Seleccionada = -1;
+      for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+    }
     return;
   }
 
@@ -226,6 +231,8 @@ void Controlador_Lienzo::Retira_Seleccion() {
   Lienzo* activo = ctx_.Lienzo_Activo;
   if (!activo) return;
   if (activo->clase == Clase_Lienzo::PicPAN) {
+    // A move or stretch loses what it drags.
+    if (ctx_.PicPAN) Anula_Arrastre();
     auto& lista = ctx_.modelo.Lista_Entidades;
     auto& sel = ctx_.modelo.Seleccion_Entidades;
     for (const int32_t j : sel)
@@ -252,6 +259,7 @@ void Controlador_Lienzo::Retira_Seleccion() {
 void Controlador_Lienzo::Borra_Seleccion() {
   if (!ctx_.PicPAN) return;
   Modelo_Pagina& m = ctx_.modelo;
+  Anula_Arrastre();
   Borra_Entidades(m, m.Seleccion_Entidades.count(), ctx_.edicion);
   m.Seleccion_Entidades.clear();
   Dibuja_Pantalla(ctx_, pan(), false);

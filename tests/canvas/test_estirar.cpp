@@ -285,17 +285,60 @@ TEST(Estirar, ArcAndDegenerateCases) {
     EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[1].Y, 120);
     EXPECT_EQ(b.lado.deshacer, deshacer + 1);
   }
+  for (const bool estira : {true, false}) {
+    for (const bool esc : {false, true}) {
+      // A stretch (or move) whose selection was emptied during the drag, by
+      // Esc or directly: the rest of the drag and the release write nothing,
+      // select nothing and only refresh the menus.
+      SCOPED_TRACE(testing::Message() << (estira ? "stretch" : "move") << (esc ? ", Esc" : ""));
+      Hoja b{linea(100, 100, 200, 100), linea(100, 150, 300, 150)};
+      b.elige(1);
+      b.empieza(estira ? b.asa(1, 1) : std::pair<float, float>{150, 100});
+      ASSERT_TRUE(estira ? b.edicion.Estirando_Entidad : b.edicion.Moviendo_Seleccion);
+      b.arrastra_a(250, 130);
+      if (esc) {
+        ASSERT_EQ(b.ctx.Lienzo_Activo, &b.pan);
+        b.ctl.KeyDown(27, 0);
+      } else {
+        b.ctl.Retira_Seleccion();
+      }
+      ASSERT_TRUE(b.seleccion().empty());
+      const int menus = b.principal.menus, propiedades = static_cast<int>(b.lado.propiedades.size());
+      b.arrastra_a(250, 150);  // onto the other line
+      b.suelta(250, 150);
+      EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[1].X, 200);
+      EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, 100);
+      EXPECT_TRUE(b.seleccion().empty());
+      EXPECT_EQ(b.lado.deshacer, 0);
+      EXPECT_FALSE(b.edicion.Estirando_Entidad);
+      EXPECT_FALSE(b.edicion.Moviendo_Seleccion);
+      EXPECT_FALSE(b.edicion.Banda_Activa);
+      EXPECT_EQ(b.raster(), b.referencia());  // no preview left, no band
+      EXPECT_EQ(static_cast<int>(b.lado.propiedades.size()), propiedades);
+      EXPECT_GT(b.principal.menus, menus);
+      // The next click selects again.
+      b.clic(250, 150);
+      EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{2}));
+    }
+  }
   {
-    // A release after the selection was emptied writes nothing.
-    Hoja b{linea(100, 100, 200, 100)};
+    // An ellipse stretch ended by Esc leaves nothing of its kept frame to
+    // the next stretch, of another ellipse.
+    const Entidad a = forma(12, 200, 150, 300, 210), e = forma(12, 100, 60, 159, 161, 0.5f);
+    Hoja b{a, e}, limpia{a, e};
     b.elige(1);
-    b.empieza(b.asa(1, 1));
-    b.arrastra_a(250, 150);
-    b.ctl.Retira_Seleccion();
-    b.suelta(250, 150);
-    EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[1].X, 200);
-    EXPECT_EQ(b.lado.deshacer, 0);
-    EXPECT_FALSE(b.edicion.Estirando_Entidad);
+    const auto p = b.asa(1, 0);
+    b.empieza(p);
+    b.arrastra_a(p.first + 20, p.second);
+    b.ctl.KeyDown(27, 0);
+    b.suelta(p.first + 20, p.second);
+    EXPECT_FALSE(b.edicion.Conserva_Angulo);
+    const auto q = b.asa(2, 1);
+    b.estira(2, 1, q.first + 5, q.second + 12);
+    limpia.estira(2, 1, q.first + 5, q.second + 12);
+    EXPECT_EQ(std::memcmp(&b.modelo.Lista_Entidades[2], &limpia.modelo.Lista_Entidades[2], sizeof(Registro_Entidad)),
+              0);
+    EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, a.Puntos[0].X);
   }
   {
     // A cylinder without an axis direction, and DistPtoRecta on its base

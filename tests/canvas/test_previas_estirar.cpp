@@ -1,6 +1,7 @@
-// The canvas picture, pixel for pixel, at every step of a stretch drag of the
-// shapes whose preview is computed (arcs) or rebuilt from a frame (circles,
-// ellipses, cylinders), and after the release.
+// The canvas picture, pixel for pixel, at every step of the select tool's
+// drags and after their release: a stretch of the shapes whose preview is
+// computed (arcs) or rebuilt from a frame (circles, ellipses, cylinders), and
+// a move of a selection of every type.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -315,5 +316,211 @@ TEST(PreviasEstirar, ArcsCirclesEllipsesAndCylindersShowTheirXorPreviewsExactly)
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);
     estira(k);
+  }
+}
+
+namespace {
+
+struct Movido {
+  std::string que;
+  int niveles;               // zoom steps in
+  int32_t barra_h, barra_v;  // scroll buttons' values, when zoomed
+  std::vector<std::pair<int, int>> pasos;  // pointer offsets from the start, canvas units
+};
+
+// The outline of a selected record at (dx, dy) canvas units, as a move step
+// draws it; `otra`: a filled cylinder's other record.
+void contorno_movido(const Entidad& e, const Entidad* otra, int32_t dx, int32_t dy, Contexto_Dibujo& ctx,
+                     Lienzo& l) {
+  auto& c = l.c;
+  const double fx = ctx.vista.Factor_Zoom.X, fy = ctx.vista.Factor_Zoom.Y;
+  const auto& P = e.Puntos;
+  const auto& T = e.Lista_Puntos;
+  auto X = [&](double v) { return r32(v / fx) + dx; };
+  auto Y = [&](double v) { return r32(v / fy) + dy; };
+  auto lista = [&](const Entidad& r, bool cerrada) {
+    const auto p = Puntos_Dispositivo(r, dx, dy, fx, fy, c);
+    if (cerrada)
+      c.hDC().Polygon(p.data(), static_cast<int>(p.size()));
+    else
+      c.hDC().Polyline(p.data(), static_cast<int>(p.size()));
+  };
+  switch (e.Tipo) {
+    case 1:  // fractional ends
+      c.Line(P[0].X / fx + dx, P[0].Y / fy + dy, P[1].X / fx + dx, P[1].Y / fy + dy);
+      break;
+    case 5:
+    case 6:
+    case 11:
+      c.Line(X(P[0].X), Y(P[0].Y), X(P[1].X), Y(P[1].Y), std::nullopt,
+             e.Tipo == 6 ? px::gdi::LineForm::FilledBox : px::gdi::LineForm::Box);
+      break;
+    case 9:
+    case 10: {
+      const double a = redondea_par(P[0].X / fx - P[1].X / fx), b = redondea_par(P[0].Y / fy - P[1].Y / fy);
+      if (e.Tipo == 10) c.SetFillStyle(0);
+      c.Circle(X(P[0].X), Y(P[0].Y), redondea_par(std::hypot(a, b)));
+      c.SetFillStyle(1);
+      break;
+    }
+    case 3:
+      arco_previo(X(T[3].X), Y(T[3].Y), X(T[4].X), Y(T[4].Y), X(P[1].X), Y(P[1].Y))(ctx, l);
+      break;
+    case 12:
+    case 13: {
+      // Rebuilt from the frame's opposite corners on a copy.
+      Entidad copia = e;
+      Marco m{};
+      Calcula_Marco(copia, m, 0, 0, ctx.edicion);
+      Dibuja_Elipse(copia, r16(X(m[2].X)), r16(Y(m[2].Y)), r16(X(m[4].X)), r16(Y(m[4].Y)), false, false, false, &l,
+                    ctx.vista);
+      break;
+    }
+    case 2:
+    case 7:
+    case 14:
+      lista(e, false);
+      break;
+    case 8:
+      lista(e, true);
+      break;
+    case 15:
+      lista(e, false);
+      if (otra) lista(*otra, true);
+      break;
+    default:
+      ADD_FAILURE() << "no outline for type " << e.Tipo;
+  }
+}
+
+// A page with every type the move outlines, the line first, a filled
+// cylinder's two records and a symbol of a line, a text and a circle.
+std::vector<Entidad> pagina_de_todo() {
+  std::vector<Entidad> r = {
+      registro(1, {{40, 30}, {120, 30}}),
+      registro(5, {{140, 20}, {190, 50}}),
+      registro(6, {{210, 20}, {250, 50}}),
+      registro(9, {{290, 40}, {310, 40}}),
+      registro(10, {{60, 90}, {80, 90}}),
+      arco(120, 100, 160, 100, 140, 80),
+      forma(12, 180, 70, 240, 110)[0],
+      forma(13, 250, 70, 279, 120, 0.5f)[0],
+      contorno(2, {{30, 130}, {60, 150}, {90, 130}}),
+      contorno(7, {{100, 60}, {130, 60}, {115, 80}, {100, 60}}),
+      contorno(8, {{20, 50}, {35, 70}, {20, 75}, {20, 50}}),
+      forma(14, 200, 130, 250, 150)[0],
+  };
+  for (const Entidad& e : forma(15, 260, 130, 310, 150)) r.push_back(e);
+  Entidad linea = registro(1, {{100, 140}, {150, 140}}, 7);
+  Entidad texto = registro(11, {{100, 150}, {150, 165}}, 7);
+  Entidad circulo = registro(9, {{170, 160}, {178, 160}}, 7);
+  circulo.Fin_Grupo = 1;
+  for (const Entidad& e : {linea, texto, circulo}) r.push_back(e);
+  return r;
+}
+
+}  // namespace
+
+// Every step of a move shows the page with every selected outline at the
+// start and at the pointer in XOR (nothing while the pointer is at the
+// start); the release shows the moved page.
+TEST(PreviasMover, EveryStepShowsTheOutlinesAtTheStartAndAtThePointer) {
+  const std::vector<Movido> casos = {
+      {"zoom 1", 0, 0, 0, {{20, 10}, {35, -15}, {0, 0}, {-12, 25}, {30, 20}}},
+      {"zoom 2 scrolled", 1, 37, 21, {{3, 2}, {-30, 41}, {0, 0}, {17, -5}}},
+      {"zoom 4 scrolled", 2, 25, 13, {{9, -4}, {-21, 30}}},
+  };
+  for (const Movido& k : casos) {
+    SCOPED_TRACE(k.que);
+    Hoja b;
+    const std::vector<Entidad> registros = pagina_de_todo();
+    for (const Entidad& e : registros) b.agrega(e);
+    for (int z = 0; z < k.niveles; ++z) Cambia_Zoom(b.ctx, true);
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    if (k.niveles > 0) {
+      b.ctl.Desplaza_Lienzo(0, k.barra_h);
+      b.ctl.Desplaza_Lienzo(1, k.barra_v);
+    }
+    const double fx = b.vista.Factor_Zoom.X, fy = b.vista.Factor_Zoom.Y;
+    const int32_t ancho = b.canvas.Width();
+    // The line by a click on it, every other record (the pair and the
+    // symbol by their first record) with Ctrl.
+    const float x0 = static_cast<float>(r32(80 / fx)), y0 = static_cast<float>(r32(30 / fy));
+    b.clic(x0, y0);
+    const int32_t n = static_cast<int32_t>(registros.size());
+    for (int32_t i = 2; i <= n; ++i) {
+      const Entidad& e = registros[static_cast<size_t>(i - 1)];
+      const bool cuerpo = e.Tipo == 15 && e.Tamano == 2;
+      const bool miembro = e.Grupo < 300 && registros[static_cast<size_t>(i - 2)].Grupo < 300;
+      if (!cuerpo && !miembro) b.ctl.Selecciona_Entidad(0, kControl, 0, 0, b.pan, i);
+    }
+    ASSERT_EQ(b.seleccion().size(), static_cast<size_t>(n));
+    EXPECT_TRUE(igual(b.raster(), b.referencia(), ancho)) << "after the selection";
+    const int propiedades = static_cast<int>(b.lado.propiedades.size());
+    b.principal.guardado = 0;
+
+    b.empieza(x0, y0);
+    ASSERT_TRUE(b.edicion.Moviendo_Seleccion);
+    EXPECT_TRUE(igual(b.raster(), b.referencia(), ancho));  // the first step changes nothing
+    const Punto16 inicio = b.edicion.Inicio_Arrastre;
+    // Every selected outline at the start and at d, the pair as one entry.
+    auto contornos = [&](Punto16 d) -> Encima {
+      return [&, d](Contexto_Dibujo& ctx, Lienzo& l) {
+        l.c.SetDrawMode(Modo_XOR(ctx));
+        l.c.SetFillStyle(1);
+        for (const Punto16 q : {Punto16{0, 0}, d})
+          for (int32_t i = 1; i <= n; ++i) {
+            const Entidad& e = b.modelo.Lista_Entidades[i];
+            const Entidad* otra = e.Tipo == 15 ? &b.modelo.Lista_Entidades[i + 1] : nullptr;
+            contorno_movido(e, otra, q.X, q.Y, ctx, l);
+            if (otra) ++i;
+          }
+      };
+    };
+    Punto16 d{0, 0};
+    for (const auto& p : k.pasos) {
+      SCOPED_TRACE(testing::Message() << "by " << p.first << "," << p.second);
+      b.mueve(x0 + static_cast<float>(p.first), y0 + static_cast<float>(p.second), kBotonIzquierdo);
+      const Punto16 cursor = b.edicion.Posicion_Cursor[0];
+      d = {static_cast<int16_t>(cursor.X - inicio.X), static_cast<int16_t>(cursor.Y - inicio.Y)};
+      EXPECT_EQ(b.edicion.Desplazamiento_Actual, d);
+      EXPECT_TRUE(igual(b.raster(), b.referencia(contornos(d)), ancho));
+      if (!(d == Punto16{0, 0})) {
+        EXPECT_NE(b.raster(), b.referencia());
+      }
+      // The records wait for the release.
+      EXPECT_EQ(b.modelo.Lista_Entidades[7].Lista_Puntos[0].X, registros[6].Lista_Puntos[0].X);
+      EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, 40);
+    }
+    EXPECT_EQ(b.principal.guardado, -1);
+    b.suelta(x0 + static_cast<float>(k.pasos.back().first), y0 + static_cast<float>(k.pasos.back().second));
+    EXPECT_FALSE(b.edicion.Moviendo_Seleccion);
+    EXPECT_TRUE(igual(b.raster(), b.referencia(), ancho));
+    EXPECT_EQ(b.lado.deshacer, 1);
+    ASSERT_EQ(static_cast<int>(b.lado.propiedades.size()), propiedades + 1);
+    EXPECT_EQ(b.lado.propiedades.back(), 0);
+    // Every record moved by d in page units; the arc keeps its angles.
+    const double mx = d.X * fx, my = d.Y * fy;
+    for (int32_t i = 1; i <= n; ++i) {
+      SCOPED_TRACE(i);
+      const Entidad& antes = registros[static_cast<size_t>(i - 1)];
+      const Entidad& e = b.modelo.Lista_Entidades[i];
+      const int q = e.Tipo == 3 ? 3 : 0;  // an arc's first end
+      if (e.Tipo == 2 || e.Tipo == 3 || e.Tipo == 7 || e.Tipo == 8) {
+        EXPECT_EQ(e.Lista_Puntos[q].X, r32(antes.Lista_Puntos[q].X + mx));
+        EXPECT_EQ(e.Lista_Puntos[q].Y, r32(antes.Lista_Puntos[q].Y + my));
+      } else if (e.Tipo >= 12) {
+        // Rebuilt from the moved frame.
+        EXPECT_NEAR(e.Puntos[0].X, antes.Puntos[0].X + mx, 1.5);
+        EXPECT_NEAR(e.Puntos[0].Y, antes.Puntos[0].Y + my, 1.5);
+      } else {
+        EXPECT_EQ(e.Puntos[0].X, r16(antes.Puntos[0].X + mx));
+        EXPECT_EQ(e.Puntos[0].Y, r16(antes.Puntos[0].Y + my));
+      }
+      if (e.Tipo == 3) {
+        EXPECT_EQ(e.Angulo, antes.Angulo);
+        EXPECT_EQ(e.Angulo_Final, antes.Angulo_Final);
+      }
+    }
   }
 }

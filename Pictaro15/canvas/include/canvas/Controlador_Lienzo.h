@@ -200,6 +200,10 @@ class Controlador_Lienzo {
   void Clic_Texto(Punto16 lienzo, Punto16 pagina);
   // Toggles the cross at Posicion_Cursor when it is on the canvas.
   void Conmuta_Cruz();
+  // Ends a move or stretch drag that something other than its release ends
+  // (a tool choice, the selection emptied): its state back to rest, and the
+  // rest of the drag and its release only refresh the menus.
+  void Anula_Arrastre();
   // The nudges of Ctrl and an arrow key.
   void Empuja_Entidades(int16_t KeyCode);
   void Empuja_Widgets(int16_t KeyCode);
@@ -211,6 +215,8 @@ class Controlador_Lienzo {
   // A Ctrl band is selecting: the page is redrawn once at its end.
   bool banda_ctrl_ = false;
   bool redibujo_pendiente_ = false;
+  // A move or stretch was ended while the button was held (Anula_Arrastre).
+  bool arrastre_anulado_ = false;
 };
 
 }  // namespace pic
