@@ -64,9 +64,11 @@ TEST(Mover, ReleaseAtTheStartStillEndsTheMove) {
   Hoja b{linea(100, 100, 200, 100)};
   b.clic(150, 100);
   b.principal.guardado = 0;
+  b.lado.propiedades.clear();
   b.empieza(150, 100);
   b.suelta(150, 100);
   EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, 100);
+  EXPECT_EQ(b.lado.propiedades, std::vector<int16_t>{0});  // the grid rebuilt
   EXPECT_EQ(b.lado.deshacer, 1);
   EXPECT_EQ(b.principal.guardado, -1);
   EXPECT_EQ(b.raster(), b.referencia());
