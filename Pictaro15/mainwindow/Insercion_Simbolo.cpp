@@ -48,7 +48,7 @@ bool Lee_Para_Colocar(Aplicacion& app, const fs::path& ruta) {
 enum class Paso { Leido, Otra_Vez, Fallo };
 
 Paso Intenta(Aplicacion& app) {
-  const std::u16string eleccion = app.Selector_Simbolo().frmDialogo(true, true, app.Ruta_Trabajo);
+  const std::u16string eleccion = app.Selector_Simbolo().frmDialogo(true, true, app.Ruta_Trabajo, {});
   const int32_t numero = Numero_Simbolo(eleccion);
   if (numero < 0) return Paso::Fallo;
   const std::u16string nombre = Nombre_Simbolo(numero);

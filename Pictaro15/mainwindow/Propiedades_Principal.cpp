@@ -1,6 +1,9 @@
 #include "Propiedades_Principal.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QWidget>
 
 #include "Principal.h"
 #include "QtAutomation.h"
@@ -21,6 +24,10 @@ class Propiedades_Principal::Eventos final : public Eventos_Rejilla_PAN {
   void PropertyValueChanged(const zkprop::CPropertyRef& p) override {
     relleno_.base_idioma = app_.Base_Idioma;
     Eventos_Rejilla_PAN::PropertyValueChanged(p);
+  }
+  void ShowEditorDialog(const zkprop::CPropertyRef& p, zkprop::Variant& v) override {
+    relleno_.base_idioma = app_.Base_Idioma;
+    Eventos_Rejilla_PAN::ShowEditorDialog(p, v);
   }
 
  private:
@@ -51,6 +58,13 @@ void Propiedades_Principal::Gestiona_Propiedades_PAN(int16_t& tipo) {
 }
 
 bool Propiedades_Principal::Lee_Simbolo(int16_t numero) { return Lee_Simbolo_Colocar(app_, numero); }
+
+std::function<void()> Propiedades_Principal::Recuerda_Foco() {
+  QPointer<QWidget> foco = QApplication::focusWidget();
+  return [foco] {
+    if (foco) foco->setFocus();
+  };
+}
 
 void Propiedades_Principal::Pon_Leyenda(std::u16string_view texto) {
   if (QLabel* l = ventana_.LbPropiedades()) l->setText(px::ui::ToQString(texto));

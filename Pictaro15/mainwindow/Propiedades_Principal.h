@@ -31,6 +31,16 @@ class Propiedades_Principal final : public Paleta_Provisional,
   ContextoMensajes Mensajes() override { return app_.Mensajes(); }
   Controlador_Lienzo* Controlador_PAN() override { return app_.Edicion_Lienzo().Controlador_PAN(); }
   bool Lee_Simbolo(int16_t numero) override;
+  std::filesystem::path Ruta_Trabajo() override { return app_.Ruta_Trabajo; }
+  std::u16string Ruta_Documento() override { return app_.Ruta_Documento; }
+  std::u16string Selector_Simbolo(bool Is_STATIC, bool Is_PICTARO, const std::filesystem::path& Ruta_Actual,
+                                  std::u16string_view Nombre) override {
+    return app_.Selector_Simbolo().frmDialogo(Is_STATIC, Is_PICTARO, Ruta_Actual, Nombre);
+  }
+  std::u16string Selector_Texto(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) override {
+    return app_.Selector_Simbolo().frmMsgFile(TIPO_TXT, Is_PICTARO, Nombre);
+  }
+  std::function<void()> Recuerda_Foco() override;
   Aplicacion& app_;
   Principal& ventana_;
   std::unique_ptr<Contexto_Propiedades_PAN> relleno_;

@@ -1,13 +1,16 @@
 #include "properties/Eventos_PAN.h"
 
+#include <system_error>
 #include <vector>
 
+#include "Cp1252.h"
 #include "NombresValores.h"
 #include "SysString.h"
 #include "TextosRecurso.h"
 #include "automation/Text.h"
 #include "page/Operaciones.h"
 #include "properties/Catalogo_PAN.h"
+#include "properties/Simbolo_Vacio.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
 
@@ -162,12 +165,10 @@ void Eventos_Rejilla_PAN::ValidateValue(const CPropertyRef& p, const Variant& nu
   } else if (categoria == u"PuntosInd") {
     const std::u16string& nombre = p->Name();
     if (nombre == Nombre(43)) {
-      if (!t.empty() && (!numero || *numero > 255 || *numero < 0)) {
-        Registra_Error(p, 3);
-      } else if (!antes.empty() && t.empty()) {
-        Registra_Error(p, 0);
-      } else if (tiene_separador(t)) {
-        Registra_Error(p, 3);
+      std::u16string digitos;
+      if (const auto codigo = Comprueba_Simbolo(t, antes, digitos)) {
+        Registra_Error(p, *codigo);
+        e.Error_Propiedad_PAN.Numero = digitos;
       }
       return;
     }
@@ -184,6 +185,91 @@ void Eventos_Rejilla_PAN::ValidateValue(const CPropertyRef& p, const Variant& nu
     return;
   }
   if (!e.Error_Propiedad_PAN.Pendiente && tiene_separador(t)) e.Decimal_Pendiente = true;
+}
+
+std::optional<int16_t> Eventos_Rejilla_PAN::Comprueba_Simbolo(std::u16string_view t, std::u16string_view antes,
+                                                               std::u16string& digitos) {
+  const auto numero = Lee_Numero_Propiedad(t);
+  if (!t.empty() && (!numero || *numero > 255 || *numero < 0)) return 3;
+  if (!antes.empty() && t.empty()) return 0;
+  if (tiene_separador(t)) return 3;
+  if (t.empty()) return std::nullopt;
+  const int32_t valor = static_cast<int32_t>(*numero);
+  // The row's own number: nothing to check.
+  if (const auto viejo = Lee_Numero_Propiedad(antes); viejo && *viejo == valor) return std::nullopt;
+
+  digitos = {static_cast<char16_t>(u'0' + valor / 100), static_cast<char16_t>(u'0' + valor / 10 % 10),
+             static_cast<char16_t>(u'0' + valor % 10)};
+  const std::u16string nombre = digitos + u".SIM";
+  const auto ruta = Busca_Archivo(c_.servicios.Ruta_Trabajo() / px::utf16_to_utf8(nombre));
+  if (!ruta) return 4;
+  // A symbol cannot hold itself, whatever folder either lies in.
+  const std::u16string documento = px::automation::UpperCase(c_.servicios.Ruta_Documento());
+  if (documento.size() > 3 && documento.ends_with(u"SIM") &&
+      std::u16string_view(documento).substr(documento.find_last_of(u"/\\") + 1) == nombre)
+    return 30;
+  if (Archivo_En_Blanco_Por_Partes(*ruta).value_or(false)) {
+    if (Muestra_Mensaje(c_.servicios.Mensajes(), kMensaje_Simbolo_Vacio, digitos) == px::kResultYes) {
+      // A removal that fails leaves the file; the answer is then as No.
+      std::error_code ec;
+      std::filesystem::remove(*ruta, ec);
+    }
+    return 0;
+  }
+  return std::nullopt;
+}
+
+// ---- the pickers ----------------------------------------------------------------
+
+void Eventos_Rejilla_PAN::ShowEditorDialog(const CPropertyRef& p, Variant& PropValue) {
+  class Foco {
+   public:
+    explicit Foco(std::function<void()> f) : f_(std::move(f)) {}
+    ~Foco() {
+      if (f_) f_();
+    }
+    Foco(const Foco&) = delete;
+    Foco& operator=(const Foco&) = delete;
+
+   private:
+    std::function<void()> f_;
+  } foco(c_.servicios.Recuerda_Foco());
+  if (!p) return;
+  Estado_Propiedades_PAN& e = estado();
+  const std::u16string clave = p->Key();
+  if (clave == u"43a") {
+    const std::u16string antes = texto(p->Value());
+    const std::u16string eleccion = c_.servicios.Selector_Simbolo(true, true, c_.servicios.Ruta_Trabajo(), antes);
+    if (eleccion.empty()) return;
+    // A picked number passes the checks of a typed one before anything is written.
+    std::u16string digitos;
+    if (const auto codigo = Comprueba_Simbolo(eleccion, antes, digitos)) {
+      if (*codigo != 0) Muestra_Mensaje(c_.servicios.Mensajes(), *codigo, p->Name(), digitos);
+      return;
+    }
+    const auto numero = Lee_Numero_Propiedad(eleccion);
+    if (!numero) return;
+    e.Error_Propiedad_PAN = {};
+    e.Decimal_Pendiente = false;
+    // A failed read gives back the number the row showed before the pick.
+    e.Valor_Validado = p->Value();
+    e.Clave_Validada = clave;
+    Escribe_Sin_Aviso(p, Variant(px::automation::Widen(std::to_string(static_cast<int32_t>(*numero)))));
+    PropertyValueChanged(p);
+    PropValue = p->Value();
+  } else if (clave == u"47a") {
+    const CPropertyRef referencia = c_.rejilla.rejilla.Properties()->Item(Variant(u"45a"));
+    const auto tipo = referencia ? entero16(referencia->Value()) : std::nullopt;
+    // The number belongs to one list: user texts (1) or OEM messages (2).
+    if (tipo != int16_t{1} && tipo != int16_t{2}) return;
+    const std::u16string eleccion = c_.servicios.Selector_Texto(*tipo, true, texto(p->Value()));
+    if (eleccion.empty()) return;
+    e.Valor_Validado = p->Value();
+    e.Clave_Validada = clave;
+    // Applied by the notification of this write.
+    p->SetValue(Variant(eleccion));
+    PropValue = p->Value();
+  }
 }
 
 // ---- applying a stored value ------------------------------------------------------

@@ -580,7 +580,7 @@ TEST_F(Cortar_Pegar_Dos, PadresYAdaptacion) {
 struct Selector : Servicios_Selector_Simbolo {
   std::deque<std::u16string> respuestas;
   std::vector<fs::path> carpetas;
-  std::u16string frmDialogo(bool estatico, bool pictaro, const fs::path& ruta) override {
+  std::u16string frmDialogo(bool estatico, bool pictaro, const fs::path& ruta, std::u16string_view) override {
     EXPECT_TRUE(estatico);
     EXPECT_TRUE(pictaro);
     carpetas.push_back(ruta);

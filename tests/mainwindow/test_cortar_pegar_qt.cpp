@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 struct Selector : Servicios_Selector_Simbolo {
   std::deque<std::u16string> respuestas;
-  std::u16string frmDialogo(bool, bool, const fs::path&) override {
+  std::u16string frmDialogo(bool, bool, const fs::path&, std::u16string_view) override {
     if (respuestas.empty()) return {};
     auto r = respuestas.front();
     respuestas.pop_front();

@@ -3,6 +3,8 @@
 // message box.
 #pragma once
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,13 +43,51 @@ struct Ventana_Registro : Ventana_Principal {
   void Selecciona_Entidad(Lienzo&, int32_t, bool) override {}
 };
 
+// A picker's call as the handler made it.
+struct Llamada_Selector {
+  std::string selector;  // "simbolo" or "texto"
+  bool Is_STATIC = false;
+  bool Is_PICTARO = false;
+  std::filesystem::path Ruta_Actual;
+  int16_t TIPO_TXT = -1;
+  std::string Nombre;
+};
+
 struct Servicios_Registro : Servicios_Rejilla_PAN {
   px::ScriptedMessageBox caja;
   std::vector<std::string>* registro = nullptr;
   Controlador_Lienzo* controlador = nullptr;
+  std::filesystem::path ruta_trabajo;
+  std::u16string ruta_documento = u"PAN";
+  // The pickers answer these in turn ("" once they run out: cancelled).
+  std::vector<std::u16string> elecciones;
+  std::vector<Llamada_Selector> selectores;
+  int focos = 0;        // times the focus was remembered
+  int devoluciones = 0;  // times it was given back
   void Guarda_Deshacer() override { registro->push_back("undo"); }
   Controlador_Lienzo* Controlador_PAN() override { return controlador; }
-  ContextoMensajes Mensajes() override { return ContextoMensajes{caja, kBaseEspanol, u"PAN"}; }
+  ContextoMensajes Mensajes() override { return ContextoMensajes{caja, kBaseEspanol, ruta_documento}; }
+  std::filesystem::path Ruta_Trabajo() override { return ruta_trabajo; }
+  std::u16string Ruta_Documento() override { return ruta_documento; }
+  std::u16string Selector_Simbolo(bool estatico, bool pictaro, const std::filesystem::path& ruta,
+                                  std::u16string_view nombre) override {
+    selectores.push_back({"simbolo", estatico, pictaro, ruta, -1, U8(nombre)});
+    return Eleccion();
+  }
+  std::u16string Selector_Texto(int16_t tipo, bool pictaro, std::u16string_view nombre) override {
+    selectores.push_back({"texto", false, pictaro, {}, tipo, U8(nombre)});
+    return Eleccion();
+  }
+  std::function<void()> Recuerda_Foco() override {
+    ++focos;
+    return [this] { ++devoluciones; };
+  }
+  std::u16string Eleccion() {
+    if (elecciones.empty()) return {};
+    std::u16string r = elecciones.front();
+    elecciones.erase(elecciones.begin());
+    return r;
+  }
 };
 
 // The page grid with its handlers, over a page canvas.

@@ -173,16 +173,27 @@ class Controles_Principal {
   virtual void Texto_Panel1(std::u16string_view texto) { (void)texto; }
 };
 
-// The symbol-number picker.
+// The pickers: the symbol-number picker and the text-number picker.
 class Servicios_Selector_Simbolo {
  public:
   virtual ~Servicios_Selector_Simbolo() = default;
-  // Shows the picker modally over the folder `Ruta_Actual` (`Is_STATIC`:
-  // number 0 may be chosen; `Is_PICTARO`: the caller edits a screen page) and
-  // answers the number chosen as text (Simbolo_seleccionado), empty when
-  // cancelled. Until the picker exists every choice is cancelled.
-  virtual std::u16string frmDialogo(bool Is_STATIC, bool Is_PICTARO, const std::filesystem::path& Ruta_Actual) {
-    (void)Is_STATIC, (void)Is_PICTARO, (void)Ruta_Actual;
+  // Shows the symbol picker modally over the folder `Ruta_Actual`
+  // (`Is_STATIC`: number 0 may be chosen; `Is_PICTARO`: the caller edits a
+  // screen page), opened on the number `Nombre`, and answers the number
+  // chosen as text (Simbolo_seleccionado), empty when cancelled. Until the
+  // picker exists every choice is cancelled.
+  virtual std::u16string frmDialogo(bool Is_STATIC, bool Is_PICTARO, const std::filesystem::path& Ruta_Actual,
+                                    std::u16string_view Nombre) {
+    (void)Is_STATIC, (void)Is_PICTARO, (void)Ruta_Actual, (void)Nombre;
+    return {};
+  }
+  // Shows the text-number picker modally for the texts of kind `TIPO_TXT`
+  // (0 help texts, 1 user texts, 2 OEM messages; `Is_PICTARO`: user texts
+  // up to 9999 for screen pages), opened on the number `Nombre`, and answers
+  // the number chosen as text (Texto_seleccionado), empty when cancelled.
+  // Until the picker exists every choice is cancelled.
+  virtual std::u16string frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) {
+    (void)TIPO_TXT, (void)Is_PICTARO, (void)Nombre;
     return {};
   }
 };

@@ -3,6 +3,8 @@
 // (PropertyValueChanged) and the silenced error box (DisplayError).
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ class Controlador_Lienzo;
 // Message of the main catalogue: the property cannot be applied to the
 // selected entities (row name as the first argument).
 inline constexpr int16_t kMensaje_No_Aplicable = 71;
+// Message of the main catalogue: the symbol file is blank, delete it? (the
+// three digits as the first argument).
+inline constexpr int16_t kMensaje_Simbolo_Vacio = 23;
 
 // A typed number read the same in every locale: blanks trimmed, an optional
 // sign, digits with at most one "." or "," as the decimal separator, nothing
@@ -45,6 +50,26 @@ class Servicios_Rejilla_PAN {
     (void)numero;
     return false;
   }
+  // The working folder of documents (Ruta_Trabajo) and the open document's
+  // path (Ruta_Documento, "PAN"/"SIM" for an unsaved one).
+  virtual std::filesystem::path Ruta_Trabajo() { return {}; }
+  virtual std::u16string Ruta_Documento() { return {}; }
+  // The modal pickers behind the rows "43a" and "47a": the symbol picker over
+  // the symbol files of a folder and the text-number picker (kind 1 user
+  // texts, 2 OEM messages), each opened on the number `Nombre`. They answer
+  // the number chosen as text, "" when cancelled (the default).
+  virtual std::u16string Selector_Simbolo(bool Is_STATIC, bool Is_PICTARO, const std::filesystem::path& Ruta_Actual,
+                                          std::u16string_view Nombre) {
+    (void)Is_STATIC, (void)Is_PICTARO, (void)Ruta_Actual, (void)Nombre;
+    return {};
+  }
+  virtual std::u16string Selector_Texto(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) {
+    (void)TIPO_TXT, (void)Is_PICTARO, (void)Nombre;
+    return {};
+  }
+  // Remembers the widget that has the keyboard focus; calling the answer
+  // gives the focus back to it (an empty answer: nothing to give back).
+  virtual std::function<void()> Recuerda_Foco() { return {}; }
 };
 
 // Whether row n is one of the shape rows (lines, vertices, closing, arcs,
@@ -70,6 +95,9 @@ class Eventos_Rejilla_PAN : public zkprop::ZkPropertyListEvents {
   void ValidateValue(const zkprop::CPropertyRef& property, const zkprop::Variant& newValue, bool& cancel) override;
   void PropertyValueChanged(const zkprop::CPropertyRef& property) override;
   void DisplayError(const std::u16string&, int32_t, bool& showMsgBox) override { showMsgBox = false; }
+  // The pickers of the custom-dialog rows "43a" (symbol number) and "47a"
+  // (text number); PropValue gets the row's value after a pick.
+  void ShowEditorDialog(const zkprop::CPropertyRef& property, zkprop::Variant& PropValue) override;
 
   // A program write into a row whose notification is ignored: the guard is
   // set and cleared around the write, whether or not it raises one.
@@ -79,6 +107,10 @@ class Eventos_Rejilla_PAN : public zkprop::ZkPropertyListEvents {
   Estado_Propiedades_PAN& estado() { return c_.rejilla.estado; }
   std::u16string Nombre(int16_t n) const;
   void Registra_Error(const zkprop::CPropertyRef& p, int16_t codigo);
+  // The checks of a new symbol number `t` against the row's text `antes`:
+  // the error code to record (`numero` gets the three digits for code 4), or
+  // nothing when the number is accepted. Asks message 23 itself.
+  std::optional<int16_t> Comprueba_Simbolo(std::u16string_view t, std::u16string_view antes, std::u16string& numero);
   void Aplica_Pagina(const zkprop::CPropertyRef& p, int16_t n);
   // False when the edit was refused (nothing changed) or ended early.
   bool Aplica_Entidades(const zkprop::CPropertyRef& p, int16_t n, bool& rehacer);
