@@ -52,6 +52,8 @@ struct Servicios_App : Servicios_Rejilla_PAN {
   explicit Servicios_App(Aplicacion& a) : app(a) {}
   void Guarda_Deshacer() override { app.Guarda_Deshacer(false, false); }
   ContextoMensajes Mensajes() override { return app.Mensajes(); }
+  std::filesystem::path Ruta_Trabajo() override { return app.Ruta_Trabajo; }
+  std::u16string Ruta_Documento() override { return app.Ruta_Documento; }
   bool Lee_Simbolo(int16_t numero) override {
     ++lecturas;
     return Lee_Simbolo_Colocar(app, numero);
@@ -462,7 +464,7 @@ TEST_F(Simbolos_PAN, ReemplazoRechazado) {
   const std::u16string no_cabe =
       u"La propiedad N\u00ba S\u00edmbolo no se puede aplicar a las entidades seleccionadas.";
   const std::vector<Caso> casos{
-      {"sin archivo", [] {}, {}},
+      {"sin archivo", [] {}, {u"El s\u00edmbolo 012.sim no se encuentra en el directorio de s\u00edmbolos."}},
       {"ilegible", basura, {}},
       {"enlazado roto", enlazado_roto, {Mensaje(24)}},
       {"32 colores", [&] { Archivo_012("012.SIM", 1); }, {Mensaje(64)}},
