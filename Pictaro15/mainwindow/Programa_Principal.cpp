@@ -141,6 +141,11 @@ void Programa_Principal::Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& 
   y = p.y();
 }
 
+Editor_Rejilla* Programa_Principal::Crea_Editor_Colores() {
+  if (!editor_colores_) editor_colores_ = std::make_unique<Editor_Colores_Qt>(ventana_, app_.Colores_Paleta, app_.Base_Idioma);
+  return editor_colores_.get();
+}
+
 void Programa_Principal::Termina() {
   terminado_ = true;
   ventana_.close();

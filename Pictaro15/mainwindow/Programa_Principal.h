@@ -6,6 +6,7 @@
 
 #include "Dialogos_Principal.h"
 #include "Dialogo_Archivo_Qt.h"
+#include "Editor_Paleta_Qt.h"
 #include "Enlace_Principal.h"
 #include "Principal.h"
 #include "Propiedades_Principal.h"
@@ -80,6 +81,9 @@ class Programa_Principal final : public Ventana_Vida {
   void Titulo_Ventana(std::u16string_view clase) override { enlace_.Titulo_Ventana(clase); }
   void Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& y) const override;
   void Termina() override;
+  // The palette colour editor over Frame3, made once.
+  Editor_Rejilla* Crea_Editor_Colores() override;
+  Editor_Colores_Qt* Editor_Colores() { return editor_colores_.get(); }
   void Registra_Formatos_Portapapeles() override { portapapeles_.Registra_Formatos(); }
   void Une_Visor_Portapapeles() override {
     portapapeles_.Une_Visor(reinterpret_cast<Ventana_Portapapeles>(&ventana_));
@@ -103,6 +107,7 @@ class Programa_Principal final : public Ventana_Vida {
   Edicion_Widgets_Provisional edicion_widgets_;
   Dibujo_WGD_Provisional dibujo_wgd_;
   Propiedades_Principal propiedades_;
+  std::unique_ptr<Editor_Colores_Qt> editor_colores_;
   Vida_Principal vida_;
   // The options, rotation-angle and about dialogs and the calculator.
   px::QtProcessLauncher lanzador_;

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <exception>
+
 #include "QtAutomation.h"
 #include "automation/PropertyBag.h"
 #include "zkprop/ZkPropertyList.h"
@@ -22,14 +24,24 @@ void Sitio_Rejilla::DebugLog(std::u16string_view linea) {
   qWarning("%s", qUtf8Printable(px::ui::ToQString(linea)));
 }
 
-bool Rejilla_Zk::RegisterEditor(std::u16string_view clave, Editor_Rejilla*) {
+bool Rejilla_Zk::RegisterEditor(std::u16string_view clave, Editor_Rejilla* editor) {
   llamadas.push_back(u"RegisterEditor " + std::u16string(clave));
-  // The grid takes host editors once its editors exist.
-  return false;
+  if (!editor) return false;
+  try {
+    return rejilla_.core().RegisterEditor(clave, editor->Editor());
+  } catch (const std::exception&) {
+    // An empty key, or a key that already has its editor: the first stays.
+    return false;
+  }
 }
 
 void Rejilla_Zk::UnRegisterEditor(std::u16string_view clave) {
   llamadas.push_back(u"UnRegisterEditor " + std::u16string(clave));
+  try {
+    rejilla_.core().UnRegisterEditor(clave);
+  } catch (const std::exception&) {
+    // The active editor's value could not be stored: the editor goes all the same.
+  }
 }
 
 void Rejilla_Zk::Properties_Clear() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GridEvents.h"
 #include "automation/ControlSite.h"
 #include "mainwindow/Rejilla_Propiedades.h"
 
@@ -15,6 +16,14 @@ class ZkPropertyList;
 }
 
 namespace pic {
+
+// A grid editor of the window (the object Rejilla_Propiedades hands around
+// opaquely): the editor object the grids register.
+class Editor_Rejilla {
+ public:
+  virtual ~Editor_Rejilla() = default;
+  virtual zkprop::CEditorRef Editor() = 0;
+};
 
 // The window as the grids' host: its font as the ambient font, twips, and the
 // grids' diagnostic lines as Qt warnings.

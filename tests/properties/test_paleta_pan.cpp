@@ -292,6 +292,13 @@ TEST(Editor_Paleta, ValorYCeldaMarcada) {
   EXPECT_EQ(c.registro, (Strings{"texto [      Rojo claro]", "muestra 255", "texto []", "sin muestra 0", "texto [      Red]",
                                  "muestra 0"}));
   EXPECT_EQ(U8(e.Value().toText()), "      Red");
+  // The UI language is read as it is at each call.
+  int16_t base = kBaseEspanol;
+  Editor_Paleta vivo{c, paleta, base};
+  c.registro.clear();
+  base = kBaseIngles;
+  vivo.SetValue(Variant(u"      Light red"));
+  EXPECT_EQ(c.registro, (Strings{"texto [      Light red]", "muestra 255"}));
 
   Banco b;
   const auto fila = b.rejilla.Properties()->Add(u"Color fondo", Variant(u""), u"", u"1a");

@@ -49,7 +49,9 @@ int32_t Celda_De_Nombre(std::u16string_view nombre, int16_t base_idioma);
 
 class Editor_Paleta : public zkprop::CEditor {
  public:
-  Editor_Paleta(Controles_Editor_Paleta& controles, const Paleta_Colores& paleta, int16_t base_idioma)
+  // The palette and the UI language are read where they live, as they are
+  // at each call: both must outlive the editor.
+  Editor_Paleta(Controles_Editor_Paleta& controles, const Paleta_Colores& paleta, const int16_t& base_idioma)
       : c_(controles), paleta_(paleta), base_(base_idioma) {}
 
   int16_t ScaleMode() override { return 1; }
@@ -65,7 +67,6 @@ class Editor_Paleta : public zkprop::CEditor {
   void Move(float left, float top, float width, float height) override;
   void init(Window) override {}
 
-  void Pon_Base_Idioma(int16_t base_idioma) { base_ = base_idioma; }
   // The button's click: hides an open popup, else opens it for the row.
   void Boton_Click();
   // The label's click: hides an open popup, else the button's toggle.
@@ -79,7 +80,7 @@ class Editor_Paleta : public zkprop::CEditor {
  private:
   Controles_Editor_Paleta& c_;
   const Paleta_Colores& paleta_;
-  int16_t base_;
+  const int16_t& base_;
   std::u16string texto_;     // the label's caption
   std::u16string etiqueta_;  // the button's tag
   zkprop::WeakLink<zkprop::CEditorListener> listener_;
