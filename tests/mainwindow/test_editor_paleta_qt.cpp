@@ -157,6 +157,11 @@ TEST_F(Editor_Paleta_Qt, UnaFilaDeColorSeEditaConLaMuestraElNombreYLaPaleta) {
   EXPECT_EQ(muestra->palette().color(QPalette::Window).rgb(), Rgb(kAzul));
   Graba(QStringLiteral("editor_paleta_elegido.png"));
   EXPECT_TRUE(caja.shown.empty());
+
+  // Twips to pixels: 2000 wide puts the button at 1765 twips, 118 pixels.
+  core().ActiveEditor()->Move(1500, 255, 2000, 255);
+  EXPECT_EQ(marco->geometry(), QRect(100, 17, 133, 17));
+  EXPECT_EQ(boton->x(), 118);
 }
 
 TEST_F(Editor_Paleta_Qt, EscapeYCancelarDejanElValorDeLaFila) {
