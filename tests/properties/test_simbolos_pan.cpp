@@ -58,6 +58,16 @@ struct Servicios_App : Servicios_Rejilla_PAN {
     ++lecturas;
     return Lee_Simbolo_Colocar(app, numero);
   }
+  // The symbol picker answers these in turn, then "" (cancelled).
+  std::vector<std::u16string> elecciones;
+  std::vector<std::u16string> abierto_con;
+  std::u16string Selector_Simbolo(bool, bool, const std::filesystem::path&, std::u16string_view nombre) override {
+    abierto_con.emplace_back(nombre);
+    if (elecciones.empty()) return {};
+    std::u16string r = elecciones.front();
+    elecciones.erase(elecciones.begin());
+    return r;
+  }
 };
 
 Registro_Entidad Miembro(int16_t tipo, int16_t numero, int16_t ix, int16_t iy) {
@@ -519,6 +529,77 @@ TEST_F(Simbolos_PAN, EscrituraSinComprobacionQueFalla) {
   EXPECT_EQ(servicios.lecturas, 1);
   EXPECT_EQ(Muestra("43a"), "5");
   EXPECT_EQ(lista().count(), 1);
+}
+
+// ---- the symbol picker ------------------------------------------------------------
+
+// The pick is applied at once by the handler: one reading, one undo
+// snapshot (the guarded write's notification is ignored).
+TEST_F(Simbolos_PAN, ElegirUnSimboloLoAplica) {
+  Archivo_012();
+  Archivo_012("005.SIM");
+  struct Caso {
+    const char16_t* eleccion;
+    const char16_t* documento;
+    int lecturas;
+    int32_t cuenta;            // records afterwards
+    const char* muestra;       // the row afterwards
+    std::u16string mensaje;    // "" none
+  };
+  const Caso casos[] = {
+      {u"12", u"PAN", 1, 4, "12", u""},
+      {u"", u"PAN", 0, 2, "5", u""},                         // cancelled
+      {u"5", u"PAN", 1, 4, "5", u""},                        // its own number is read again
+      {u"12", u"/otra/012.SIM", 0, 2, "5", Mensaje(30)},     // the document itself
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(U8(c.eleccion));
+    lista().clear();
+    app.modelo.Seleccion_Entidades.clear();
+    caja.shown.clear();
+    servicios.lecturas = 0;
+    servicios.abierto_con.clear();
+    app.Ruta_Documento = c.documento;
+    Simbolo({Miembro(1, 5, 100, 50)});
+    Anade(Linea(0, 0, 1, 1), false);
+    Listo();
+    const int pasos = Pasos();
+    if (*c.eleccion) servicios.elecciones = {c.eleccion};
+    const auto p = rejilla.Properties()->Item(Variant(u"43a"));
+    Variant valor = p->Value();
+    eventos->ShowEditorDialog(p, valor);
+    EXPECT_EQ(servicios.abierto_con, std::vector<std::u16string>{u"5"});
+    EXPECT_EQ(servicios.lecturas, c.lecturas);
+    EXPECT_EQ(lista().count(), c.cuenta);
+    EXPECT_EQ(Muestra("43a"), c.muestra);
+    EXPECT_EQ(U8(valor.toText()), c.muestra);
+    EXPECT_EQ(Pasos(), pasos + (c.lecturas ? 1 : 0));
+    EXPECT_EQ(Mensajes(), c.mensaje.empty() ? std::vector<std::u16string>{} : std::vector{c.mensaje});
+    EXPECT_EQ(R(lista().count()).Puntos[1].X, 1);  // the unselected line stays last
+  }
+}
+
+// After a pick whose file turns out unreadable the row shows the number
+// it had before the pick, also after a refused edit of another row.
+TEST_F(Simbolos_PAN, ElegirUnSimboloIlegibleDevuelveElNumero) {
+  std::ofstream(trabajo / "012.SIM", std::ios::binary) << "%\x01\x02\xff garbled\r\n";
+  Simbolo({Miembro(1, 5, 100, 50)});
+  Listo();
+  Edita("41a", u"abc");  // refused without a message
+  ASSERT_EQ(Muestra("41a"), "100");
+  const Copia antes(lista());
+  const int pasos = Pasos();
+  servicios.elecciones = {u"12"};
+  const auto p = rejilla.Properties()->Item(Variant(u"43a"));
+  Variant valor = p->Value();
+  eventos->ShowEditorDialog(p, valor);
+  EXPECT_EQ(servicios.lecturas, 1);
+  EXPECT_TRUE(caja.shown.empty());
+  Sin_Cambios(lista(), antes);
+  EXPECT_EQ(Muestra("43a"), "5");
+  EXPECT_EQ(valor, Variant(u"5"));
+  EXPECT_EQ(Pasos(), pasos);
+  EXPECT_TRUE(app.Documento_Guardado());
 }
 
 }  // namespace
