@@ -1,13 +1,15 @@
 // The entity properties as the main window serves them: the page grid VProp
 // filled from the page model into the window's grid control, with the caption
-// of LbPropiedades, and the grid's events applied to the page; the palette
-// popup is still the provisional one.
+// of LbPropiedades, the grid's events applied to the page, its colour and text
+// rows drawn, and the palette popup: its size for the colour mode, its cell
+// clicks written into the colour row it was opened for, and its hiding.
 #pragma once
 #include <memory>
 
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Vida_Principal.h"
 #include "properties/Eventos_PAN.h"
+#include "properties/Paleta_PAN.h"
 #include "properties/Propiedades_PAN.h"
 
 class QLabel;
@@ -16,13 +18,18 @@ namespace pic {
 
 class Principal;
 
-class Propiedades_Principal final : public Paleta_Provisional,
+class Propiedades_Principal final : public Servicios_Propiedades_Entidad,
                                     private Leyenda_Propiedades,
-                                    private Servicios_Rejilla_PAN {
+                                    private Servicios_Rejilla_PAN,
+                                    private Servicios_Paleta_PAN {
  public:
   Propiedades_Principal(Aplicacion& app, Ventana_Vida& vida, Principal& ventana);
   ~Propiedades_Principal() override;
   void Gestiona_Propiedades_PAN(int16_t& tipo) override;
+  // The popup's width for the colour mode (cells 0 to 15 in 16 colours) and
+  // the colour count in status panel 5.
+  void Configura_Paleta() override;
+  void Oculta_Paleta() override;
 
  private:
   class Eventos;
@@ -41,7 +48,20 @@ class Propiedades_Principal final : public Paleta_Provisional,
     return app_.Selector_Simbolo().frmMsgFile(TIPO_TXT, Is_PICTARO, Nombre);
   }
   std::function<void()> Recuerda_Foco() override;
+  // ---- Servicios_Paleta_PAN -----------------------------------------------
+  bool Paleta_Visible() override;
+  void Muestra_Paleta(bool visible) override;
+  void Encola_Click_Editor() override;
+  void Pon_Contexto_Foco(int16_t contexto) override { app_.Contexto_Foco = contexto; }
+  bool Dibujo_Pendiente() override { return app_.edicion.Dibujo_Pendiente[0]; }
+  bool Cruz_Borrada() override { return app_.vista.Cruz_Borrada; }
+  Punto16 Posicion_Cursor() override { return app_.edicion.Posicion_Cursor[0]; }
+  void Suelta_Boton_Derecho(Punto16 punto) override;
+  // A cell of the popup clicked: its colour into the row the origin names.
+  void Click_Celda(int32_t celda);
+
   Aplicacion& app_;
+  Ventana_Vida& vida_;
   Principal& ventana_;
   std::unique_ptr<Contexto_Propiedades_PAN> relleno_;
   std::unique_ptr<Eventos> eventos_;

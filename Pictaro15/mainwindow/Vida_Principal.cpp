@@ -111,10 +111,6 @@ void Dibujo_WGD_Provisional::Dibuja_WGD(int16_t flag) {
   }
 }
 
-void Paleta_Provisional::Configura_Paleta() {
-  v_.Texto_Panel(5, (app_.Modo_Colores == 1 ? u"32 " : u"16 ") + Texto_Recurso(kTextoColores, app_.Base_Idioma));
-}
-
 Bloqueo_Archivo::Bloqueo_Archivo(const fs::path& ruta) {
   fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ >= 0 && ::flock(fd_, LOCK_SH | LOCK_NB) != 0) {
@@ -134,10 +130,12 @@ Vida_Principal::Vida_Principal(Aplicacion& app, Ventana_Vida& ventana, Linea_Com
   for (const Item_Idioma& i : kItemsIdioma)
     app_.Comandos.Registra(std::string(i.item), [this, n = i.item] { Elige_Idioma(n); });
   app_.Comandos.Registra("MnuLang", [this] { app_.Edicion_Lienzo().Cancela_Dibujo_Pendiente(); });
-  // Opening a menu of the bar ends a drawing; the palette popup (not built)
-  // would be hidden.
+  // Opening a menu of the bar hides the palette popup and ends a drawing.
   for (std::string_view m : kMenusBarra)
-    app_.Comandos.Registra(std::string(m), [this] { app_.Edicion_Lienzo().Cancela_Dibujo_Pendiente(); });
+    app_.Comandos.Registra(std::string(m), [this] {
+      app_.Propiedades_Entidad().Oculta_Paleta();
+      app_.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
+    });
   app_.Comandos.Registra("mnuSalir", [this] { mnuSalir(); });
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <cstring>
 
+#include "Paleta_Zerbo.h"
 #include "Principal.h"
 #include "canvas/Herramientas.h"
 #include "page/Transformar.h"
@@ -148,6 +150,12 @@ Edicion_Lienzo_Qt::Edicion_Lienzo_Qt(Aplicacion& app, Principal& ventana)
       ventana_.Refresca_Lienzos();
     });
   teclas_ = std::make_unique<Teclas_Lienzo_Qt>(&ventana_, ctl_, [this] { ventana_.Refresca_Lienzos(); });
+  // Escape hides a shown palette popup and goes on to the control; with the
+  // popup hidden it goes no further than the window's own handling.
+  teclas_->Pon_Previo([this](const QKeyEvent& k) {
+    if (k.key() == Qt::Key_Escape) esc_con_paleta_ = Paleta_Visible();
+  });
+  teclas_->Pon_Manejador([this](const QKeyEvent& k) { return k.key() == Qt::Key_Escape && !esc_con_paleta_; });
   app_.Pon_Edicion_Lienzo(this);
 }
 
@@ -325,11 +333,21 @@ void Edicion_Lienzo_Qt::MouseUp(int boton, int shift, float x, float y) {
   ventana_.PicPAN()->refresh();
 }
 
+void Edicion_Lienzo_Qt::Muestra_Paleta(bool visible) {
+  if (Paleta_Zerbo* p = ventana_.PaletaZerbo()) p->Muestra(visible);
+}
+
+bool Edicion_Lienzo_Qt::Paleta_Visible() const {
+  const Paleta_Zerbo* p = ventana_.PaletaZerbo();
+  return p && p->Visible();
+}
+
 void Edicion_Lienzo_Qt::GotFocus() { Contexto_Foco(2); }
 
 bool Edicion_Lienzo_Qt::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == ventana_.PicDWG()) {
     if (evento->type() == QEvent::FocusIn) Contexto_Foco(4);
+    if (evento->type() == QEvent::MouseButtonPress) Muestra_Paleta(false);
     return false;
   }
   for (int i = 0; i < kHerramientas; ++i) {

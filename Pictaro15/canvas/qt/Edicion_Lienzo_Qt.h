@@ -86,6 +86,8 @@ class Edicion_Lienzo_Qt final : public QObject,
   void Borra_Widgets_Seleccionados() override;
   void Mueve_Widgets_Seleccionados(float x, float y) override;
   void Gestiona_Propiedades_WGT() override;
+  void Muestra_Paleta(bool visible) override;
+  bool Paleta_Visible() const override;
 
   // ---- px::ui::CanvasListener (the page canvas) -----------------------------
   void MouseDown(int boton, int shift, float x, float y) override;
@@ -107,6 +109,8 @@ class Edicion_Lienzo_Qt final : public QObject,
   QTimer* timer_ = nullptr;
   // The key preview of the main window.
   std::unique_ptr<Teclas_Lienzo_Qt> teclas_;
+  // Whether the palette popup was shown when the Escape being previewed arrived.
+  bool esc_con_paleta_ = false;
 };
 
 }  // namespace pic

@@ -39,6 +39,7 @@ bool Teclas_Lienzo_Qt::eventFilter(QObject* objeto, QEvent* evento) {
   tecla_ = tecla.key();
   modificadores_ = tecla.modifiers();
   momento_ = tecla.timestamp();
+  if (previo_) previo_(tecla);
   const px::ui::KeyCode k = px::ui::KeyCodeOf(tecla);
   if (k.code != 0) {
     ctl_.KeyDown(k.code, k.shift);

@@ -23,6 +23,9 @@ class Teclas_Lienzo_Qt final : public QObject {
 
   // A handler that sees each previewed key after KeyDown and may consume it.
   void Pon_Manejador(std::function<bool(const QKeyEvent&)> manejador) { manejador_ = std::move(manejador); }
+  // A handler that sees each previewed key before KeyDown (the state the key
+  // found, which KeyDown may change).
+  void Pon_Previo(std::function<void(const QKeyEvent&)> previo) { previo_ = std::move(previo); }
 
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -31,6 +34,7 @@ class Teclas_Lienzo_Qt final : public QObject {
   Controlador_Lienzo& ctl_;
   std::function<void()> tras_tecla_;
   std::function<bool(const QKeyEvent&)> manejador_;
+  std::function<void(const QKeyEvent&)> previo_;
   // The key press last handled and the control it reached first: the same
   // event passed on to a parent is not handled again.
   const QEvent* ultimo_ = nullptr;

@@ -80,6 +80,9 @@ class Servicios_Propiedades_Entidad {
   // Sizes the palette popup for 16 or 32 colours and writes the colour count
   // into status panel 5.
   virtual void Configura_Paleta() {}
+  // Hides the palette popup (a top-level menu opened, a canvas or tool button
+  // pressed, Escape).
+  virtual void Oculta_Paleta() {}
 };
 
 // Services of the widget model's drawing.

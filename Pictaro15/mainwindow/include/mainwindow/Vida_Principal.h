@@ -120,17 +120,6 @@ class Dibujo_WGD_Provisional : public Servicios_Modelo_Widgets {
   Aplicacion& app_;
 };
 
-// The palette popup until it exists: only the colour count in panel 5.
-class Paleta_Provisional : public Servicios_Propiedades_Entidad {
- public:
-  Paleta_Provisional(Aplicacion& app, Ventana_Vida& v) : app_(app), v_(v) {}
-  void Configura_Paleta() override;
-
- private:
-  Aplicacion& app_;
-  Ventana_Vida& v_;
-};
-
 // A shared lock on a file, held until the object goes (other holders are
 // never tested for).
 class Bloqueo_Archivo {
