@@ -370,6 +370,70 @@ TEST(Paleta_Qt, ClicEnFilaDeColorEncolaElBotonDelEditor) {
   QTest::mouseRelease(arbol, Qt::LeftButton, {}, QPoint(40, arbol->height() - 3));
 }
 
+TEST(Paleta_Qt, ElEditorDeColorAbreLaPaletaConSuCeldaMarcada) {
+  Banco_Paleta b;
+  b.pagina_en_espanol();
+  b.app().Modo_Colores = 1;
+  b.app().Propiedades_Entidad().Configura_Paleta();
+  struct Caso {
+    const char16_t* clave;
+    const char16_t* valor;
+    int celda;
+  } casos[] = {{u"2a", u"      Gris claro", 7}, {u"3a", u"      Gris oscuro", 8}, {u"2a", u"      PPC 31", 31},
+               {u"3a", u"", 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.celda);
+    // The row's value, then the row clicked.
+    b.core().SetSelectedProperty(nullptr);
+    b.fila(c.clave)->SetValue(zkprop::Variant(std::u16string(c.valor)));
+    QApplication::processEvents();
+    b.clic_fila(b.fila(c.clave));
+    ASSERT_TRUE(b.paleta().isVisible());
+    EXPECT_EQ(b.paleta().Celda_Marcada(), c.celda);
+    QWidget* rejilla = &b.rejilla();
+    EXPECT_EQ(b.paleta().pos(), rejilla->mapTo(&b.w(), QPoint(rejilla->width(), 0)));
+    EXPECT_TRUE(rejilla->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(b.paleta().Origen(), b.fila(c.clave)->Name());
+    if (c.celda == 31)
+      if (const QByteArray dir = qgetenv("PX_GRAB_DIR"); !dir.isEmpty())
+        b.w().grab().save(QString::fromUtf8(dir) + QStringLiteral("/paleta_editor.png"));
+    // The same row clicked again hides it.
+    b.clic_fila(b.fila(c.clave));
+    EXPECT_FALSE(b.paleta().isVisible());
+  }
+  // A cell picked writes the row and the grid reloads the editor with it.
+  b.clic_fila(b.fila(u"2a"));
+  ASSERT_TRUE(b.paleta().isVisible());
+  QTest::mouseClick(b.paleta().ColPal(12), Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  EXPECT_FALSE(b.paleta().isVisible());
+  EXPECT_EQ(b.app().modelo.Registro_Pagina_PAN.Color, 0x0000FFu);
+  EXPECT_EQ(b.w().Label2()->text(), q(b.fila(u"2a")->Value().toText()));
+  EXPECT_EQ(b.w().Label2()->text().trimmed(), q(Nombre_Color(0x0000FF, b.app().Colores_Paleta, kBaseEspanol)).trimmed());
+}
+
+TEST(Paleta_Qt, EscapeEnElTextoDeLaRejilla) {
+  Banco_Paleta b;
+  b.pagina_en_espanol();
+  b.clic_fila(b.fila(u"40a"));
+  auto* texto = b.rejilla().findChild<QLineEdit*>(QStringLiteral("m_TextEditor"));
+  ASSERT_TRUE(texto && texto->isVisible());
+  texto->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return texto->hasFocus(); }, 1000));
+  QTest::keyClicks(texto, QStringLiteral("abc"));
+  // Hidden popup: the box never sees Escape, the typing stays.
+  QTest::keyClick(texto, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(texto->text(), QStringLiteral("abc"));
+  // Shown popup: Escape hides it and goes on to the box, which cancels the typing.
+  b.paleta().Abre(0, nullptr);
+  texto->setFocus();
+  QTest::keyClick(texto, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(b.paleta().isVisible());
+  EXPECT_EQ(texto->text(), QString());
+}
+
 TEST(Paleta_Qt, TeclasQueLaRejillaNoVe) {
   Banco_Paleta b;
   b.pagina_en_espanol();
