@@ -33,6 +33,16 @@ struct Carpeta_Temporal {
   }
 };
 
+// The folders of a program run inside a temporary folder: "prog" for the
+// program and its data, "config.ini" for the settings.
+inline Entorno Entorno_Temporal(const Carpeta_Temporal& tmp) {
+  fs::create_directories(tmp.ruta / "prog");
+  Entorno e;
+  e.Carpeta_Programa = e.Carpeta_Datos = tmp.ruta / "prog";
+  e.Archivo_Ajustes = tmp.ruta / "config.ini";
+  return e;
+}
+
 inline std::string Lee(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::stringstream s;

@@ -34,11 +34,7 @@ QRgb Rgb(uint32_t colorref) { return qRgb(colorref & 0xFF, (colorref >> 8) & 0xF
 class Editor_Paleta_Qt : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(tmp.ruta / "prog");
-    Entorno e;
-    e.Carpeta_Programa = e.Carpeta_Datos = tmp.ruta / "prog";
-    e.Archivo_Ajustes = tmp.ruta / "config.ini";
-    p = std::make_unique<Programa_Principal>(e, Linea_Comandos{}, &caja);
+    p = std::make_unique<Programa_Principal>(prueba::Entorno_Temporal(tmp), Linea_Comandos{}, &caja);
     edicion = std::make_unique<Edicion_Lienzo_Qt>(p->app(), p->ventana());
     p->Load();
     rejilla = w().Control_VProp();
@@ -204,16 +200,13 @@ TEST_F(Editor_Paleta_Qt, UnaClaveDeColorDeLaRejillaDeWidgets) {
   ASSERT_TRUE(paleta().Visible());
   EXPECT_EQ(paleta().Origen(), u"FColor");
   EXPECT_EQ(paleta().pos(), widgets->mapTo(paleta().parentWidget(), QPoint(widgets->width(), 0)));
+  Graba(QStringLiteral("editor_paleta_widgets.png"));
 }
 
 TEST(Editor_Paleta_Registro, RegistradoAlArrancarYRetiradoAlCerrar) {
   prueba::Carpeta_Temporal tmp;
   px::ScriptedMessageBox caja;
-  fs::create_directories(tmp.ruta / "prog");
-  Entorno e;
-  e.Carpeta_Programa = e.Carpeta_Datos = tmp.ruta / "prog";
-  e.Archivo_Ajustes = tmp.ruta / "config.ini";
-  Programa_Principal p(e, Linea_Comandos{}, &caja);
+  Programa_Principal p(prueba::Entorno_Temporal(tmp), Linea_Comandos{}, &caja);
   p.Load();
   auto& pagina = p.ventana().Control_VProp()->core();
   auto& widgets = p.ventana().Control_VPropWGD()->core();
