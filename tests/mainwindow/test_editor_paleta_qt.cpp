@@ -23,7 +23,6 @@
 namespace pic {
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr uint32_t kRojo = 0x0000FF;  // palette entry 12, "Rojo claro"
 constexpr uint32_t kAzul = 0xFF0000;  // palette entry 9, "Azul claro"
