@@ -1,7 +1,7 @@
 // The palette colour editor in the real main window (offscreen): a colour row
 // of the page grid edited with the swatch, the name and the "..." button, the
-// popup toggled by the button and the label, Cancel; a widget grid colour
-// key; the registration at start and at close.
+// popup toggled, a cell picked into the entity, Escape and Cancel; a widget
+// grid colour key; the registration at start and at close.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -124,22 +124,34 @@ TEST_F(Editor_Paleta_Qt, UnaFilaDeColorSeEditaConLaMuestraElNombreYLaPaleta) {
   const QPoint dentro = marco->geometry().topLeft() + QPoint(8, 8);
   EXPECT_EQ(imagen.pixel(dentro), Rgb(kRojo));
 
-  // The button opens the popup against the grid's right edge with the row's cell marked and
-  // closes it; the label does the same.
-  if (paleta().Visible()) QTest::mouseClick(boton, Qt::LeftButton);
-  ASSERT_FALSE(paleta().Visible());
-  QTest::mouseClick(boton, Qt::LeftButton);
+  // Selecting the row opened the popup against the grid's right edge, the row's cell marked.
   EXPECT_TRUE(paleta().Visible());
   EXPECT_EQ(paleta().Origen(), u"Color dibujo");
   EXPECT_EQ(paleta().Celda_Marcada(), 12);
   EXPECT_EQ(paleta().pos(), rejilla->mapTo(paleta().parentWidget(), QPoint(rejilla->width(), 0)));
   Graba(QStringLiteral("editor_paleta_abierta.png"));
+
+  // The button toggles the popup, the label too.
   QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_FALSE(paleta().Visible());
+  QTest::mouseClick(boton, Qt::LeftButton);
+  EXPECT_TRUE(paleta().Visible());
+  EXPECT_EQ(paleta().Celda_Marcada(), 12);
+  QTest::mouseClick(etiqueta, Qt::LeftButton, {}, QPoint(60, 6));
   EXPECT_FALSE(paleta().Visible());
   QTest::mouseClick(etiqueta, Qt::LeftButton, {}, QPoint(60, 6));
   EXPECT_TRUE(paleta().Visible());
-  QTest::mouseClick(etiqueta, Qt::LeftButton, {}, QPoint(60, 6));
+
+  // A cell picked: the circle takes its colour, the popup hides, the editor shows the new colour.
+  QTest::mouseClick(paleta().ColPal(9), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
   EXPECT_FALSE(paleta().Visible());
+  EXPECT_EQ(app().modelo.Lista_Entidades[1].Color, kAzul);
+  EXPECT_FALSE(app().Documento_Guardado());
+  EXPECT_EQ(etiqueta->text(), QStringLiteral("      Azul claro"));
+  EXPECT_EQ(muestra->palette().color(QPalette::Window).rgb(), Rgb(kAzul));
+  Graba(QStringLiteral("editor_paleta_elegido.png"));
+  EXPECT_TRUE(caja.shown.empty());
 
   // Twips to pixels: 2000 wide puts the button at 1765 twips, 118 pixels.
   core().ActiveEditor()->Move(1500, 255, 2000, 255);
@@ -147,10 +159,23 @@ TEST_F(Editor_Paleta_Qt, UnaFilaDeColorSeEditaConLaMuestraElNombreYLaPaleta) {
   EXPECT_EQ(boton->x(), 118);
 }
 
-TEST_F(Editor_Paleta_Qt, CancelarDejaElValorDeLaFila) {
+TEST_F(Editor_Paleta_Qt, EscapeYCancelarDejanElValorDeLaFila) {
   Circulo_Seleccionado();
   Pulsa_Valor(*rejilla, u"2a");
   ASSERT_TRUE(core().ActiveEditor());
+  if (!paleta().Visible()) QTest::mouseClick(w().Command1(), Qt::LeftButton);
+  ASSERT_TRUE(paleta().Visible());
+  rejilla->TreeWindow()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rejilla->TreeWindow()->hasFocus(); }, 1000));
+
+  // Escape with the popup shown hides it; nothing is written.
+  QTest::keyClick(rejilla->TreeWindow(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(paleta().Visible());
+  EXPECT_EQ(app().modelo.Seleccion_Entidades.count(), 1);
+  EXPECT_EQ(app().modelo.Lista_Entidades[1].Color, kRojo);
+  EXPECT_EQ(w().Label2()->text(), QStringLiteral("      Rojo claro"));
+
   // A value shown but never stored goes back to the row's on Cancel.
   zkprop::CEditorRef editor = core().ActiveEditor();
   ASSERT_TRUE(editor);
@@ -200,6 +225,10 @@ TEST_F(Editor_Paleta_Qt, UnaClaveDeColorDeLaRejillaDeWidgets) {
   EXPECT_EQ(paleta().Origen(), u"FColor");
   EXPECT_EQ(paleta().pos(), widgets->mapTo(paleta().parentWidget(), QPoint(widgets->width(), 0)));
   Graba(QStringLiteral("editor_paleta_widgets.png"));
+  QTest::mouseClick(paleta().ColPal(9), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(fila->Value().toText(), u"      Azul claro");
+  EXPECT_EQ(w().Label2()->text(), QStringLiteral("      Azul claro"));
 }
 
 TEST(Editor_Paleta_Registro, RegistradoAlArrancarYRetiradoAlCerrar) {
