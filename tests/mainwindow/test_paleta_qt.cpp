@@ -181,6 +181,40 @@ TEST(Paleta_Qt, ClicEnCeldaEscribeLaFilaDeColor) {
   EXPECT_FALSE(b.paleta().isVisible());
   EXPECT_EQ(b.fila(u"1a")->Value().toText(), u"      Negro");
   EXPECT_EQ(b.app().modelo.Registro_Pagina_PAN.Color_Fondo, 0u);
+
+  // With a widget colour row selected, that row gets the colour.
+  zkprop::PropertyGridCore& wgd = b.w().Control_VPropWGD()->core();
+  const zkprop::CPropertyRef fcolor = wgd.Properties()->Add(u"FColor", zkprop::Variant(u"      Negro"), u"", u"FColor");
+  wgd.SetSelectedProperty(fcolor);
+  b.paleta().Abre(0, nullptr);
+  QTest::mouseClick(b.paleta().ColPal(12), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(fcolor->Value().toText(), Nombre_Color(0x0000FF, b.app().Colores_Paleta, kBaseEspanol));
+  EXPECT_EQ(b.fila(u"1a")->Value().toText(), u"      Negro");
+
+  // A page origin after a refill with an entity's rows ("1a" gone): nothing is written.
+  b.app().modelo.Lista_Entidades.add([] {
+    Entidad c;
+    c.Tipo = 9;
+    c.Grupo = 300;
+    c.Color = 0xFFFFFF;
+    c.Puntos[0] = {100, 100};
+    c.Puntos[1] = {105, 100};
+    c.pon_texto(u"");
+    return c;
+  }());
+  b.paleta().Pon_Origen(u"Color fondo");
+  b.paleta().Abre(0, nullptr);
+  b.app().modelo.Seleccion_Entidades.add(1);
+  int16_t tipo = 0;
+  b.app().Propiedades_Entidad().Gestiona_Propiedades_PAN(tipo);
+  ASSERT_FALSE(b.fila(u"1a"));
+  ASSERT_TRUE(b.fila(u"2a"));
+  const std::u16string antes = b.fila(u"2a")->Value().toText();
+  QTest::mouseClick(b.paleta().ColPal(12), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(b.paleta().isVisible());
+  EXPECT_EQ(b.fila(u"2a")->Value().toText(), antes);
+  EXPECT_EQ(b.app().modelo.Lista_Entidades[1].Color, 0xFFFFFFu);
+  EXPECT_EQ(b.app().modelo.Registro_Pagina_PAN.Color_Fondo, 0u);
 }
 
 TEST(Paleta_Qt, LasPulsacionesFueraDeLaPaletaLaOcultan) {
