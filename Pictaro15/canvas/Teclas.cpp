@@ -90,6 +90,12 @@ void Controlador_Lienzo::KeyDown(int16_t KeyCode, int16_t Shift) {
     case kAbajo:
       if (ventana_.Paleta_Visible()) return;
       if (Shift & kControl) {
+        // While the pointer drags the selection or one of its handles, a nudge
+        // would be overwritten at the release and would shift the drag's origin.
+        if (pan && (ctx_.edicion.Moviendo_Seleccion || ctx_.edicion.Estirando_Entidad)) {
+          menus();
+          return;
+        }
         if (pan && ctx_.modelo.Seleccion_Entidades.count() > 0)
           Empuja_Entidades(KeyCode);
         else if (dwg && widgets_ && widgets_->Seleccion_Widgets.count() > 0)

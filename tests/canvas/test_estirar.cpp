@@ -321,6 +321,25 @@ TEST(Estirar, ArcAndDegenerateCases) {
       EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{2}));
     }
   }
+  for (const bool estira : {true, false}) {
+    // Ctrl+arrow while the pointer drags: the drag alone decides, one snapshot.
+    SCOPED_TRACE(estira ? "stretch" : "move");
+    Hoja b{linea(100, 100, 200, 100)};
+    b.elige(1);
+    b.empieza(estira ? b.asa(1, 1) : std::pair<float, float>{150, 100});
+    b.arrastra_a(250, 130);
+    ASSERT_EQ(b.ctx.Lienzo_Activo, &b.pan);
+    b.ctl.KeyDown(39, kControl);
+    b.arrastra_a(180, 120);
+    b.suelta(180, 120);
+    const auto& P = b.modelo.Lista_Entidades[1].Puntos;
+    EXPECT_EQ(P[0].X, estira ? 100 : 130);
+    EXPECT_EQ(P[0].Y, estira ? 100 : 120);
+    EXPECT_EQ(P[1].X, estira ? 180 : 230);
+    EXPECT_EQ(P[1].Y, estira ? 120 : 120);
+    EXPECT_EQ(b.lado.deshacer, 1);
+    EXPECT_EQ(b.raster(), b.referencia());
+  }
   {
     // An ellipse stretch ended by Esc leaves nothing of its kept frame to
     // the next stretch, of another ellipse.
