@@ -9,6 +9,7 @@
 #include "Cp1252.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
+#include "properties/Simbolo_Vacio.h"
 
 namespace pic {
 
@@ -18,12 +19,6 @@ namespace {
 
 constexpr int16_t kMsgVacio = 22;
 constexpr int16_t kMsgAnidado = 30;
-
-std::u16string Mayusculas(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return s;
-}
 
 // The number the picker answered, or -1 when it is not one from 0 to 255.
 int32_t Numero_Simbolo(std::u16string_view t) {
@@ -71,20 +66,6 @@ Paso Intenta(Aplicacion& app) {
 }
 
 }  // namespace
-
-std::u16string Nombre_Simbolo(int32_t numero) {
-  std::u16string n = u"000.SIM";
-  n[0] = static_cast<char16_t>(u'0' + numero / 100);
-  n[1] = static_cast<char16_t>(u'0' + numero / 10 % 10);
-  n[2] = static_cast<char16_t>(u'0' + numero % 10);
-  return n;
-}
-
-bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre) {
-  if (ruta_documento.size() <= 3) return false;
-  if (Mayusculas(std::u16string(ruta_documento.substr(ruta_documento.size() - 3))) != u"SIM") return false;
-  return Mayusculas(Parte_Ruta(ruta_documento, false)) == Mayusculas(std::u16string(nombre));
-}
 
 bool Lee_Simbolo_Colocar(Aplicacion& app, int32_t numero) {
   if (numero < 0 || numero > 255) return false;

@@ -198,16 +198,12 @@ std::optional<int16_t> Eventos_Rejilla_PAN::Comprueba_Simbolo(std::u16string_vie
   // The row's own number: nothing to check.
   if (const auto viejo = Lee_Numero_Propiedad(antes); viejo && *viejo == valor) return std::nullopt;
 
-  digitos = {static_cast<char16_t>(u'0' + valor / 100), static_cast<char16_t>(u'0' + valor / 10 % 10),
-             static_cast<char16_t>(u'0' + valor % 10)};
-  const std::u16string nombre = digitos + u".SIM";
+  const std::u16string nombre = Nombre_Simbolo(valor);
+  digitos = nombre.substr(0, 3);
   const auto ruta = Busca_Archivo(c_.servicios.Ruta_Trabajo() / px::utf16_to_utf8(nombre));
   if (!ruta) return 4;
   // A symbol cannot hold itself, whatever folder either lies in.
-  const std::u16string documento = px::automation::UpperCase(c_.servicios.Ruta_Documento());
-  if (documento.size() > 3 && documento.ends_with(u"SIM") &&
-      std::u16string_view(documento).substr(documento.find_last_of(u"/\\") + 1) == nombre)
-    return 30;
+  if (Mismo_Simbolo(c_.servicios.Ruta_Documento(), nombre)) return 30;
   if (Archivo_En_Blanco_Por_Partes(*ruta).value_or(false)) {
     if (Muestra_Mensaje(c_.servicios.Mensajes(), kMensaje_Simbolo_Vacio, digitos) == px::kResultYes) {
       // A removal that fails leaves the file; the answer is then as No.

@@ -17,14 +17,6 @@ class Aplicacion;
 // set Simbolo_No_Insertado and choose the select tool (false).
 bool Insertar_simbolo(Aplicacion& app);
 
-// "NNN.SIM", the file name of symbol `numero` (0 to 255) in three digits.
-std::u16string Nombre_Simbolo(int32_t numero);
-
-// Whether the document `ruta_documento` is a symbol file (it ends in "SIM",
-// any case, and is longer than three characters) named `nombre`, letter case
-// and folders not counting: a symbol cannot contain itself.
-bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre);
-
 // Reads symbol `numero` of the working folder (its name found in any letter
 // case) into Lista_Simbolo and Copia_Simbolo as a symbol to place: a 32-colour
 // symbol in a 16-colour editor is refused with message 64, and the colour

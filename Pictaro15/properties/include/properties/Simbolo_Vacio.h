@@ -1,13 +1,26 @@
+// Symbol files as the editor checks them before reading one: their names,
+// whether the document is that symbol itself, and whether the file is blank.
+//
 // Whether a symbol file is blank, read in pieces: its text (Windows-1252)
 // without its trailing CR LF pairs holds only blank lines, which is to say
 // its bytes are only blanks and CR LF pairs. The reading stops at the first
 // byte that makes the file non-blank, so a large file costs one piece.
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pic {
+
+// "NNN.SIM", the file name of symbol `numero` (0 to 255) in three digits.
+std::u16string Nombre_Simbolo(int32_t numero);
+
+// Whether the document `ruta_documento` is a symbol file (it ends in "SIM",
+// any case, and is longer than three characters) named `nombre`, letter case
+// and folders not counting: a symbol cannot contain itself.
+bool Mismo_Simbolo(std::u16string_view ruta_documento, std::u16string_view nombre);
 
 class Blanco_Por_Partes {
  public:
