@@ -11,6 +11,18 @@ function(px_add_subdirs folder)
   endforeach()
 endfunction()
 
+# Test programs carry line tables only (-g1): backtraces and sanitizer reports
+# keep their functions, files and lines, while the variable locations of full
+# debug information, about a third of a test source's compile time in the
+# optimised tree, are left out. PX_TEST_FULL_DEBUG=ON gives them back for a
+# debugging session.
+option(PX_TEST_FULL_DEBUG "Full debug information (-g) in the test programs" OFF)
+function(px_test_debug_info target)
+  if(NOT PX_TEST_FULL_DEBUG)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  endif()
+endfunction()
+
 # px_add_gtest(<name> SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable registered with CTest as one test per test case.
 # GUI tests run with Qt's offscreen platform.
@@ -22,6 +34,7 @@ function(px_add_gtest name)
     PX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     PX_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/output")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/output")
+  px_test_debug_info(${name})
   set(props "")
   if(T_GUI)
     set(props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
