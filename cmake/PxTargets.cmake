@@ -11,14 +11,14 @@ function(px_add_subdirs folder)
   endforeach()
 endfunction()
 
-# Test programs carry line tables only (-g1): backtraces and sanitizer reports
-# keep their functions, files and lines, while the variable locations of full
+# PX_TEST_LINE_TABLES=ON (scripts/build.sh, so the README's test command and
+# CI): the test programs carry line tables only (-g1). Backtraces and sanitizer
+# reports keep their functions, files and lines; the variable locations of full
 # debug information, about a third of a test source's compile time in the
-# optimised tree, are left out. PX_TEST_FULL_DEBUG=ON gives them back for a
-# debugging session.
-option(PX_TEST_FULL_DEBUG "Full debug information (-g) in the test programs" OFF)
+# optimised tree, are left out. Off by default, so a build for debugging has them.
+option(PX_TEST_LINE_TABLES "Line tables only (-g1) in the test programs" OFF)
 function(px_test_debug_info target)
-  if(NOT PX_TEST_FULL_DEBUG)
+  if(PX_TEST_LINE_TABLES)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
   endif()
 endfunction()
