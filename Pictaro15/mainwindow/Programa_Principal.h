@@ -104,9 +104,9 @@ class Programa_Principal final : public Ventana_Vida {
   Regional_Qt regional_;
   Puntero_Qt puntero_;
   Edicion_Lienzo_Provisional edicion_lienzo_;
-  Edicion_Widgets_Provisional edicion_widgets_;
   Dibujo_WGD_Provisional dibujo_wgd_;
   Propiedades_Principal propiedades_;
+  Edicion_Widgets_Provisional edicion_widgets_{&propiedades_};
   std::unique_ptr<Editor_Colores_Qt> editor_colores_;
   Vida_Principal vida_;
   // The options, rotation-angle and about dialogs and the calculator.

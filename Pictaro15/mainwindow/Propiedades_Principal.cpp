@@ -82,6 +82,11 @@ Propiedades_Principal::Propiedades_Principal(Aplicacion& app, Ventana_Vida& vida
                                        *relleno_, app_, control->core(),
                                        static_cast<Servicios_Paleta_PAN&>(*this));
   control->SetEvents(eventos_.get());
+  if (zkprop::ZkPropertyList* wgd = ventana_.Control_VPropWGD()) {
+    relleno_wgt_ = std::make_unique<Contexto_Propiedades_WGT>(Contexto_Propiedades_WGT{
+        wgd->core(), app_.widgets, app_.lista_propiedades_wgt, app_.Colores_Paleta, app_.Base_Idioma,
+        app_.propiedades_wgt, this, this});
+  }
 }
 
 Propiedades_Principal::~Propiedades_Principal() {
@@ -93,6 +98,12 @@ void Propiedades_Principal::Gestiona_Propiedades_PAN(int16_t& tipo) {
   if (!relleno_) return;
   relleno_->base_idioma = app_.Base_Idioma;
   pic::Gestiona_Propiedades_PAN(*relleno_, tipo);
+}
+
+void Propiedades_Principal::Gestiona_Propiedades_WGT() {
+  if (!relleno_wgt_) return;
+  relleno_wgt_->base_idioma = app_.Base_Idioma;
+  pic::Gestiona_Propiedades_WGT(*relleno_wgt_);
 }
 
 bool Propiedades_Principal::Lee_Simbolo(int16_t numero) { return Lee_Simbolo_Colocar(app_, numero); }

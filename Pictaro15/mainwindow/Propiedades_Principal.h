@@ -1,6 +1,6 @@
 // The entity properties as the main window serves them: the page grid VProp
-// filled from the page model into the window's grid control, with the caption
-// of LbPropiedades, the grid's events applied to the page, its colour and text
+// filled from the page model and the widget grid VPropWGD from the widget
+// page into the window's grid controls, with the caption of LbPropiedades, the grid's events applied to the page, its colour and text
 // rows drawn, and the palette popup: its size for the colour mode, its cell
 // clicks written into the colour row it was opened for, and its hiding.
 #pragma once
@@ -11,6 +11,7 @@
 #include "properties/Eventos_PAN.h"
 #include "properties/Paleta_PAN.h"
 #include "properties/Propiedades_PAN.h"
+#include "properties/Propiedades_WGT.h"
 
 class QLabel;
 
@@ -21,11 +22,13 @@ class Principal;
 class Propiedades_Principal final : public Servicios_Propiedades_Entidad,
                                     private Leyenda_Propiedades,
                                     private Servicios_Rejilla_PAN,
-                                    private Servicios_Paleta_PAN {
+                                    private Servicios_Paleta_PAN,
+                                    private Servicios_Propiedades_WGT {
  public:
   Propiedades_Principal(Aplicacion& app, Ventana_Vida& vida, Principal& ventana);
   ~Propiedades_Principal() override;
   void Gestiona_Propiedades_PAN(int16_t& tipo) override;
+  void Gestiona_Propiedades_WGT() override;
   // The popup's width for the colour mode (cells 0 to 15 in 16 colours) and
   // the colour count in status panel 5.
   void Configura_Paleta() override;
@@ -64,6 +67,7 @@ class Propiedades_Principal final : public Servicios_Propiedades_Entidad,
   Ventana_Vida& vida_;
   Principal& ventana_;
   std::unique_ptr<Contexto_Propiedades_PAN> relleno_;
+  std::unique_ptr<Contexto_Propiedades_WGT> relleno_wgt_;
   std::unique_ptr<Eventos> eventos_;
 };
 

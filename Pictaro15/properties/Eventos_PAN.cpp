@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "Guardas_Rejilla.h"
 #include "NombresValores.h"
 #include "SysString.h"
 #include "TextosRecurso.h"
@@ -73,17 +74,6 @@ std::optional<int16_t> entero16(const Variant& v) {
 constexpr int16_t kFilasPagina[] = {1, 2, 3, 4, 5, 40, 62};
 constexpr int16_t kFilasEntidad[] = {7,  8,  9,  10, 2,  3,  4,  13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 27,
                                      28, 29, 30, 35, 36, 37, 41, 42, 43, 45, 46, 47, 48, 49, 5,  55, 56, 59};
-
-class Guarda_Bandera {
- public:
-  explicit Guarda_Bandera(bool& b) : b_(b) { b_ = true; }
-  ~Guarda_Bandera() { b_ = false; }
-  Guarda_Bandera(const Guarda_Bandera&) = delete;
-  Guarda_Bandera& operator=(const Guarda_Bandera&) = delete;
-
- private:
-  bool& b_;
-};
 
 }  // namespace
 

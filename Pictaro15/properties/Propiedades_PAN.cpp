@@ -13,6 +13,7 @@
 #include "page/Marco.h"
 #include "page/Puntos_Ayuda.h"
 #include "properties/Catalogo_PAN.h"
+#include "Guardas_Rejilla.h"
 #include "render/Numeros.h"
 
 namespace pic {
@@ -332,31 +333,6 @@ class Relleno {
   int16_t tipo_;
   std::vector<Unidad> unidades_;
   std::optional<int64_t> referencia_;
-};
-
-// Releases the refresh lock on every path; on the normal path an error of
-// the release reaches the caller.
-class Bloqueo_Refresco {
- public:
-  explicit Bloqueo_Refresco(zkprop::PropertyGridCore& g) : g_(g) { g_.LetLockRefresh(true); }
-  ~Bloqueo_Refresco() {
-    if (liberado_) return;
-    try {
-      g_.LetLockRefresh(false);
-    } catch (...) {
-      // Already unwinding with the error that ended the fill.
-    }
-  }
-  void Libera() {
-    liberado_ = true;
-    g_.LetLockRefresh(false);
-  }
-  Bloqueo_Refresco(const Bloqueo_Refresco&) = delete;
-  Bloqueo_Refresco& operator=(const Bloqueo_Refresco&) = delete;
-
- private:
-  zkprop::PropertyGridCore& g_;
-  bool liberado_ = false;
 };
 
 }  // namespace

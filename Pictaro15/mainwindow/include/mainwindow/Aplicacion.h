@@ -26,6 +26,7 @@
 #include "page/Estado_Edicion.h"
 #include "page/Modelo_Pagina.h"
 #include "properties/Propiedades_PAN.h"
+#include "properties/Propiedades_WGT.h"
 #include "render/Contexto.h"
 #include "render/Estado_Vista.h"
 #include "render/Fuente_CNC.h"
@@ -88,6 +89,10 @@ class Aplicacion {
   ::pic::Tablas_Caracteres Tablas_Caracteres;
   // What the page grid keeps between fills and edits.
   Estado_Propiedades_PAN propiedades_pan;
+  // The widget grid's property list for the current selection and what the
+  // grid keeps between fills and edits (never part of the page's snapshots).
+  Lista_Propiedades_WGT lista_propiedades_wgt;
+  Estado_Propiedades_WGT propiedades_wgt;
 
   px::gdi::Canvas& Raster_PAN() { return raster_pan_; }
   px::gdi::Canvas& Raster_DWG() { return raster_dwg_; }

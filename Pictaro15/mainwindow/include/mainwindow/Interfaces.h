@@ -77,6 +77,9 @@ class Servicios_Propiedades_Entidad {
   // -1 fills the page grid with the page's own rows; any other value with the
   // rows of the selected entities' kind, written back into `tipo`.
   virtual void Gestiona_Propiedades_PAN(int16_t& tipo) { (void)tipo; }
+  // Fills the widget grid with the rows shared by the selected widgets, or
+  // with the widget page's own rows without a selection.
+  virtual void Gestiona_Propiedades_WGT() {}
   // Sizes the palette popup for 16 or 32 colours and writes the colour count
   // into status panel 5.
   virtual void Configura_Paleta() {}

@@ -101,11 +101,20 @@ class Edicion_Lienzo_Provisional : public Servicios_Edicion_Lienzo {
   bool Quitar_Seleccion_Al_Dibujar() const override { return quitar_seleccion; }
 };
 
-// The widget tool chosen, while the widget editing is not built.
+// The widget tool chosen, while the widget editing is not built; the widget
+// grid is filled by the entity properties' service.
 class Edicion_Widgets_Provisional : public Servicios_Edicion_Widgets {
  public:
+  explicit Edicion_Widgets_Provisional(Servicios_Propiedades_Entidad* propiedades = nullptr)
+      : propiedades_(propiedades) {}
   int16_t herramienta = 0;
   void OptWidget_Click(int16_t i) override { herramienta = i; }
+  void Gestiona_Propiedades_WGT() override {
+    if (propiedades_) propiedades_->Gestiona_Propiedades_WGT();
+  }
+
+ private:
+  Servicios_Propiedades_Entidad* propiedades_;
 };
 
 // The widget page drawing until the widget drawing exists: the canvas cleared
