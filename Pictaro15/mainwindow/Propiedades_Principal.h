@@ -9,6 +9,7 @@
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Vida_Principal.h"
 #include "properties/Eventos_PAN.h"
+#include "properties/Eventos_WGT.h"
 #include "properties/Paleta_PAN.h"
 #include "properties/Propiedades_PAN.h"
 #include "properties/Propiedades_WGT.h"
@@ -36,7 +37,12 @@ class Propiedades_Principal final : public Servicios_Propiedades_Entidad,
 
  private:
   class Eventos;
+  class Eventos_WGT;
+  class Servicios_WGT;
+  class Paleta_WGD;
   void Pon_Leyenda(std::u16string_view texto) override;
+  // ---- Servicios_Propiedades_WGT -------------------------------------------
+  void Carga_Textos_Ayuda() override;
   void Guarda_Deshacer() override { app_.Guarda_Deshacer(false, false); }
   ContextoMensajes Mensajes() override { return app_.Mensajes(); }
   Controlador_Lienzo* Controlador_PAN() override { return app_.Edicion_Lienzo().Controlador_PAN(); }
@@ -54,7 +60,7 @@ class Propiedades_Principal final : public Servicios_Propiedades_Entidad,
   // ---- Servicios_Paleta_PAN -----------------------------------------------
   bool Paleta_Visible() override;
   void Muestra_Paleta(bool visible) override;
-  void Encola_Click_Editor() override;
+  void Encola_Click_Editor(const zkprop::CPropertyRef& fila) override;
   void Pon_Contexto_Foco(int16_t contexto) override { app_.Contexto_Foco = contexto; }
   bool Dibujo_Pendiente() override { return app_.edicion.Dibujo_Pendiente[0]; }
   bool Cruz_Borrada() override { return app_.vista.Cruz_Borrada; }
@@ -68,6 +74,9 @@ class Propiedades_Principal final : public Servicios_Propiedades_Entidad,
   Principal& ventana_;
   std::unique_ptr<Contexto_Propiedades_PAN> relleno_;
   std::unique_ptr<Contexto_Propiedades_WGT> relleno_wgt_;
+  std::unique_ptr<Servicios_WGT> servicios_wgt_;
+  std::unique_ptr<Paleta_WGD> paleta_wgd_;
+  std::unique_ptr<Eventos_WGT> eventos_wgt_;
   std::unique_ptr<Eventos> eventos_;
 };
 

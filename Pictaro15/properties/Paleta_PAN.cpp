@@ -134,22 +134,29 @@ void Dibuja_Propiedad_PAN(zkprop::PropertyDC& dc, const CPropertyRef& property, 
   if (color) dc.Rectangle({2, 2, 15, 15}, *color);
 }
 
-void VProp_GotFocus(Servicios_Paleta_PAN& s) {
-  s.Pon_Contexto_Foco(1);
+void Dibuja_Propiedad_WGD(zkprop::PropertyDC& dc, const CPropertyRef& property) {
+  if (!property || property->EditorKey() != u"ColorZerbo2") return;
+  const zkprop::Variant& tag = property->Tag();
+  if (!tag.isString()) return;
+  if (const std::optional<uint32_t> color = color_de_texto(tag.string())) dc.Rectangle({2, 2, 15, 15}, *color);
+}
+
+void VProp_GotFocus(Servicios_Paleta_PAN& s, int16_t contexto) {
+  s.Pon_Contexto_Foco(contexto);
   if (s.Dibujo_Pendiente() && !s.Cruz_Borrada()) s.Suelta_Boton_Derecho(s.Posicion_Cursor());
 }
 
-void VProp_MouseDown(const zkprop::PropertyGridCore& vprop, Servicios_Paleta_PAN& s) {
+void VProp_MouseDown(const zkprop::PropertyGridCore& vprop, Servicios_Paleta_PAN& s, std::u16string_view clave) {
   const CPropertyRef fila = vprop.SelectedProperty();
   if (!fila)
     s.Muestra_Paleta(false);
-  else if (fila->EditorKey() == kEditor_Paleta_PAN)
+  else if (fila->EditorKey() == clave)
     s.Muestra_Paleta(!s.Paleta_Visible());
 }
 
-void VProp_SelChanged(const CPropertyRef& actual, Servicios_Paleta_PAN& s) {
+void VProp_SelChanged(const CPropertyRef& actual, Servicios_Paleta_PAN& s, std::u16string_view clave) {
   s.Muestra_Paleta(false);
-  if (actual && actual->EditorKey() == kEditor_Paleta_PAN) s.Encola_Click_Editor();
+  if (actual && actual->EditorKey() == clave) s.Encola_Click_Editor(actual);
 }
 
 }  // namespace pic

@@ -73,8 +73,23 @@ inline Registro_Widget Widget(int32_t tipo, int32_t x = 0, int32_t y = 0) {
   return r;
 }
 
+// Passes the grid's events on to handlers made after the grid.
+struct Relevo_WGT : zkprop::ZkPropertyListEvents {
+  zkprop::ZkPropertyListEvents* destino = nullptr;
+  void PropertyValueChanged(const zkprop::CPropertyRef& p) override {
+    if (destino) destino->PropertyValueChanged(p);
+  }
+  void ValidateValue(const zkprop::CPropertyRef& p, const zkprop::Variant& v, bool& c) override {
+    if (destino) destino->ValidateValue(p, v, c);
+  }
+  void DisplayError(const std::u16string& m, int32_t n, bool& s) override {
+    if (destino) destino->DisplayError(m, n, s);
+  }
+};
+
 struct Banco_WGT {
-  Rejilla_WGT rejilla;
+  Relevo_WGT relevo;
+  Rejilla_WGT rejilla{&relevo};
   Pagina_Widgets pagina;
   Lista_Propiedades_WGT lista;
   Paleta_Colores paleta = px::kPaletaEditor;

@@ -183,7 +183,7 @@ struct Servicios_Registro : Servicios_Paleta_PAN {
     visible = v;
     registro.push_back(v ? "muestra" : "oculta");
   }
-  void Encola_Click_Editor() override { registro.push_back("click encolado"); }
+  void Encola_Click_Editor(const zkprop::CPropertyRef&) override { registro.push_back("click encolado"); }
   void Pon_Contexto_Foco(int16_t c) override { registro.push_back("foco " + std::to_string(c)); }
   bool Dibujo_Pendiente() override { return pendiente; }
   bool Cruz_Borrada() override { return cruz_borrada; }

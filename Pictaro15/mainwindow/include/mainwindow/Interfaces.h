@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -200,6 +201,25 @@ class Servicios_Selector_Simbolo {
   // Until the picker exists every choice is cancelled.
   virtual std::u16string frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) {
     (void)TIPO_TXT, (void)Is_PICTARO, (void)Nombre;
+    return {};
+  }
+  // Shows the image picker modally over the folder `Ruta_Actual` with the
+  // file type `T_Activo` (three letters, upper case) and, for a non-empty
+  // current value, the name `Nombre` typed in and the first type entry
+  // starting with `T_Activo` selected; answers the file chosen
+  // (PNG_seleccionado), empty when cancelled. Until the picker exists every
+  // choice is cancelled.
+  virtual std::u16string frmDialogoPNG(bool Is_STATIC, const std::filesystem::path& Ruta_Actual,
+                                       std::u16string_view T_Activo, const std::optional<std::u16string>& Nombre) {
+    (void)Is_STATIC, (void)Ruta_Actual, (void)T_Activo, (void)Nombre;
+    return {};
+  }
+  // Shows the state-list editor of a multi-static modally (`Tipo_Grafico`
+  // 1 numbers, 2 image names; `modo` the captions of texts 1, symbols 2 or
+  // images 3) over the list `lista`; answers the list edited (Valor_NTexto),
+  // empty when cancelled. Until the editor exists every choice is cancelled.
+  virtual std::u16string frmSimbolos(int16_t Tipo_Grafico, int16_t modo, std::u16string_view lista) {
+    (void)Tipo_Grafico, (void)modo, (void)lista;
     return {};
   }
 };

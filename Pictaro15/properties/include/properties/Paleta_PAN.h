@@ -64,6 +64,11 @@ void Filtra_Tecla_PAN(int16_t& key_code, int16_t shift);
 void Dibuja_Propiedad_PAN(zkprop::PropertyDC& dc, const zkprop::CPropertyRef& property, int32_t cx, int32_t cy,
                           const Registro_Pagina_PAN& pagina, const Paleta_Colores& paleta, int16_t base_idioma);
 
+// The swatch of a widget grid colour row ("ColorZerbo2"): the colour its tag
+// holds as decimal text, at the left of the value cell; nothing for another
+// row or a tag that holds no number. Never throws.
+void Dibuja_Propiedad_WGD(zkprop::PropertyDC& dc, const zkprop::CPropertyRef& property);
+
 // What the page grid's focus, mouse and selection handlers need of the main
 // window, its popup and its page canvas.
 class Servicios_Paleta_PAN {
@@ -72,8 +77,9 @@ class Servicios_Paleta_PAN {
   virtual bool Paleta_Visible() = 0;
   virtual void Muestra_Paleta(bool visible) = 0;
   // A click of the palette editor's button, queued to run after the grid has
-  // finished the selection change and activated the editor.
-  virtual void Encola_Click_Editor() = 0;
+  // finished the selection change and activated the editor; it runs only
+  // while `fila` is still the grid's selected row.
+  virtual void Encola_Click_Editor(const zkprop::CPropertyRef& fila) = 0;
   virtual void Pon_Contexto_Foco(int16_t contexto) = 0;
   // The page canvas: a drawing in progress, the cursor cross on the canvas,
   // the last pointer position and the end of the drawing as a right-button
@@ -87,14 +93,17 @@ class Servicios_Paleta_PAN {
 // The editor key of the page grid's colour rows.
 inline constexpr std::u16string_view kEditor_Paleta_PAN = u"ColorZerbo";
 
-// The page grid gets the focus: context 1, then a drawing in progress whose
-// cross is on the canvas ends at the last pointer position.
-void VProp_GotFocus(Servicios_Paleta_PAN& s);
-// A mouse press on the page grid, before the grid acts on it: no selected row
-// hides the popup; a selected colour row toggles it.
-void VProp_MouseDown(const zkprop::PropertyGridCore& vprop, Servicios_Paleta_PAN& s);
+// A grid gets the focus: the focus context (1 the page grid, 3 the widget
+// grid), then a drawing in progress whose cross is on its canvas ends at the
+// last pointer position.
+void VProp_GotFocus(Servicios_Paleta_PAN& s, int16_t contexto = 1);
+// A mouse press on a grid, before the grid acts on it: no selected row hides
+// the popup; a selected colour row (editor key `clave`) toggles it.
+void VProp_MouseDown(const zkprop::PropertyGridCore& vprop, Servicios_Paleta_PAN& s,
+                     std::u16string_view clave = kEditor_Paleta_PAN);
 // The selection changed: the popup hides; a colour row queues the editor's
 // button click, which opens it for the new row.
-void VProp_SelChanged(const zkprop::CPropertyRef& actual, Servicios_Paleta_PAN& s);
+void VProp_SelChanged(const zkprop::CPropertyRef& actual, Servicios_Paleta_PAN& s,
+                      std::u16string_view clave = kEditor_Paleta_PAN);
 
 }  // namespace pic
