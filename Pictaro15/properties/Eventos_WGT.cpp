@@ -401,7 +401,7 @@ void Eventos_Rejilla_WGT::Aplica_Widgets(const CPropertyRef& p, const std::optio
 }
 
 void Eventos_Rejilla_WGT::ValidateValue(const CPropertyRef& p, const Variant& v, bool& cancel) {
-  (void)p, (void)v, (void)cancel;
+  if (p && Rechaza(p, v)) cancel = true;
 }
 
 void Eventos_Rejilla_WGT::Carga_Textos_Ayuda() {

@@ -82,6 +82,84 @@ bool Valida_Lista_WGT(std::u16string_view valor) {
   return !rechazado;
 }
 
+bool Entrada_Vacante_WGT(std::u16string_view e, bool imagenes) {
+  if (imagenes) return e.empty();
+  const std::optional<double> n = Lee_Numero_Propiedad(e);
+  return !n || *n == 0;
+}
+
+std::u16string Normaliza_Lista_WGT(std::u16string_view t, bool imagenes, int16_t& primero) {
+  primero = 0;
+  if (t.empty()) return {};
+  std::u16string r;
+  int16_t cuenta = 0;
+  auto examina = [&](std::u16string_view e) {
+    ++cuenta;
+    if (Entrada_Vacante_WGT(e, imagenes) && primero == 0) primero = static_cast<int16_t>(cuenta - 1);
+  };
+  size_t inicio = 0;
+  for (size_t fin; (fin = t.find(u';', inicio)) != std::u16string_view::npos; inicio = fin + 1) {
+    examina(t.substr(inicio, fin - inicio));
+    r.append(t.substr(inicio, fin - inicio + 1));
+  }
+  const std::u16string_view resto = t.substr(inicio);
+  if (resto.find_first_not_of(u' ') != std::u16string_view::npos) {
+    examina(resto);
+    r.append(resto);
+  } else if (!r.empty()) {
+    r.pop_back();
+  }
+  if (cuenta == 0) return std::u16string(t);  // no entry at all: left as it is
+  for (; cuenta < 10; ++cuenta) r += imagenes ? u";" : u";0";
+  return r;
+}
+
+std::optional<int32_t> Estados_Usados_WGT(std::u16string_view t, bool imagenes) {
+  int32_t cuenta = 0;
+  size_t inicio = 0;
+  for (size_t fin; (fin = t.find(u';', inicio)) != std::u16string_view::npos; inicio = fin + 1) {
+    if (Entrada_Vacante_WGT(t.substr(inicio, fin - inicio), imagenes)) return cuenta;
+    ++cuenta;
+  }
+  if (Entrada_Vacante_WGT(t.substr(inicio), imagenes)) return cuenta;
+  return std::nullopt;
+}
+
+bool Rechaza_Numero_Texto_WGT(std::u16string_view t, bool modo_int, bool cero_permitido) {
+  const std::optional<double> n = Lee_Numero_Propiedad(t);
+  if (!n) return true;
+  if (px::automation::Trim(t).size() > 3) return true;
+  if (*n < 0 || *n > (modo_int ? 999 : 255)) return true;
+  if (*n != std::floor(*n)) return true;
+  return *n == 0 && !modo_int && !cero_permitido;
+}
+
+std::vector<std::u16string> Textos_Estados_WGT(std::u16string_view lista, bool imagenes, int64_t h, int32_t idioma,
+                                               const TablaTextosCNC& ayuda) {
+  std::vector<std::u16string> filas;
+  int64_t i = h;
+  size_t inicio = 0;
+  while (true) {
+    const size_t fin = lista.find(u';', inicio);
+    const std::u16string_view entrada =
+        lista.substr(inicio, fin == std::u16string_view::npos ? std::u16string_view::npos : fin - inicio);
+    if (imagenes) {
+      if (entrada.empty()) break;
+    } else {
+      const std::optional<double> n = Lee_Numero_Propiedad(entrada);
+      if (!n || std::trunc(*n) < 1) break;
+    }
+    if (i < ayuda.primero() || i > ayuda.ultimo()) break;
+    const std::optional<std::u16string_view> t = ayuda.texto(idioma, static_cast<int32_t>(i));
+    if (!t) break;
+    filas.emplace_back(*t);
+    ++i;
+    if (fin == std::u16string_view::npos) break;
+    inicio = fin + 1;
+  }
+  return filas;
+}
+
 Lista_Ayuda_WGT Textos_Ayuda_WGT(zkprop::PropertyGridCore& g, bool multiestatico, int32_t idioma,
                                  const TablaTextosCNC& ayuda) {
   Lista_Ayuda_WGT l;
@@ -117,25 +195,7 @@ Lista_Ayuda_WGT Textos_Ayuda_WGT(zkprop::PropertyGridCore& g, bool multiestatico
   if (lista.empty()) {
     l.filas.push_back(texto(h).value_or(std::u16string()));
   } else {
-    int64_t i = h;
-    size_t inicio = 0;
-    while (true) {
-      const size_t fin = lista.find(u';', inicio);
-      const std::u16string_view entrada =
-          std::u16string_view(lista).substr(inicio, fin == std::u16string::npos ? std::u16string::npos : fin - inicio);
-      if (imagenes) {
-        if (entrada.empty()) break;
-      } else {
-        const std::optional<double> n = Lee_Numero_Propiedad(entrada);
-        if (!n || std::trunc(*n) < 1) break;
-      }
-      const std::optional<std::u16string> t = texto(i);
-      if (!t) break;
-      l.filas.push_back(*t);
-      ++i;
-      if (fin == std::u16string::npos) break;
-      inicio = fin + 1;
-    }
+    l.filas = Textos_Estados_WGT(lista, imagenes, h, idioma, ayuda);
   }
   if (const zkprop::CPropertyRef fila_estado = Fila(g, u"EstadoVisPC")) {
     const std::optional<double> e = Numero(fila_estado->Value());

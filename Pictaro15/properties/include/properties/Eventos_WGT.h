@@ -111,6 +111,10 @@ class Eventos_Rejilla_WGT : public zkprop::ZkPropertyListEvents {
   // rules (tests write other rows there).
   std::function<void(const zkprop::CPropertyRef&)> Gancho_Reglas;
 
+  // Told every editor limit the rules set on a row (key, parameter, value),
+  // in order (tests record them).
+  std::function<void(std::u16string_view, std::u16string_view, std::u16string_view)> Gancho_Limites;
+
   // How deep the edits being applied are nested (0: none).
   int Profundidad() const { return profundidad_; }
 
@@ -124,6 +128,12 @@ class Eventos_Rejilla_WGT : public zkprop::ZkPropertyListEvents {
   void Aplica_Pagina(const zkprop::CPropertyRef& p);
   void Aplica_Widgets(const zkprop::CPropertyRef& p, const std::optional<std::u16string>& preparado);
   zkprop::CPropertyRef Fila(std::u16string_view clave);
+  // Writes a row as an edit of its own (applied when the value changes).
+  void Escribe(std::u16string_view clave, const zkprop::Variant& value);
+  void Limite(std::u16string_view clave, std::u16string_view nombre, int32_t valor);
+  void Regla_Formato(int32_t formato);
+  void Regla_Posiciones(const zkprop::CPropertyRef& p, int64_t v);
+  bool Rechaza(const zkprop::CPropertyRef& p, const zkprop::Variant& value);
 
   Contexto_Eventos_WGT c_;
   int profundidad_ = 0;
