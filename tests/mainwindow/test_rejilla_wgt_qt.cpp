@@ -12,10 +12,19 @@
 #include <string>
 #include <vector>
 
+#include <QComboBox>
+#include <QPushButton>
+
+#include "Banco_Documentos.h"
 #include "Banco_Principal.h"
 #include "CanvasWidget.h"
 #include "Edicion_Lienzo_Qt.h"
+#include "Paleta_Zerbo.h"
 #include "Programa_Principal.h"
+#include "SysString.h"
+#include "properties/Colores.h"
+#include "properties/Paleta_PAN.h"
+#include "wgd15/Wgd15.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace pic {
@@ -137,6 +146,199 @@ TEST_F(Rejilla_WGT_Qt, DeshacerRellenaConLaPaginaComoEra) {
   EXPECT_EQ(Claves(), (std::vector<std::string>{"BColor", "Idioma", "Marco", "Transp"}));
   EXPECT_EQ(rejilla().core().Properties()->Item(zkprop::Variant(u"Transp"))->Value(), zkprop::Variant(false));
   EXPECT_EQ(Leyenda(), "PANTALLA");
+}
+
+// ---- Editing through the grid ----------------------------------------------------
+
+// A value widget placed on a new widget page (WGD, or DEF with the INT mode
+// word), the widget grid filled for it, real saving with a scripted dialog.
+struct Edicion_WGT_Qt : ::testing::Test, prueba::Prueba_Doc {
+  std::unique_ptr<Edicion_Lienzo_Qt> edicion;
+  zkprop::ZkPropertyList* rejilla = nullptr;
+
+  explicit Edicion_WGT_Qt(std::vector<std::string> args = {}) : prueba::Prueba_Doc(std::move(args), false, false) {}
+  void SetUp() override {
+    edicion = std::make_unique<Edicion_Lienzo_Qt>(app(), p->ventana());
+    p->ventana().resize(1000, 700);
+    p->ventana().show();
+    p->ventana().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p->ventana()));
+    ASSERT_TRUE(app().Comandos.Ejecuta("mnuWGD"));
+    rejilla = p->ventana().Control_VPropWGD();
+    ASSERT_TRUE(rejilla);
+    caja.shown.clear();
+  }
+  void TearDown() override { edicion.reset(); }
+  void Con_Valor() {
+    Registro_Widget v{};
+    v.Tipo = W_VALOR;
+    v.X = 40;
+    v.Y = 30;
+    v.SX = 60;
+    v.SY = 20;
+    v.Font = 1;
+    v.Formato = 2;
+    v.ID = 1;
+    v.Marco = 5;
+    v.MarcoAct = 9;
+    Asigna_Texto(v.Tag, std::u16string(u"abc").append(27, u'\0'));
+    v.Seleccionado = -1;
+    Pagina_Widgets& w = app().widgets;
+    w.Seleccion_Widgets.add(w.Lista_Widgets.add(v));
+    app().Guarda_Deshacer(false, false);
+    app().Edicion_Widgets().Gestiona_Propiedades_WGT();
+    QApplication::processEvents();
+  }
+  Registro_Widget& Valor() { return app().widgets.Lista_Widgets[1]; }
+  zkprop::CPropertyRef Fila(std::u16string_view clave) {
+    return rejilla->core().Properties()->Item(zkprop::Variant(clave));
+  }
+  void Selecciona(const zkprop::CPropertyRef& f) {
+    rejilla->TreeWindow()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rejilla->TreeWindow()->hasFocus(); }, 1000));
+    rejilla->core().SetSelectedProperty(f);
+    QApplication::processEvents();
+  }
+  // Types into the selected row's editor and commits with Enter.
+  void Teclea(const QString& texto) {
+    QTest::keyClicks(rejilla->TreeWindow(), texto);
+    QApplication::processEvents();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  // Undo slot k (0 the newest).
+  const Instantanea_WGD& Foto(size_t k) { return app().Pilas_WGD().Deshacer[k]; }
+  Registro_Widget Lee_Archivo(const fs::path& ruta, const char* tipo) {
+    std::vector<Registro_Widget> r(502);
+    int32_t n = 0;
+    Registro_Widget pag{};
+    int16_t modelo = 0;
+    EXPECT_EQ(Decodifica_WGD(ruta.c_str(), tipo, r.data(), &n, &pag, &modelo), 0);
+    EXPECT_GE(n, 1);
+    Registro_Widget w = r[0];
+    for (int32_t i = 0; i < n; ++i)
+      if (i != 0) Libera_Textos(r[static_cast<size_t>(i)]);
+    return w;
+  }
+};
+
+TEST_F(Edicion_WGT_Qt, TeclearUnaDimensionAplicaGuardaYSeDeshace) {
+  Con_Valor();
+  const auto sx = Fila(u"SX");
+  ASSERT_TRUE(sx);
+  Selecciona(sx);
+  ASSERT_EQ(Foto(0).Widgets.count(), 1);
+  Teclea(QStringLiteral("80"));
+  EXPECT_EQ(Valor().SX, 80);
+  // One snapshot: the newest holds the new width, the one before the old.
+  ASSERT_EQ(Foto(1).Widgets.count(), 1);
+  EXPECT_EQ(Foto(0).Widgets[1].SX, 80);
+  EXPECT_EQ(Foto(1).Widgets[1].SX, 60);
+  EXPECT_EQ(Fila(u"SX")->Value(), zkprop::Variant(int32_t{80}));
+  EXPECT_TRUE(caja.shown.empty());
+
+  // Saved and read back.
+  apertura.respuestas.push_back(Respuesta_Dialogo{px::utf8_to_utf16((docs() / "1").string()), 1});
+  app().Comandos.Ejecuta("mnuGuardar");
+  const fs::path archivo = docs() / "001.WGD";
+  ASSERT_TRUE(fs::exists(archivo)) << px::utf16_to_utf8(app().Ruta_Documento);
+  Registro_Widget leido = Lee_Archivo(archivo, "WGD");
+  EXPECT_EQ(leido.SX, 80);
+  Libera_Textos(leido);
+
+  // Undo: the old width in the page and the grid.
+  QTest::keyClick(&p->ventana(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_GE(app().widgets.Lista_Widgets.count(), 1);
+  EXPECT_EQ(Valor().SX, 60);
+}
+
+TEST_F(Edicion_WGT_Qt, ColorDeFondoDeLaPaginaDesdeLaPaleta) {
+  const auto fondo = Fila(u"BColor");
+  ASSERT_TRUE(fondo);
+  const int32_t antes = app().widgets.Registro_Pagina_WGD.BColor;
+  // Clicking the row opens the palette beside the grid.
+  Selecciona(fondo);
+  QTest::qWait(50);
+  QApplication::processEvents();
+  Paleta_Zerbo* paleta = p->ventana().PaletaZerbo();
+  ASSERT_TRUE(paleta);
+  if (!paleta->Visible()) QTest::mouseClick(p->ventana().Command1(), Qt::LeftButton);
+  ASSERT_TRUE(paleta->Visible());
+  QTest::mouseClick(paleta->ColPal(4), Qt::LeftButton, {}, QPoint(8, 8));
+  QApplication::processEvents();
+  const int32_t esperado = Valor_Color(Nombre_Color(static_cast<int32_t>(Color_Celda(4)), app().Colores_Paleta, 0),
+                                       app().Colores_Paleta, 0);
+  ASSERT_NE(esperado, antes);
+  EXPECT_EQ(app().widgets.Registro_Pagina_WGD.BColor, esperado);
+  EXPECT_EQ(Foto(0).Pagina.BColor, esperado);
+  EXPECT_EQ(Foto(1).Pagina.BColor, antes);
+  if (const QByteArray dir = qgetenv("PX_GRAB_DIR"); !dir.isEmpty())
+    p->ventana().grab().save(QString::fromUtf8(dir) + QStringLiteral("/rejilla_wgt_paleta.png"));
+}
+
+TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
+  app().msgfile.tablas.Textos_Ayuda.pon(1, 5, u"Marcha");
+  Con_Valor();
+  const auto ayuda = Fila(u"Helptxt");
+  ASSERT_TRUE(ayuda);
+  ayuda->SetValue(zkprop::Variant(int16_t{5}));
+  QApplication::processEvents();
+  EXPECT_EQ(Valor().Helptxt, 5);
+  QComboBox* cmb = p->ventana().Cmb_Hlptxt();
+  ASSERT_EQ(cmb->count(), 1);
+  EXPECT_EQ(cmb->currentText(), QStringLiteral("Marcha"));
+  EXPECT_EQ(cmb->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+  // The "..." button of the row opens the (cancelled) text picker; the focus comes back.
+  Selecciona(Fila(u"Helptxt"));
+  zkprop::Variant v;
+  rejilla->core().Events()->ShowEditorDialog(Fila(u"Helptxt"), v);
+  QApplication::processEvents();
+  EXPECT_EQ(Valor().Helptxt, 5);
+  EXPECT_TRUE(rejilla->TreeWindow()->hasFocus() || rejilla->isAncestorOf(QApplication::focusWidget()));
+}
+
+struct Edicion_DEF_Qt : Edicion_WGT_Qt {
+  Edicion_DEF_Qt() : Edicion_WGT_Qt({"INT"}) {}
+};
+
+TEST_F(Edicion_DEF_Qt, ValoresRechazadosEnSilencioYUnTagValido) {
+  ASSERT_TRUE(app().Modo_INT());
+  Con_Valor();
+  const int32_t fotos_antes = Foto(1).Widgets.count();
+  Selecciona(Fila(u"Tag"));
+  Teclea(QString(31, QLatin1Char('x')));
+  EXPECT_EQ(px::sysstr_text(Valor().Tag).substr(0, 3), u"abc");
+  EXPECT_TRUE(caja.shown.empty());
+  EXPECT_EQ(Foto(1).Widgets.count(), fotos_antes);  // no snapshot
+
+  // "Marco activo" 8 with "Marco" 5: refused.
+  const auto act = Fila(u"MarcoAct");
+  ASSERT_TRUE(act);
+  bool cancel = false;
+  rejilla->core().Events()->ValidateValue(act, zkprop::Variant(int32_t{8}), cancel);
+  EXPECT_TRUE(cancel);
+  EXPECT_EQ(Valor().MarcoAct, 9);
+
+  Selecciona(Fila(u"Tag"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  Selecciona(Fila(u"Tag"));
+  Teclea(QStringLiteral("a_b"));
+  std::u16string esperado = u"a_b";
+  esperado.resize(30, u'\0');
+  EXPECT_EQ(px::sysstr_text(Valor().Tag), esperado);
+  EXPECT_TRUE(caja.shown.empty());
+
+  apertura.respuestas.push_back(Respuesta_Dialogo{px::utf8_to_utf16((docs() / "1").string()), 1});
+  app().Comandos.Ejecuta("mnuGuardar");
+  const fs::path archivo = docs() / "001.DEF";
+  ASSERT_TRUE(fs::exists(archivo)) << px::utf16_to_utf8(app().Ruta_Documento);
+  Registro_Widget leido = Lee_Archivo(archivo, "DEF");
+  EXPECT_EQ(px::sysstr_text(leido.Tag).substr(0, 3), u"a_b");
+  Libera_Textos(leido);
 }
 
 }  // namespace
