@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 
 #include "Banco_Documentos.h"
@@ -26,6 +28,7 @@
 #include "properties/Paleta_PAN.h"
 #include "wgd15/Wgd15.h"
 #include "zkprop/ZkPropertyList.h"
+#include "zklist/ZkListBox.h"
 
 namespace pic {
 namespace {
@@ -280,8 +283,8 @@ TEST_F(Edicion_WGT_Qt, ColorDeFondoDeLaPaginaDesdeLaPaleta) {
 }
 
 TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
-  app().msgfile.tablas.Textos_Ayuda.pon(1, 5, u"Marcha");
   Con_Valor();
+  app().msgfile.tablas.Textos_Ayuda.pon(app().widgets.Idioma_Pagina, 5, u"Marcha");
   const auto ayuda = Fila(u"Helptxt");
   ASSERT_TRUE(ayuda);
   ayuda->SetValue(zkprop::Variant(int16_t{5}));
@@ -293,12 +296,24 @@ TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
   EXPECT_EQ(cmb->palette().color(QPalette::Base), QColor(255, 255, 0));
 
   // The "..." button of the row opens the (cancelled) text picker; the focus comes back.
-  Selecciona(Fila(u"Helptxt"));
-  zkprop::Variant v;
-  rejilla->core().Events()->ShowEditorDialog(Fila(u"Helptxt"), v);
+  zkprop::PropertyGridCore& core = rejilla->core();
+  const zkprop::CNodeRef nodo = core.Nodes().Item(Fila(u"Helptxt")->InternalKey(), zkprop::kPropertyRow);
+  ASSERT_TRUE(nodo);
+  core.EnsureVisible(nodo);
+  rejilla->TreeWindow()->setFocus();
+  const px::gdi::Rect r = nodo->GetValueRect();
+  QTest::mouseClick(rejilla->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, (r.top + r.bottom) / 2));
+  QToolButton* boton = nullptr;
+  for (QToolButton* b : rejilla->findChildren<QToolButton*>())
+    if (b->text() == QStringLiteral("...") && b->isVisible()) boton = b;
+  ASSERT_NE(boton, nullptr);
+  boton->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boton->hasFocus(); }, 1000));
+  boton->click();
   QApplication::processEvents();
   EXPECT_EQ(Valor().Helptxt, 5);
-  EXPECT_TRUE(rejilla->TreeWindow()->hasFocus() || rejilla->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(QApplication::focusWidget(), boton);
+  EXPECT_TRUE(rejilla->isAncestorOf(boton));
 }
 
 struct Edicion_DEF_Qt : Edicion_WGT_Qt {
@@ -315,18 +330,32 @@ TEST_F(Edicion_DEF_Qt, ValoresRechazadosEnSilencioYUnTagValido) {
   EXPECT_TRUE(caja.shown.empty());
   EXPECT_EQ(Foto(1).Widgets.count(), fotos_antes);  // no snapshot
 
-  // "Marco activo" 8 with "Marco" 5: refused.
+  // "Marco activo" 8 chosen in its list with "Marco" 5: refused.
   const auto act = Fila(u"MarcoAct");
   ASSERT_TRUE(act);
-  bool cancel = false;
-  rejilla->core().Events()->ValidateValue(act, zkprop::Variant(int32_t{8}), cancel);
-  EXPECT_TRUE(cancel);
+  Selecciona(act);
+  zk::ZkListBox* lista = rejilla->findChild<zk::ZkListBox*>(QStringLiteral("m_ListEditor"));
+  ASSERT_TRUE(lista);
+  QComboBox* combo = lista->comboBox();
+  combo->setFocus();
+  lista->SetListIndex(8);
+  QTest::keyClick(combo, Qt::Key_Return);
+  QApplication::processEvents();
   EXPECT_EQ(Valor().MarcoAct, 9);
+  EXPECT_EQ(Foto(1).Widgets.count(), fotos_antes);
+  EXPECT_TRUE(caja.shown.empty());
 
+  // Typed into the row's box (the grid opens it on the first key), committed
+  // with Enter.
   Selecciona(Fila(u"Tag"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  Selecciona(Fila(u"Tag"));
-  Teclea(QStringLiteral("a_b"));
+  QTest::keyClicks(rejilla->TreeWindow(), QStringLiteral("a"));
+  QApplication::processEvents();
+  auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(campo);
+  campo->selectAll();
+  QTest::keyClicks(campo, QStringLiteral("a_b"));
+  QTest::keyClick(campo, Qt::Key_Return);
+  QApplication::processEvents();
   std::u16string esperado = u"a_b";
   esperado.resize(30, u'\0');
   EXPECT_EQ(px::sysstr_text(Valor().Tag), esperado);
