@@ -282,6 +282,29 @@ TEST_F(Edicion_WGT_Qt, ColorDeFondoDeLaPaginaDesdeLaPaleta) {
     p->ventana().grab().save(QString::fromUtf8(dir) + QStringLiteral("/rejilla_wgt_paleta.png"));
 }
 
+TEST_F(Edicion_WGT_Qt, DosCambiosDeFilaDeColorDejanLaPaletaAbiertaParaLaSegunda) {
+  Con_Valor();
+  Paleta_Zerbo* paleta = p->ventana().PaletaZerbo();
+  ASSERT_TRUE(paleta);
+  rejilla->TreeWindow()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rejilla->TreeWindow()->hasFocus(); }, 1000));
+  // Two selection changes before the queued clicks run: only the second row's runs.
+  rejilla->core().SetSelectedProperty(Fila(u"BColor"));
+  rejilla->core().SetSelectedProperty(Fila(u"FColor"));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(paleta->Visible());
+  EXPECT_EQ(paleta->Origen(), u"FColor");
+  // A mouse press on the selected colour row hides it again.
+  zkprop::PropertyGridCore& core = rejilla->core();
+  const zkprop::CNodeRef nodo = core.Nodes().Item(Fila(u"FColor")->InternalKey(), zkprop::kPropertyRow);
+  ASSERT_TRUE(nodo);
+  const px::gdi::Rect r = nodo->GetValueRect();
+  QTest::mouseClick(rejilla->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 40, (r.top + r.bottom) / 2));
+  QApplication::processEvents();
+  EXPECT_FALSE(paleta->Visible());
+}
+
 TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
   Con_Valor();
   app().msgfile.tablas.Textos_Ayuda.pon(app().widgets.Idioma_Pagina, 5, u"Marcha");
