@@ -268,8 +268,11 @@ TEST_F(Edicion_WGT_Qt, ColorDeFondoDeLaPaginaDesdeLaPaleta) {
   QApplication::processEvents();
   Paleta_Zerbo* paleta = p->ventana().PaletaZerbo();
   ASSERT_TRUE(paleta);
-  if (!paleta->Visible()) QTest::mouseClick(p->ventana().Command1(), Qt::LeftButton);
   ASSERT_TRUE(paleta->Visible());
+  EXPECT_EQ(paleta->Origen(), u"BColor");
+  ASSERT_GE(paleta->Celda_Marcada(), 0);
+  EXPECT_EQ(static_cast<int32_t>(Color_Celda(paleta->Celda_Marcada())), antes);
+  EXPECT_EQ(paleta->pos(), rejilla->mapTo(paleta->parentWidget(), QPoint(rejilla->width(), 0)));
   QTest::mouseClick(paleta->ColPal(4), Qt::LeftButton, {}, QPoint(8, 8));
   QApplication::processEvents();
   const int32_t esperado = Valor_Color(Nombre_Color(static_cast<int32_t>(Color_Celda(4)), app().Colores_Paleta, 0),
