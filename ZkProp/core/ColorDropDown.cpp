@@ -1,5 +1,6 @@
 #include "ColorDropDown.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ColorUtils.h"
@@ -54,8 +55,15 @@ const std::array<OLE_COLOR, ColorDropDown::kPaletteCount> ColorDropDown::kPalett
     0x404040, 0x000080, 0x004080, 0x008080, 0x008000, 0x808000, 0x800000, 0x800080,  //
     0x000000, 0x000040, 0x404080, 0x004040, 0x004000, 0x404000, 0x400000, 0x400040};
 
+const std::array<OLE_COLOR, ColorDropDown::kSystemCount> ColorDropDown::kSystemColors = {
+    0x80000000, 0x80000001, 0x80000002, 0x80000003, 0x80000004, 0x80000005, 0x80000006,
+    0x80000007, 0x80000008, 0x80000009, 0x8000000A, 0x8000000B, 0x8000000C, 0x8000000D,
+    0x8000000E, 0x8000000F, 0x80000010, 0x80000011, 0x80000012, 0x80000013, 0x80000014,
+    0x80000015, 0x80000016, 0x80000017, 0x80000018, 0x8000001A, 0x8000001B, 0x8000001C};
+
 ColorDropDown::ColorDropDown(ColorDropDownView& view, ColorDropDownMetrics& metrics)
     : view_(view), metrics_(metrics) {
+  for (int32_t i = 0; i < kSystemCount; ++i) system_[std::size_t(i)].Color = kSystemColors[std::size_t(i)];
   for (int32_t i = 0; i < kPaletteCount; ++i) palette_[std::size_t(i)].Color = kPalette[std::size_t(i)];
   for (auto& c : custom_) c.Color = 0xFFFFFF;
   custColors_.fill(0xFFFFFF);
@@ -181,6 +189,7 @@ void ColorDropDown::LayoutBody() {
     geometry_.scrollBarVisible = false;
   }
   if (activeTab_ == 0) LayoutPalette(geometry_.area.right, geometry_.area.bottom);
+  else LayoutSystem(geometry_.area.right);
   view_.ApplyGeometry();
 }
 
@@ -201,6 +210,89 @@ void ColorDropDown::LayoutPalette(int32_t w, int32_t h) {
   };
   for (int32_t i = 0; i < kPaletteCount; ++i) place(palette_[std::size_t(i)], i);
   for (int32_t i = 0; i < kCustomCount; ++i) place(custom_[std::size_t(i)], i);
+}
+
+void ColorDropDown::LayoutSystem(int32_t w) {
+  int32_t y = 0;
+  for (auto& row : system_) {
+    row.Rect = {0, y, w, Round(static_cast<float>(y) + cellSize_)};
+    y = row.Rect.bottom;
+  }
+}
+
+// --- the System list ---
+
+int32_t ColorDropDown::Offset() const { return Round(std::abs(static_cast<double>(scrollValue_)) * cellSize_); }
+
+Rect ColorDropDown::Shown(Rect r) const {
+  const int32_t off = Offset();
+  r.top -= off;
+  r.bottom -= off;
+  return r;
+}
+
+void ColorDropDown::UpdateSystemSelection() {
+  for (int32_t b = 0; b < kSystemCount; ++b) {
+    if (system_[std::size_t(b)].Color == SelectedColor) {
+      selSys_ = b;
+      hot_ = kNone;
+      hotCustom_ = false;
+      hotSysFlag_ = true;
+    }
+  }
+}
+
+void ColorDropDown::SetScrollValue(int32_t v) {
+  if (v == scrollValue_) return;
+  scrollValue_ = v;
+  view_.SetScrollBarValue(v);
+  if (activeTab_ != 0) RefreshArea();
+}
+
+void ColorDropDown::HotTrackSystemColor(int32_t x, int32_t y) {
+  hotCustom_ = false;
+  hot_ = kNone;
+  if (hotSys_ != kNone && cursorShown_) RepaintCursor();
+  cursorShown_ = false;
+  int32_t hit = kNone;
+  for (int32_t i = 0; i < kSystemCount && hit == kNone; ++i)
+    if (IsInRect(x, y, Shown(system_[std::size_t(i)].Rect))) hit = i;
+  if (hit == kNone) return;
+  hotSys_ = hit;
+  hotSysFlag_ = true;
+  cursorShown_ = true;
+  RepaintCursor();
+  // A name wider than its room shows in the tooltip over the row.
+  const Rect row = Shown(system_[std::size_t(hit)].Rect);
+  const std::u16string name = owner_ ? owner_->SystemColorName(hit) : std::u16string();
+  const int32_t room = Round(static_cast<float>(row.right - row.left) - cellSize_);
+  if (metrics_.MeasureText(name).cx > room) {
+    if (tipRow_ != hotSys_) {
+      view_.SetTooltipTool(row, name);
+      tipRow_ = hotSys_;
+    }
+    view_.PlaceTooltip(row, cellSize_);
+  }
+}
+
+void ColorDropDown::MoveSystemSelection(int16_t keyCode) {
+  hotCustom_ = false;
+  hotSysFlag_ = true;
+  if (hotSys_ != kNone && cursorShown_) RepaintCursor();
+  if (keyCode == kVkUp) {
+    if (hotSys_ > 0) --hotSys_;
+  } else if (keyCode == kVkDown) {
+    if (hotSys_ == kNone) hotSys_ = 0;
+    else if (hotSys_ < kSystemCount - 1) ++hotSys_;
+  }
+  if (hotSys_ == kNone) return;
+  const Rect r = Shown(GetSelectionRect());
+  if (keyCode == kVkUp && r.top < 0 && scrollValue_ > 0) SetScrollValue(scrollValue_ - 1);
+  if (keyCode == kVkDown && r.bottom > geometry_.area.bottom - geometry_.area.top &&
+      scrollValue_ < geometry_.scrollMax)
+    SetScrollValue(scrollValue_ + 1);
+  cursorShown_ = true;
+  RepaintCursor();
 }
 
 // --- the palette ---
@@ -231,6 +323,7 @@ void ColorDropDown::UpdatePaletteSelection() {
 void ColorDropDown::RefreshArea() {
   cursorShown_ = false;
   if (shown_ && activeTab_ == 0) UpdatePaletteSelection();
+  if (shown_ && activeTab_ != 0) UpdateSystemSelection();
   view_.RepaintArea();
 }
 
@@ -260,7 +353,8 @@ Rect ColorDropDown::GetSelectionRect() const {
 }
 
 void ColorDropDown::RepaintCursor() {
-  const Rect r = GetSelectionRect();
+  Rect r = GetSelectionRect();
+  if (!hotCustom_ && hotSysFlag_) r = Shown(r);
   if (!r.IsEmpty()) view_.RepaintAreaRect(FrameCover(r));
 }
 
@@ -448,6 +542,7 @@ bool ColorDropDown::KeyDown(int16_t keyCode) {
     case kVkUp:
     case kVkDown:
       if (activeTab_ == 0) MoveSelection(keyCode);
+      else MoveSystemSelection(keyCode);
       return true;
     case kVkLeft:
       if (activeTab_ == 0) MoveSelection(keyCode);
@@ -466,6 +561,7 @@ bool ColorDropDown::KeyDown(int16_t keyCode) {
 
 void ColorDropDown::AreaMouseMove(int32_t x, int32_t y) {
   if (activeTab_ == 0) HotTrackPalette(x, y);
+  else HotTrackSystemColor(x, y);
 }
 
 void ColorDropDown::AreaMouseUp(int32_t button) {
@@ -528,8 +624,8 @@ void ColorDropDown::DrawTab(ColorDropDownCanvas& canvas, const std::u16string& c
   canvas.MoveTo(R - 1, T + 2);
   canvas.LineTo(R - 1, B, shadow);
   const auto size = metrics_.MeasureText(caption);
-  canvas.Text(L + Round(((R - L) - size.cx) / 2.0), T + Round(((B - T) - size.cy) / 2.0), caption,
-              TranslateColor(foreColor_));
+  const int32_t x = L + Round(((R - L) - size.cx) / 2.0), y = T + Round(((B - T) - size.cy) / 2.0);
+  canvas.Text({x, y, x + std::max(0, size.cx) + 1, y + std::max(0, size.cy) + 1}, caption, TranslateColor(foreColor_));
   if (focus) canvas.FocusRect({L + 5, T + 3, R - 5, B - 3});
 }
 
@@ -566,11 +662,29 @@ void ColorDropDown::PaintTabs(ColorDropDownCanvas& canvas, int32_t w, int32_t h)
   canvas.LineTo(w - 2, h - 2, shadow);
 }
 
-void ColorDropDown::PaintArea(ColorDropDownCanvas& canvas) const {
+void ColorDropDown::PaintArea(ColorDropDownCanvas& canvas) {
   const Rect& a = geometry_.area;
   const Rect all{0, 0, a.right - a.left, a.bottom - a.top};
   if (activeTab_ != 0) {
     canvas.Fill(all, TranslateColor(SystemPaletteBackColor));
+    const int32_t cell = Round(cellSize_);
+    for (int32_t b = 0; b < kSystemCount; ++b) {
+      ColorItem& row = system_[std::size_t(b)];
+      row.Name = owner_ ? owner_->SystemColorName(b) : std::u16string();
+      const Rect r = Shown(row.Rect);
+      if (r.bottom <= 0 || r.top >= all.bottom) continue;  // off the area: nothing shows
+      uint32_t fore = TranslateColor(foreColor_);
+      if (b == selSys_) {
+        fore = TranslateColor(HighlightForeColor);
+        canvas.Rectangle({r.left, r.top, r.right, r.bottom + 1}, fore, TranslateColor(HighlightBackColor));
+      }
+      DrawColorCell(canvas, {r.left, r.top, r.left + cell, r.bottom}, row.Color, 2, fore);
+      canvas.Text({r.left + cell, r.top, r.right, r.bottom}, row.Name, fore);
+    }
+    if (cursorShown_ && hotSysFlag_ && !hotCustom_) {
+      const Rect c = GetSelectionRect();
+      if (!c.IsEmpty()) DrawSelectionFrame(canvas, Shown(c), TranslateColor(HighlightBackColor));
+    }
     return;
   }
   canvas.Fill(all, TranslateColor(PaletteBackColor));

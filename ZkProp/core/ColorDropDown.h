@@ -77,8 +77,8 @@ class ColorDropDownCanvas {
   virtual void Rectangle(const px::gdi::Rect& r, uint32_t pen, uint32_t brush) = 0;
   // A frame of alternate black pixels.
   virtual void FocusRect(const px::gdi::Rect& r) = 0;
-  // One line of text from its top left, in the surface's font.
-  virtual void Text(int32_t x, int32_t y, std::u16string_view text, uint32_t color) = 0;
+  // One line of text from the top left of the rectangle, clipped to it, in the surface's font.
+  virtual void Text(const px::gdi::Rect& r, std::u16string_view text, uint32_t color) = 0;
 
  protected:
   ~ColorDropDownCanvas() = default;
@@ -107,12 +107,19 @@ class ColorDropDownView {
   // The window and its parts take Geometry() and the scroll value.
   virtual void ApplyGeometry() = 0;
   virtual void SetScrollBarVisible(bool visible) = 0;
+  // The scroll bar shows the value the logic moved it to.
+  virtual void SetScrollBarValue(int32_t value) = 0;
   virtual void RepaintTabs() = 0;
   virtual void RepaintArea() = 0;
   virtual void RepaintAreaRect(const px::gdi::Rect& r) = 0;
   // Fonts and colours go to the parts; everything is repainted.
   virtual void ApplyLook() = 0;
   virtual px::WindowHandle Handle() = 0;
+  // The colour area's tooltip (tool 1) takes the rectangle and the text and is activated.
+  virtual void SetTooltipTool(const px::gdi::Rect& r, std::u16string_view text) = 0;
+  // The tooltip window goes where its text lies over the text rectangle r of the colour area,
+  // moved right by `indent` pixels.
+  virtual void PlaceTooltip(const px::gdi::Rect& r, float indent) = 0;
 
  protected:
   ~ColorDropDownView() = default;
@@ -124,6 +131,8 @@ class ColorDropDown {
   static constexpr int32_t kPaletteCount = 48;
   static constexpr int32_t kCustomCount = 16;
   static constexpr int32_t kSystemCount = 28;
+  // The system colours of the System list, row by row (0x80000019 has no row).
+  static const std::array<OLE_COLOR, kSystemCount> kSystemColors;
   // The fixed palette, row by row.
   static const std::array<OLE_COLOR, kPaletteCount> kPalette;
 
@@ -180,14 +189,15 @@ class ColorDropDown {
   void TabStripLostFocus();
   // The window was resized to w x h pixels (its inner size).
   void Resize(int32_t w, int32_t h);
-  void SetScrollValue(int32_t v) { scrollValue_ = v; }
+  // The scroll bar's value changed (a step or a drag of the thumb): the list is repainted at once.
+  void SetScrollValue(int32_t v);
   int32_t ScrollValue() const { return scrollValue_; }
 
   // --- drawing ---
   // The tab strip of w x h pixels, cleared first.
   void PaintTabs(ColorDropDownCanvas& canvas, int32_t w, int32_t h) const;
-  // The colour area as it is now, cleared first.
-  void PaintArea(ColorDropDownCanvas& canvas) const;
+  // The colour area as it is now, cleared first. The System list takes its names from the owner.
+  void PaintArea(ColorDropDownCanvas& canvas);
 
   // --- state, read by the window and tests ---
   const ColorDropDownGeometry& Geometry() const { return geometry_; }
@@ -198,12 +208,19 @@ class ColorDropDown {
   const px::gdi::Rect& SystemTabRect() const { return rcSystemTab_; }
   const std::array<ColorItem, kPaletteCount>& Palette() const { return palette_; }
   const std::array<ColorItem, kCustomCount>& Custom() const { return custom_; }
+  const std::array<ColorItem, kSystemCount>& System() const { return system_; }
   const std::array<uint32_t, kCustomCount>& DialogCustomColors() const { return custColors_; }
   int16_t NextCustom() const { return nextCustom_; }
   int32_t Hot() const { return hot_; }
   bool HotCustom() const { return hotCustom_; }
   int32_t Sel() const { return sel_; }
   bool SelCustom() const { return selCustom_; }
+  int32_t HotSys() const { return hotSys_; }
+  bool HotSysFlag() const { return hotSysFlag_; }
+  int32_t SelSys() const { return selSys_; }
+  int32_t TipRow() const { return tipRow_; }
+  // The scroll position in pixels.
+  int32_t Offset() const;
   bool TabFocus() const { return tabFocus_; }
   bool Shown() const { return shown_; }
   bool Loaded() const { return loaded_; }
@@ -217,6 +234,7 @@ class ColorDropDown {
   // slot), or -1 when it was cancelled.
   int32_t ShowCustomColorDialog();
   void MoveSelection(int16_t keyCode);
+  void MoveSystemSelection(int16_t keyCode);
 
   // Strictly inside: a point on a border belongs to no cell.
   static bool IsInRect(int32_t x, int32_t y, const px::gdi::Rect& r) {
@@ -228,6 +246,11 @@ class ColorDropDown {
   void MeasureTabs();
   void LayoutBody();
   void LayoutPalette(int32_t w, int32_t h);
+  void LayoutSystem(int32_t w);
+  void UpdateSystemSelection();
+  void HotTrackSystemColor(int32_t x, int32_t y);
+  // A rectangle of the list moved up by the scroll position.
+  px::gdi::Rect Shown(px::gdi::Rect r) const;
   // The Part's whole repaint of the colour area: the cursor frame goes, the
   // palette finds SelectedColor again.
   void RefreshArea();
@@ -282,6 +305,7 @@ class ColorDropDown {
   std::array<uint32_t, kCustomCount> custColors_;
   int16_t nextCustom_ = 0;
   std::array<ColorItem, kSystemCount> system_;
+  int32_t tipRow_ = 0;
 };
 
 }  // namespace zkprop

@@ -263,6 +263,13 @@ void PropertyGridCore::StoreEditorValue(const CNodeRef& row, const CEditorRef& e
     case zkFileEditor:
       row->SetValue(editor->Value());
       return;
+    case zkColorEditor: {
+      // The very value the row holds (a Null included) is no change.
+      const Variant v = editor->Value();
+      if (v == row->Value()) return;
+      row->SetValue(v);
+      return;
+    }
     default: {
       const Variant v = editor->Value();
       if (v.isObject())

@@ -187,11 +187,31 @@ class ZkPropertyList::InternalEditors::ListEvents final : public zk::ZkListBoxEv
   std::weak_ptr<CListEditor> editor_;
 };
 
+class ZkPropertyList::InternalEditors::ColorEvents final : public ColorPickerListener {
+ public:
+  ColorEvents(ZkPropertyList& grid, std::weak_ptr<CColorEditor> editor) : grid_(grid), editor_(std::move(editor)) {}
+  // A chosen colour commits while the colour editor is the active editor.
+  void SelectedColorChanged() override {
+    const std::shared_ptr<CColorEditor> e = editor_.lock();
+    if (!e || !grid_.core_) return;
+    grid_.GuardInput([&] {
+      if (grid_.core().ActiveEditor().get() == e.get()) e->ColorPickerSelectedColorChanged();
+    });
+  }
+  // The drop-down closed: the row area takes the focus; the edit stays open.
+  void PaletteClosed() override { grid_.TreeWindow()->setFocus(Qt::OtherFocusReason); }
+
+ private:
+  ZkPropertyList& grid_;
+  std::weak_ptr<CColorEditor> editor_;
+};
+
 ZkPropertyList::InternalEditors::InternalEditors(ZkPropertyList& grid)
     : grid_(grid), textBox_(std::make_shared<TextBoxWindow>(grid)) {}
 
 ZkPropertyList::InternalEditors::~InternalEditors() {
   if (list_) list_->SetEvents(nullptr);
+  if (colorPicker_) colorPicker_->SetListener(nullptr);
 }
 
 CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorType) {
@@ -215,6 +235,22 @@ CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorT
       editor->ListEdit(list_.data());
       listEvents_ = std::make_unique<ListEvents>(grid_, editor);
       list_->SetEvents(listEvents_.get());
+      return editor;
+    }
+    case zkColorEditor: {
+      // m_ColorEditor: the colour picker on the row area, borderless and hidden.
+      if (!colorPicker_) {
+        colorPicker_ = new ZkColorPicker(grid_.TreeWindow());
+        colorPicker_->setObjectName(QStringLiteral("m_ColorEditor"));
+        px::automation::MemoryPropertyBag designed;
+        designed.WriteProperty(u"BorderStyle", px::automation::Variant(int32_t(0)), px::automation::Variant(int32_t(1)));
+        colorPicker_->Model().ReadProperties(designed);
+        colorPicker_->hide();
+      }
+      auto editor = std::make_shared<CColorEditor>();
+      editor->ColorPicker(colorPicker_.data());
+      colorEvents_ = std::make_unique<ColorEvents>(grid_, editor);
+      colorPicker_->SetListener(colorEvents_.get());
       return editor;
     }
     case zkCustomDialog: {

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 
+#include "ColorEditor.h"
 #include "Editors.h"
 #include "ListEditor.h"
 #include "zkprop/ZkPropertyList.h"
@@ -21,10 +22,14 @@ class ZkPropertyList::InternalEditors final : public EditorFactory {
   class TextBoxWindow;
   // The grid's handlers of m_ListEditor's events.
   class ListEvents;
+  // The grid's handlers of m_ColorEditor's events.
+  class ColorEvents;
   ZkPropertyList& grid_;
   std::shared_ptr<TextBoxWindow> textBox_;
   QPointer<zk::ZkListBox> list_;
   std::unique_ptr<ListEvents> listEvents_;
+  QPointer<ZkColorPicker> colorPicker_;
+  std::unique_ptr<ColorEvents> colorEvents_;
 };
 
 }  // namespace zkprop

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -38,11 +39,10 @@ class QtCanvas final : public ColorDropDownCanvas {
   }
   void Rectangle(const Rect& r, uint32_t pen, uint32_t brush) override { gdi_.Rectangle(r, ToQt(pen), ToQt(brush)); }
   void FocusRect(const Rect& r) override { gdi_.FocusRect(r); }
-  void Text(int32_t x, int32_t y, std::u16string_view text, uint32_t color) override {
+  void Text(const Rect& rect, std::u16string_view text, uint32_t color) override {
     QPainter& p = gdi_.painter();
     p.setPen(ToQt(color));
-    constexpr int32_t kFar = 1 << 20;
-    Rect r{x, y, x + kFar, y + kFar};
+    Rect r = rect;
     px::DrawText(&p, metrics_, text, r, px::dt::kNoPrefix | px::dt::kSingleLine);
   }
 
@@ -260,6 +260,27 @@ void frmColorPicker::ApplyGeometry() {
 }
 
 void frmColorPicker::SetScrollBarVisible(bool visible) { scroll_->setVisible(visible); }
+
+void frmColorPicker::SetScrollBarValue(int32_t value) {
+  const QSignalBlocker block(scroll_);
+  scroll_->setValue(value);
+}
+
+void frmColorPicker::SetTooltipTool(const Rect& r, std::u16string_view text) {
+  CreateToolTip();
+  tooltip_->SetNewToolRect(1, r.left, r.top, r.right - r.left, r.bottom - r.top);
+  tooltip_->SetText(1, px::ui::ToQString(text));
+  tooltip_->Activate(true);
+}
+
+void frmColorPicker::PlaceTooltip(const Rect& r, float indent) {
+  CreateToolTip();
+  QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  tooltip_->AdjustRect(rect);
+  const QPoint at = area_->mapToGlobal(
+      QPoint(static_cast<int>(std::nearbyint(static_cast<double>(indent) + rect.left())), rect.top()));
+  tooltip_->SetToolWindowPos(at.x(), at.y());
+}
 
 void frmColorPicker::RepaintTabs() { strip_->update(); }
 

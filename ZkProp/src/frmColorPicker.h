@@ -84,11 +84,14 @@ class frmColorPicker final : public QWidget,
   void HideDropDown() override;
   void ApplyGeometry() override;
   void SetScrollBarVisible(bool visible) override;
+  void SetScrollBarValue(int32_t value) override;
   void RepaintTabs() override;
   void RepaintArea() override;
   void RepaintAreaRect(const px::gdi::Rect& r) override;
   void ApplyLook() override;
   px::WindowHandle Handle() override;
+  void SetTooltipTool(const px::gdi::Rect& r, std::u16string_view text) override;
+  void PlaceTooltip(const px::gdi::Rect& r, float indent) override;
   // --- ColorDropDownMetrics ---
   Extent MeasureText(std::u16string_view text) override;
   int32_t ScrollBarWidth() override;

@@ -1,12 +1,16 @@
 // Loads the property grid's saved settings from a property bag made of
-// arbitrary bytes, then adds rows, lays them out and saves again. Records:
-// one byte naming the key (the 39 keys, then junk names), one byte naming the
-// kind of value, then the value's bytes. A refused value must only be logged.
+// arbitrary bytes, then adds rows, lays them out and saves again; loads a
+// colour picker from the same bag, without and with its drop-down, and saves
+// it. Records: one byte naming the key (the grid's keys, junk names, then the
+// picker's keys), one byte naming the kind of value, then the value's bytes.
+// A refused value must only be logged.
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
+#include "ColorPicker.h"
 #include "PropertyGridCore.h"
 #include "automation/PropertyBag.h"
 #include "gdi/Bitmap.h"
@@ -23,7 +27,11 @@ const char16_t* const kKeys[] = {
     u"HighlightForeColor", u"Indentation", u"LineColor", u"NameCaption", u"Picture", u"PictureLayout",
     u"PropertyBackColor", u"PropertyForeColor", u"ReadOnly", u"ShowDescription", u"ShowTabs", u"ShowToolTip",
     u"Sorted", u"SortOnHeaderClick", u"SortOrder", u"TreeStyle", u"ValueCaption", u"ReadOnlyPropertyColor",
-    u"RecordsetToolbar", u"InspectionDepth", u"Unicode", u"junk", u"", u"INDENTATION"};
+    u"RecordsetToolbar", u"InspectionDepth", u"Unicode", u"junk", u"", u"INDENTATION",
+    // the colour picker's own
+    u"ActiveTab", u"Backcolor", u"Forecolor", u"HighlightColor", u"PaletteBackColor", u"PaletteTabCaption",
+    u"SystemTabCaption", u"SystemBackColor", u"SelectedColor", u"ToolTipBackColor", u"ToolTipForeColor",
+    u"CustomColor0", u"CustomColor1", u"CustomColor7", u"CustomColor15", u"CustomColor16"};
 constexpr size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
 
 struct Reader {
@@ -92,6 +100,57 @@ struct Metrics : GridMetrics {
   int32_t FrameThickness() override { return 4; }
 };
 
+struct DropDownMetrics : ColorDropDownMetrics {
+  Extent MeasureText(std::u16string_view t) override { return {static_cast<int32_t>(t.size()) * 7, 13}; }
+  int32_t ScrollBarWidth() override { return 17; }
+};
+
+struct DropDownView : ColorDropDownView {
+  void Loaded() override {}
+  void ShowDropDown() override {}
+  void HideDropDown() override {}
+  void ApplyGeometry() override {}
+  void SetScrollBarVisible(bool) override {}
+  void SetScrollBarValue(int32_t) override {}
+  void RepaintTabs() override {}
+  void RepaintArea() override {}
+  void RepaintAreaRect(const px::gdi::Rect&) override {}
+  void ApplyLook() override {}
+  px::WindowHandle Handle() override { return 0; }
+  void SetTooltipTool(const px::gdi::Rect&, std::u16string_view) override {}
+  void PlaceTooltip(const px::gdi::Rect&, float) override {}
+};
+
+struct PickerView : ColorPickerView {
+  DropDownMetrics metrics;
+  DropDownView view;
+  std::unique_ptr<ColorDropDown> dd;
+  ColorDropDown& DropDown() override {
+    if (!dd) dd = std::make_unique<ColorDropDown>(view, metrics);
+    return *dd;
+  }
+  bool HasDropDown() const override { return dd != nullptr; }
+  void SetDropDownFont(const StdFont&) override {}
+  void SetDropDownToolTipColors(OLE_COLOR, OLE_COLOR) override {}
+  px::gdi::Rect ScreenRect() override { return {0, 0, 100, 20}; }
+  int32_t ScreenBottom() override { return 600; }
+  void MoveDropDown(px::gdi::Point) override {}
+  void TakeFocus() override {}
+  void Refresh() override {}
+};
+
+void LoadPicker(MemoryPropertyBag& bag, Site& site, bool withDropDown) {
+  PickerView view;
+  ColorPickerModel picker(view);
+  picker.SetSite(&site);
+  if (withDropDown) picker.ShowDropDown(false);
+  picker.ReadProperties(bag);
+  picker.ShowDropDown(true);
+  MemoryPropertyBag out;
+  picker.WriteProperties(out);
+  picker.Ending();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -119,5 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   grid.SetColumnDivider(-1);
   MemoryPropertyBag out;
   grid.WriteProperties(out);
+  LoadPicker(bag, site, false);
+  LoadPicker(bag, site, true);
   return 0;
 }

@@ -3,6 +3,7 @@
 // filled from a scripted colour dialog, and the tab strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,10 +49,34 @@ struct FakeView final : ColorDropDownView {
   void RepaintAreaRect(const Rect& r) override { rects.push_back(r); }
   void ApplyLook() override {}
   px::WindowHandle Handle() override { return 77; }
+  void SetScrollBarValue(int32_t v) override { scrollBarValue = v; }
+  void SetTooltipTool(const Rect& r, std::u16string_view text) override {
+    tooltipTools.push_back({r, std::u16string(text)});
+  }
+  void PlaceTooltip(const Rect& r, float) override { tooltipPlaces.push_back(r); }
+  int32_t scrollBarValue = -1;
+  std::vector<std::pair<Rect, std::u16string>> tooltipTools;
+  std::vector<Rect> tooltipPlaces;
+};
+
+// Records the texts drawn and the fills of rectangles.
+struct FakeCanvas final : ColorDropDownCanvas {
+  std::vector<std::pair<Rect, std::u16string>> texts;
+  std::vector<std::pair<Rect, uint32_t>> rectangles;  // with their brush
+  void Fill(const Rect&, uint32_t) override {}
+  void MoveTo(int32_t, int32_t) override {}
+  void LineTo(int32_t, int32_t, uint32_t) override {}
+  void Rectangle(const Rect& r, uint32_t, uint32_t brush) override { rectangles.push_back({r, brush}); }
+  void FocusRect(const Rect&) override {}
+  void Text(const Rect& r, std::u16string_view text, uint32_t) override { texts.push_back({r, std::u16string(text)}); }
 };
 
 struct Owner final : ColorDropDownOwner {
-  std::u16string SystemColorName(int32_t index) override { return u"Name " + std::u16string(1, u'A' + index); }
+  std::map<int32_t, std::u16string> names;
+  std::u16string SystemColorName(int32_t index) override {
+    const auto it = names.find(index);
+    return it != names.end() ? it->second : u"Name " + std::u16string(1, char16_t(u'A' + index));
+  }
 };
 
 struct Events final : ColorDropDownListener {
@@ -92,6 +117,13 @@ struct DropDown {
   void HoverPalette(int32_t i) {
     const auto [x, y] = Centre(dd.Palette()[std::size_t(i)]);
     dd.AreaMouseMove(x, y);
+  }
+  // The cursor row becomes none: a move over the Palette tab, then back to the System tab.
+  void ClearSystemCursor() {
+    dd.TabStripMouseDown(ColorDropDown::kLeftButton, 10, 7);
+    dd.AreaMouseMove(30, 6);
+    dd.TabStripMouseDown(ColorDropDown::kLeftButton, 60, 7);
+    events.log.clear();
   }
   void HoverCustom(int32_t i) {
     const auto [x, y] = Centre(dd.Custom()[std::size_t(i)]);
@@ -471,6 +503,153 @@ TEST(ColorDropDownTabs, ArrowsSwitchTabsOnlyWhileTheStripHasTheFocus) {
   EXPECT_EQ(d.dd.ScrollValue(), 3);
   EXPECT_TRUE(d.dd.TabFocus());
   EXPECT_TRUE(d.dd.Shown());
+}
+
+TEST(ColorDropDownSystem, RowsFollowTheSystemColoursWithoutTheMissingOne) {
+  DropDown d;
+  d.Open(0x8000000F);
+  ASSERT_EQ(d.dd.System().size(), 28u);
+  EXPECT_EQ(d.dd.System()[0].Color, 0x80000000u);
+  EXPECT_EQ(d.dd.System()[24].Color, 0x80000018u);
+  EXPECT_EQ(d.dd.System()[25].Color, 0x8000001Au);
+  EXPECT_EQ(d.dd.System()[27].Color, 0x8000001Cu);
+  // Every row is a cell high and as wide as the area, whatever the area's height.
+  EXPECT_EQ(d.dd.System()[0].Rect, (Rect{0, 0, 79, 12}));
+  EXPECT_EQ(d.dd.System()[27].Rect, (Rect{0, 324, 79, 336}));
+  // The colour's row is highlighted; the cursor is on no palette cell.
+  EXPECT_EQ(d.dd.SelSys(), 15);
+  EXPECT_TRUE(d.dd.HotSysFlag());
+  EXPECT_EQ(d.dd.Hot(), ColorDropDown::kNone);
+
+  // Another colour keeps the row highlighted last: row 0 in a new drop-down.
+  DropDown e;
+  e.Open(0xFF);
+  e.dd.TabStripMouseDown(ColorDropDown::kLeftButton, 60, 7);
+  EXPECT_EQ(e.dd.ActiveTab(), 1);
+  EXPECT_EQ(e.dd.SelSys(), 0);
+  d.dd.CloseForm();
+  d.dd.SelectedColor = 0xFF;
+  d.dd.Showform(&d.owner);
+  d.dd.TabStripMouseDown(ColorDropDown::kLeftButton, 60, 7);
+  EXPECT_EQ(d.dd.SelSys(), 15);
+}
+
+TEST(ColorDropDownSystem, PaintTakesTheOwnersNamesEveryTime) {
+  DropDown d;
+  d.Open(0x80000005);
+  FakeCanvas c;
+  d.dd.PaintArea(c);
+  ASSERT_EQ(c.texts.size(), 8u);  // the rows that show
+  EXPECT_EQ(c.texts[0], (std::pair{Rect{12, 0, 79, 12}, std::u16string(u"Name A")}));
+  // The highlight bar of row 5 reaches a pixel lower; its swatch is inset by 2.
+  const auto bar = std::find_if(c.rectangles.begin(), c.rectangles.end(),
+                                [](const auto& r) { return r.first == Rect{0, 60, 79, 73}; });
+  ASSERT_NE(bar, c.rectangles.end());
+  EXPECT_EQ(bar->second, 0xD77800u);
+  EXPECT_EQ((bar + 1)->first, (Rect{2, 62, 10, 70}));
+  d.owner.names[3] = u"Renamed";
+  FakeCanvas c2;
+  d.dd.PaintArea(c2);
+  EXPECT_EQ(c2.texts[3].second, u"Renamed");
+  EXPECT_EQ(d.dd.System()[3].Name, u"Renamed");
+  // Scrolled by 5 rows, the first row shown is row 5.
+  d.dd.SetScrollValue(5);
+  EXPECT_EQ(d.dd.Offset(), 60);
+  FakeCanvas c3;
+  d.dd.PaintArea(c3);
+  EXPECT_EQ(c3.texts.front().second, u"Name F");
+  EXPECT_EQ(c3.texts.front().first.top, 0);
+}
+
+TEST(ColorDropDownSystem, UpAndDownMoveTheCursorRowAndScrollOneRowAtTheEdges) {
+  struct Case {
+    const char* name;
+    int32_t scroll;
+    int32_t from;  // kNone: after a move over the palette
+    int16_t key;
+    int32_t to;
+    int32_t scrollAfter;
+    Rect frame;  // where the cursor frame shows
+  };
+  const Case cases[] = {
+      {"down on the last row", 20, 27, kDown, 27, 20, {0, 84, 78, 96}},
+      {"up on the first row", 0, 0, kUp, 0, 0, {0, 0, 78, 12}},
+      {"down from none", 0, ColorDropDown::kNone, kDown, 0, 0, {0, 0, 78, 12}},
+      {"down from the last visible row", 0, 7, kDown, 8, 1, {0, 84, 78, 96}},
+      {"up from the first visible row", 1, 1, kUp, 0, 0, {0, 0, 78, 12}},
+      {"down within the visible rows", 5, 6, kDown, 7, 5, {0, 24, 78, 36}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DropDown d;
+    d.Open(0x8000000F);
+    if (c.from == ColorDropDown::kNone) d.ClearSystemCursor();
+    d.dd.SetScrollValue(c.scroll);
+    if (c.from != ColorDropDown::kNone) {
+      // A mouse move over the row puts the cursor there.
+      const Rect r = d.dd.System()[std::size_t(c.from)].Rect;
+      d.dd.AreaMouseMove(5, (r.top + r.bottom) / 2 - d.dd.Offset());
+      ASSERT_EQ(d.dd.HotSys(), c.from);
+    }
+    d.view.rects.clear();
+    d.dd.KeyDown(c.key);
+    EXPECT_EQ(d.dd.HotSys(), c.to);
+    EXPECT_EQ(d.dd.ScrollValue(), c.scrollAfter);
+    EXPECT_TRUE(d.dd.CursorShown());
+    ASSERT_FALSE(d.view.rects.empty());
+    EXPECT_EQ(d.view.rects.back(), (Rect{c.frame.left, c.frame.top, c.frame.right + 1, c.frame.bottom + 1}));
+    if (c.scrollAfter != c.scroll) EXPECT_EQ(d.view.scrollBarValue, c.scrollAfter);
+  }
+  DropDown d;
+  d.Open(0x8000000F);
+  d.ClearSystemCursor();
+  d.dd.KeyDown(kUp);
+  EXPECT_EQ(d.dd.HotSys(), ColorDropDown::kNone);
+  EXPECT_FALSE(d.dd.CursorShown());
+}
+
+TEST(ColorDropDownSystem, ALongNameShowsInTheTooltipOverItsRow) {
+  DropDown d;
+  d.owner.names[3] = u"Long name";
+  d.owner.names[4] = u"Longer name";
+  d.metrics.texts[u"Long name"] = {68, 10};  // room: 79 - 12 = 67
+  d.metrics.texts[u"Longer name"] = {90, 10};
+  d.metrics.texts[u"Name C"] = {67, 10};
+  d.Open(0x8000000F);
+  d.dd.AreaMouseMove(20, 40);  // row 3
+  ASSERT_EQ(d.view.tooltipTools.size(), 1u);
+  EXPECT_EQ(d.view.tooltipTools[0], (std::pair{Rect{0, 36, 79, 48}, std::u16string(u"Long name")}));
+  EXPECT_EQ(d.dd.TipRow(), 3);
+  EXPECT_EQ(d.view.tooltipPlaces, std::vector<Rect>{(Rect{0, 36, 79, 48})});
+  d.dd.AreaMouseMove(50, 42);  // the same row: only the window moves
+  EXPECT_EQ(d.view.tooltipTools.size(), 1u);
+  EXPECT_EQ(d.view.tooltipPlaces.size(), 2u);
+  d.dd.AreaMouseMove(20, 30);  // row 2: its name fits
+  EXPECT_EQ(d.view.tooltipTools.size(), 1u);
+  EXPECT_EQ(d.view.tooltipPlaces.size(), 2u);
+  EXPECT_EQ(d.dd.TipRow(), 3);
+  d.dd.AreaMouseMove(20, 54);  // row 4
+  ASSERT_EQ(d.view.tooltipTools.size(), 2u);
+  EXPECT_EQ(d.view.tooltipTools[1].second, u"Longer name");
+}
+
+TEST(ColorDropDownSystem, EnterAndTheLeftButtonChooseTheCursorRow) {
+  DropDown d;
+  d.Open(0x8000000F);
+  d.dd.AreaMouseMove(20, 40);
+  d.dd.KeyDown(kEnter);
+  EXPECT_EQ(d.events.log, (std::vector<std::string>{"SelectedColorChanged " + std::to_string(0x80000003u),
+                                                    "PaletteClosed"}));
+  EXPECT_EQ(d.dd.SelSys(), 3);
+  d.Open(0x80000003);
+  d.dd.AreaMouseMove(20, 5);
+  d.dd.AreaMouseUp(ColorDropDown::kLeftButton);
+  EXPECT_EQ(d.events.log, (std::vector<std::string>{"PaletteClosed", "SelectedColorChanged " + std::to_string(0x80000000u)}));
+  // Without a cursor row nothing is chosen.
+  d.Open(0x80000003);
+  d.ClearSystemCursor();
+  d.dd.KeyDown(kEnter);
+  EXPECT_EQ(d.events.log, std::vector<std::string>{"PaletteClosed"});
 }
 
 TEST(ColorDropDownState, StartValuesAndUnicode) {
