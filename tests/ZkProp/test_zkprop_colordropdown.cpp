@@ -598,7 +598,9 @@ TEST(ColorDropDownSystem, UpAndDownMoveTheCursorRowAndScrollOneRowAtTheEdges) {
     EXPECT_TRUE(d.dd.CursorShown());
     ASSERT_FALSE(d.view.rects.empty());
     EXPECT_EQ(d.view.rects.back(), (Rect{c.frame.left, c.frame.top, c.frame.right + 1, c.frame.bottom + 1}));
-    if (c.scrollAfter != c.scroll) EXPECT_EQ(d.view.scrollBarValue, c.scrollAfter);
+    if (c.scrollAfter != c.scroll) {
+      EXPECT_EQ(d.view.scrollBarValue, c.scrollAfter);
+    }
   }
   DropDown d;
   d.Open(0x8000000F);
