@@ -256,6 +256,8 @@ TEST_F(Edicion_WGT_Qt, TeclearUnaDimensionAplicaGuardaYSeDeshace) {
   QApplication::processEvents();
   ASSERT_GE(app().widgets.Lista_Widgets.count(), 1);
   EXPECT_EQ(Valor().SX, 60);
+  ASSERT_TRUE(Fila(u"SX"));
+  EXPECT_EQ(Fila(u"SX")->Value(), zkprop::Variant(int32_t{60}));
 }
 
 TEST_F(Edicion_WGT_Qt, ColorDeFondoDeLaPaginaDesdeLaPaleta) {
