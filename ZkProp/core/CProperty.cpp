@@ -124,6 +124,12 @@ void CProperty::SetValue(const Variant& v) {
   WriteBack(false, sourceMember_);
 }
 
+void CProperty::SetValueOrNull(const Variant& v) {
+  if (!v.isNull() || value_.isNull()) return SetValue(v);
+  value_ = v;
+  WriteBack(false, sourceMember_);
+}
+
 void CProperty::SetValueRef(const Variant& v) {
   if (!v.isObject()) return SetValue(v);
   if (!value_.isObject()) value_ = Variant::Nothing();

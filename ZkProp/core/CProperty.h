@@ -61,6 +61,10 @@ class CProperty : public px::automation::AutoObject {
   void SetValue(const Variant& v);
   // Assigns an object by reference ("Value" is notified also for the same object).
   void SetValueRef(const Variant& v);
+  // SetValue, except that Null over a value that is not Null is a change (the
+  // comparison leaves it open and SetValue keeps the old value): a record's Null
+  // field shows as Null.
+  void SetValueOrNull(const Variant& v);
   int32_t Appearance() const { return appearance_; }
   void SetAppearance(int32_t v);
   // A Boolean editor's list items are rebuilt on every read.

@@ -47,6 +47,7 @@ void PropertyGridCore::InitControl() {
 void PropertyGridCore::Cleanup() {
   if (released_) return;
   released_ = true;
+  UnbindRecordset();
   editNode_.reset();
   selectedNode_.reset();
   activeEditor_.reset();

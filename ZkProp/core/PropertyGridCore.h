@@ -23,6 +23,7 @@
 #include "GridOwner.h"
 #include "HelpOpener.h"
 #include "MessageBoxHost.h"
+#include "Recordset.h"
 #include "automation/ControlSite.h"
 #include "automation/PropertyBag.h"
 #include "automation/AutomationError.h"
@@ -223,11 +224,11 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   virtual void RemoveEditorParam(int32_t editorType, std::u16string_view name);
   OLE_COLOR ReadOnlyPropertyColor() const { return settings_.ReadOnlyPropertyColor; }  // 0x68030126
   void LetReadOnlyPropertyColor(OLE_COLOR colour);
-  virtual px::automation::ObjectRef Recordset() const { return nullptr; }  // 0x68030124
-  // 0x600301CD: loads a recordset's fields as properties (the recordset layer).
-  virtual bool LoadRecordset(const px::automation::ObjectRef& /*recordset*/, bool /*autoUpdate*/ = true) {
-    return false;
-  }
+  px::automation::ObjectRef Recordset() const { return m_RecordSet; }  // 0x68030124
+  // 0x600301CD: binds a recordset, its fields becoming the rows. Anything that is
+  // no zkprop::Recordset (none included) raises 0x8004000E and changes nothing.
+  // True when bound; the bound recordset again changes nothing.
+  bool LoadRecordset(const px::automation::ObjectRef& recordset, bool autoUpdate = true);
   int32_t RecordsetToolbar() const { return settings_.RecordsetToolbar; }  // 0x68030123
   void LetRecordsetToolbar(int32_t mode);
   int32_t InspectionDepth() const { return settings_.InspectionDepth; }  // 0x68030122
@@ -393,8 +394,9 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   virtual bool LoadEditorValue(const CPropertyRef& property, const CEditorRef& editor);
   // Whether the property's value suits its editor type.
   bool IsPropertyValueValid(const CPropertyRef& property) const;
-  // A Null value while a recordset is bound is judged by its field (the recordset layer).
-  virtual bool IsNullValueValid(const CPropertyRef& /*property*/) const { return true; }
+  // A Null value while a recordset is bound is judged by its field: valid when the
+  // field takes Null, invalid without a field of the property's name.
+  bool IsNullValueValid(const CPropertyRef& property) const;
   // A commit (cancel False) or cancel (True) reported by an editor; ignored from
   // any editor that is not the active one.
   void EndEdit(CEditor* editor, bool cancel);
@@ -418,13 +420,35 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   // The editor's class name ("" for a host editor or none).
   static std::u16string_view EditorClassOf(const CEditorRef& editor);
   virtual bool IsTextEditor(const CEditorRef& editor) const;
-  // The recordset: loaded or not, and a move to the previous or next record.
-  virtual bool HasRecordset() const { return false; }
-  virtual void MoveRecord(bool /*next*/) {}
+  // The recordset: bound or not, and a move to the previous or next record (every
+  // error of the move is dropped).
+  bool HasRecordset() const { return m_RecordSet != nullptr; }
+  void MoveRecord(bool next);
   virtual bool IsColorEditor(const CEditorRef& editor) const;
   virtual bool IsDateEditor(const CEditorRef& editor) const;
-  // The recordset write-back of a changed value (no recordset here).
-  virtual void WriteToRecordset(const CPropertyRef& /*property*/) {}
+  // The recordset write-back of a changed value: stops at the first failing test
+  // or step, whose error reaches the caller.
+  void WriteToRecordset(const CPropertyRef& property);
+
+  // --- the recordset binding (GridRecordset.cpp) ---
+  const RecordsetRef& BoundRecordset() const { return m_RecordSet; }
+  // One property per field, LockRefresh put back on every path.
+  void LoadRecordsetFields(const RecordsetRef& recordset, bool autoUpdate);
+  // The editor type of a field's type; sets readOnly for the types no editor takes.
+  static int32_t EditorTypeForField(const Field& field, bool& readOnly);
+  static void SetFieldEditorParams(const Field& field, const CPropertyRef& property);
+  // Copies the current record into the properties (write-back off); a failing
+  // step is skipped.
+  void LoadCurrentRecord(const RecordsetRef& recordset);
+  // zkShow always, zkAutomatic exactly while bound, any other value never.
+  bool IsRecordsetToolbarVisible() const;
+  // Ends the binding: the grid stops listening and Recordset reads null.
+  void UnbindRecordset();
+  // The record number box's text (the record toolbar shows it).
+  const std::u16string& RecordNumberText() const { return recordNumberText_; }
+  void SetRecordNumberText(std::u16string text);
+  // The count label, the record-count flag and the buttons' disabling rules.
+  void UpdateRecordsetInfo(const RecordsetRef& recordset);
 
   // --- GridOwner ---
   OLE_COLOR PropertyBackColor() const override { return settings_.PropertyBackColor; }
@@ -473,7 +497,7 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void SetActiveEditor(CEditorRef editor) { activeEditor_ = std::move(editor); }
   void SetEditNode(CNodeRef row) { editNode_ = std::move(row); }
   // Height of the record toolbar in the tab container's units while it is in use.
-  virtual double RecordsetToolbarHeight() const { return 0; }
+  double RecordsetToolbarHeight() const;
   // Hides and drops the active editor (errors ignored).
   void DropActiveEditor();
 
@@ -559,6 +583,26 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void FontChanged();
   void LetTabCaption(std::u16string& caption, std::u16string_view value, const char16_t* name);
   void OpenEditorFromKeys();
+
+  // The bound recordset's events.
+  class RecordsetEvents : public RecordsetListener {
+   public:
+    explicit RecordsetEvents(PropertyGridCore& grid) : grid_(grid) {}
+    void willMove(int32_t reason, zkprop::Recordset& recordset) override;
+    void moveComplete(int32_t reason, zkprop::Recordset& recordset) override;
+    void recordsetChangeComplete(int32_t reason, zkprop::Recordset& recordset) override;
+
+   private:
+    PropertyGridCore& grid_;
+  };
+  void WillMove();
+  void MoveComplete(int32_t reason);
+  void RecordsetChangeComplete(int32_t reason);
+  RecordsetRef m_RecordSet;
+  RecordsetEvents recordsetEvents_{*this};
+  std::u16string recordNumberText_;
+  // The record toolbar's height in the tab container's units while laid out.
+  double recordToolbarHeight_ = 0;
 };
 
 }  // namespace zkprop
