@@ -236,7 +236,7 @@ void SqliteDatabase::Configure() {
 std::shared_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, bool readOnly, int64_t workLimit) {
   if (path.find('\0') != std::string::npos) RefuseArgument();
   sqlite3* db = nullptr;
-  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOFOLLOW;
+  const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
   std::shared_ptr<SqliteDatabase> database(new SqliteDatabase(db, workLimit));
   if (rc != SQLITE_OK) database->Fail(rc);
