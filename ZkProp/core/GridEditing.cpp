@@ -254,10 +254,14 @@ void PropertyGridCore::StoreEditorValue(const CNodeRef& row, const CEditorRef& e
       return;
     }
     case zkFontEditor: {
-      // The property gets a font object of its own, never the editor's.
+      // The property gets a font object of its own, never the editor's. No font,
+      // or the very font the property holds, is no change.
       const Variant v = editor->Value();
       const auto font = v.objectAs<StdFont>();
-      row->SetValueRef(Variant(font ? CopyStdFont(font.get()) : StdFontRef()));
+      if (!font) return;
+      const Variant current = row->Value();
+      if (current.isObject() && current.object() == font) return;
+      row->SetValueRef(Variant(CopyStdFont(font.get())));
       return;
     }
     case zkFileEditor:

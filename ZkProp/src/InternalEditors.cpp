@@ -13,6 +13,7 @@
 
 #include "CTextEditor.h"
 #include "CustomDialog.h"
+#include "FontEditor.h"
 #include "EventTap.h"
 #include "KeyCodes.h"
 #include "QtAutomation.h"
@@ -251,6 +252,14 @@ CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorT
       editor->ColorPicker(colorPicker_.data());
       colorEvents_ = std::make_unique<ColorEvents>(grid_, editor);
       colorPicker_->SetListener(colorEvents_.get());
+      return editor;
+    }
+    case zkFontEditor: {
+      auto editor = std::make_shared<CFontEditor>();
+      editor->SetFontDialog([&grid = grid_] { return grid.FontDialog(); });
+      editor->SetErrorReport([&grid = grid_](const std::exception& e) {
+        if (grid.core_) grid.core().ReportException(e);
+      });
       return editor;
     }
     case zkCustomDialog: {

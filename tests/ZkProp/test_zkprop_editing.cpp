@@ -475,6 +475,14 @@ TEST_F(EditingTest, TextAndNumberRowsStoreOnlyAModifiedTextAndFontsGetACopy) {
   ASSERT_TRUE(stored);
   EXPECT_NE(stored, shown);
   EXPECT_EQ(stored->Name(), u"Courier");
+
+  // The very font object the property holds, or no font, stores nothing.
+  fonts->value = Variant(stored);
+  fonts->Commit();
+  EXPECT_EQ(f->Value().objectAs<StdFont>(), stored);
+  fonts->value = Variant::Nothing();
+  fonts->Commit();
+  EXPECT_EQ(f->Value().objectAs<StdFont>(), stored);
 }
 
 TEST_F(EditingTest, AnUnregisteredKeyIsReportedAndLeavesNoEditor) {

@@ -13,6 +13,7 @@
 
 #include "GridEvents.h"
 #include "PropertyGridCore.h"
+#include "QtFontDialogHost.h"
 #include "QtMessageBoxHost.h"
 #include "automation/ControlSite.h"
 #include "zkprop/CTooltip.h"
@@ -40,6 +41,9 @@ class ZkPropertyList : public QWidget,
   void SetSite(px::automation::ControlSite* site);
   // The error display's message box; null gives back the control's own.
   void SetMessageBox(px::MessageBoxHost* box) { core_->SetMessageBox(box ? box : &messageBox_); }
+  // The font editor's dialog; null gives back the control's own (Qt's).
+  void SetFontDialog(px::FontDialogHost* dialog) { fontDialog_ = dialog; }
+  px::FontDialogHost* FontDialog() { return fontDialog_ ? fontDialog_ : &qtFontDialog_; }
   // The host's ambient "ScaleUnits" changed.
   void AmbientChanged(std::u16string_view name);
   // The control's font (a copy of the given one) and its changed notifications.
@@ -153,6 +157,8 @@ class ZkPropertyList : public QWidget,
   std::unique_ptr<InternalEditors> internalEditors_;
   QString keyText_;  // the text of the key being handled, for its replay
   px::QtMessageBoxHost messageBox_;
+  px::QtFontDialogHost qtFontDialog_;
+  px::FontDialogHost* fontDialog_ = nullptr;
   std::unique_ptr<PropertyGridCore> core_;
   std::array<QWidget*, kGridWindowCount> windows_{};
   QWidget* tree_ = nullptr;
