@@ -3,8 +3,15 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <utility>
+
+// The install prefix's private library folder, relative to the program's
+// folder; the build gives it from its install folders.
+#ifndef PX_CARPETA_BIBLIOTECAS_INSTALADA
+#define PX_CARPETA_BIBLIOTECAS_INSTALADA "../lib/Pictaro15"
+#endif
 
 namespace pic {
 namespace {
@@ -23,22 +30,56 @@ Fuente_CNC::~Fuente_CNC() {
   if (biblioteca_) dlclose(biblioteca_);
 }
 
+std::vector<std::string> Fuente_CNC::Rutas(const std::vector<std::string>& carpetas, const std::string& programa) {
+  std::vector<std::string> rutas;
+  auto anade = [&rutas](const std::string& ruta) {
+    for (const std::string& r : rutas)
+      if (r == ruta) return;
+    rutas.push_back(ruta);
+  };
+  for (const std::string& c : carpetas)
+    if (!c.empty()) anade(c + "/" + kBiblioteca);
+  if (!programa.empty()) {
+    anade(programa + "/" + kBiblioteca);
+    anade((std::filesystem::path(programa) / PX_CARPETA_BIBLIOTECAS_INSTALADA).lexically_normal().string() + "/" +
+          kBiblioteca);
+  }
+  anade(kBiblioteca);
+  return rutas;
+}
+
 PintarString3715_Fn Fuente_CNC::Entrada() {
   if (intentado_) return entrada_;
   intentado_ = true;
-  std::vector<std::string> rutas;
-  for (const std::string& c : carpetas_) rutas.push_back(c + "/" + kBiblioteca);
-  if (const std::string p = carpeta_del_programa(); !p.empty()) rutas.push_back(p + "/" + kBiblioteca);
-  rutas.emplace_back(kBiblioteca);
+  const std::vector<std::string> rutas = Rutas(carpetas_, carpeta_del_programa());
+  std::string error;
   for (const std::string& ruta : rutas) {
     if (ruta.find('/') != std::string::npos && !std::filesystem::exists(ruta)) continue;
     biblioteca_ = dlopen(ruta.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (biblioteca_) break;
+    if (const char* e = dlerror()) error = e;
   }
-  if (!biblioteca_) return nullptr;
-  ++cargas_;
-  entrada_ = reinterpret_cast<PintarString3715_Fn>(dlsym(biblioteca_, kEntrada));
-  return entrada_;
+  if (biblioteca_) {
+    ++cargas_;
+    entrada_ = reinterpret_cast<PintarString3715_Fn>(dlsym(biblioteca_, kEntrada));
+    if (entrada_) return entrada_;
+    aviso_texto_ = std::string("The font library ") + kBiblioteca + " has no entry " + kEntrada +
+                   "; texts are not drawn.";
+  } else {
+    std::string probadas;
+    for (const std::string& ruta : rutas) {
+      if (ruta.find('/') == std::string::npos) continue;
+      if (!probadas.empty()) probadas += ", ";
+      probadas += std::filesystem::path(ruta).parent_path().string();
+    }
+    aviso_texto_ = std::string("The font library ") + kBiblioteca + " was not found (folders tried: " + probadas +
+                   ", then the system's library search)" + (error.empty() ? "" : ": " + error) +
+                   "; texts are not drawn.";
+  }
+  std::fprintf(stderr, "Pictaro15: %s\n", aviso_texto_.c_str());
+  std::fflush(stderr);
+  if (aviso_) aviso_(aviso_texto_);
+  return nullptr;
 }
 
 }  // namespace pic

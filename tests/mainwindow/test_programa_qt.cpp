@@ -1,0 +1,209 @@
+// The built program itself, run as a user or a thumbnailer runs it: its
+// thumbnail of a page with a text equals the in-process rendering of the same
+// page, texts included (the font library is found beside the program); a copy
+// of the program that cannot reach the font library still writes its picture,
+// without texts, and says why on standard error.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLabel>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Banco_Principal.h"
+#include "Programa_Principal.h"
+#include "gdi/Png.h"
+#include "mainwindow/Guardado.h"
+#include "mainwindow/Linea_Comandos.h"
+#include "mainwindow/Vida_Principal.h"
+#include "page/Modelo_Pagina.h"
+
+namespace pic::prueba {
+namespace {
+
+struct Salida {
+  int estado = -1;
+  std::string error;
+};
+
+// Runs `programa` with `args` and exactly the environment `entorno` (plus the
+// sanitizers' options when the test has them), standard input from /dev/null.
+Salida Ejecuta(const fs::path& programa, const std::vector<std::string>& args, std::vector<std::string> entorno,
+               const fs::path& errores) {
+  for (const char* v : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    if (const char* valor = std::getenv(v)) entorno.push_back(std::string(v) + "=" + valor);
+  std::vector<std::string> argv{programa.string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pa, pe;
+  for (auto& a : argv) pa.push_back(a.data());
+  pa.push_back(nullptr);
+  for (auto& e : entorno) pe.push_back(e.data());
+  pe.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int nulo = open("/dev/null", O_RDONLY);
+    const int err = open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (nulo < 0 || err < 0) _exit(126);
+    dup2(nulo, 0);
+    dup2(err, 2);
+    execve(pa[0], pa.data(), pe.data());
+    _exit(127);
+  }
+  Salida s;
+  int w = 0;
+  if (pid > 0 && waitpid(pid, &w, 0) == pid) s.estado = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
+  s.error = Lee(errores);
+  return s;
+}
+
+// A private user: home, configuration, data, cache and runtime folders.
+std::vector<std::string> Entorno_Privado(const fs::path& base, const fs::path& png) {
+  for (const char* d : {"home", "config", "data", "cache", "run"}) fs::create_directories(base / d);
+  fs::permissions(base / "run", fs::perms::owner_all, fs::perm_options::replace);
+  return {"HOME=" + (base / "home").string(),
+          "XDG_CONFIG_HOME=" + (base / "config").string(),
+          "XDG_DATA_HOME=" + (base / "data").string(),
+          "XDG_CACHE_HOME=" + (base / "cache").string(),
+          "XDG_RUNTIME_DIR=" + (base / "run").string(),
+          "PATH=/usr/bin:/bin",
+          "QT_QPA_PLATFORM=offscreen",
+          "PX15_THUMBNAIL_FILE=" + png.string()};
+}
+
+// A page of model `modelo` (0: 3710, 1: 3715) with a white line and, when
+// asked, a text.
+fs::path Escribe_Pagina_Texto(const fs::path& ruta, int16_t modelo, bool con_texto) {
+  Modelo_Pagina m;
+  Entidad linea;
+  linea.Tipo = 1;
+  linea.Grupo = 300;
+  linea.Color = 0xFFFFFF;
+  linea.Puntos[0] = {40, 40};
+  linea.Puntos[1] = {200, 120};
+  m.Lista_Entidades.add(linea);
+  if (con_texto) {
+    Entidad texto;
+    texto.Tipo = 11;
+    texto.Grupo = 300;
+    texto.Color = 0xFFFF00;
+    texto.Puntos[0] = {300, 150};
+    texto.pon_texto(u"HOLA 15");
+    m.Lista_Entidades.add(texto);
+  }
+  fs::create_directories(ruta.parent_path());
+  EXPECT_EQ(Codifica_Pagina_Documento(m, ruta.string(), "PAN", modelo), 1) << ruta;
+  return ruta;
+}
+
+std::vector<uint32_t> Pixeles(const fs::path& png, int32_t& ancho) {
+  px::gdi::HBITMAP b;
+  if (px::gdi::ReadPng(png, b) != px::gdi::PngResult::Ok) return {};
+  ancho = b->Width();
+  const uint32_t* p = b->Bits32();
+  std::vector<uint32_t> v(p, p + static_cast<size_t>(b->Width()) * static_cast<size_t>(b->Height()));
+  for (uint32_t& x : v) x &= 0xFFFFFFu;
+  return v;
+}
+
+// The in-process thumbnail run of `pagina` over a program folder holding the
+// font library (when `con_fuente`), as the program's `main` does it.
+fs::path Miniatura_En_Proceso(const Carpeta_Temporal& tmp, const fs::path& pagina, const std::string& nombre,
+                              bool con_fuente) {
+  Entorno e = Entorno_Temporal(tmp);
+  e.Carpeta_Programa = tmp.ruta / ("prog-" + nombre);
+  e.Carpeta_Datos = e.Carpeta_Programa;
+  fs::create_directories(e.Carpeta_Programa);
+  if (con_fuente)
+    fs::copy_file(PX_FONTSPX15_LIBRARY, e.Carpeta_Programa / "libfontspx15.so",
+                  fs::copy_options::overwrite_existing);
+  e.Archivo_Miniatura = tmp.ruta / (nombre + "-en-proceso.png");
+  px::ScriptedMessageBox caja;
+  Programa_Principal p(e, Lee_Argumentos({"::Thumb::" + pagina.string()}), &caja);
+  p.Sale_Del_Bucle = true;
+  p.Load();
+  p.vida().Cierra();
+  return *e.Archivo_Miniatura;
+}
+
+TEST(Programa, ThumbnailOfAPageWithTextEqualsTheInProcessPictureTextsIncluded) {
+  Carpeta_Temporal tmp;
+  for (int16_t modelo : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(modelo == 0 ? "3710" : "3715");
+    const std::string n = std::to_string(modelo);
+    const fs::path pagina = Escribe_Pagina_Texto(tmp.ruta / "docs" / (n + "/001.PAN"), modelo, true);
+    const fs::path sin_texto = Escribe_Pagina_Texto(tmp.ruta / "docs" / (n + "/002.PAN"), modelo, false);
+    const fs::path png = tmp.ruta / (n + "-programa.png");
+    const Salida s = Ejecuta(PX_PICTARO15_PROGRAM, {"::Thumb::" + pagina.string()},
+                             Entorno_Privado(tmp.ruta / ("usuario" + n), png), tmp.ruta / "errores.txt");
+    ASSERT_EQ(s.estado, 0) << s.error;
+    EXPECT_EQ(s.error.find("libfontspx15.so"), std::string::npos) << s.error;
+
+    int32_t ancho = 0, ancho_p = 0, ancho_s = 0;
+    const std::vector<uint32_t> programa = Pixeles(png, ancho);
+    const std::vector<uint32_t> proceso = Pixeles(Miniatura_En_Proceso(tmp, pagina, n, true), ancho_p);
+    const std::vector<uint32_t> vacia = Pixeles(Miniatura_En_Proceso(tmp, sin_texto, n + "s", true), ancho_s);
+    ASSERT_EQ(programa.size(), 641u * 336u);
+    ASSERT_EQ(proceso.size(), programa.size());
+    ASSERT_EQ(vacia.size(), programa.size());
+    EXPECT_TRUE(programa == proceso) << "the program's picture differs from the in-process one";
+    int distintos = 0;
+    for (size_t i = 0; i < programa.size(); ++i) distintos += programa[i] != vacia[i];
+    EXPECT_GT(distintos, 20) << "no text pixels";
+  }
+}
+
+TEST(Programa, WithoutTheFontLibraryTheThumbnailHasNoTextsAndTheRunSaysWhy) {
+  Carpeta_Temporal tmp;
+  // The program copied alone: the build tree's other folders beside it keep
+  // its linked libraries reachable, the font library beside it is missing.
+  const fs::path arbol = tmp.ruta / "arbol";
+  fs::create_directories(arbol / "solo");
+  const fs::path construccion = fs::path(PX_PICTARO15_PROGRAM).parent_path().parent_path();
+  for (const auto& d : fs::directory_iterator(construccion))
+    if (d.is_directory() && d.path().filename() != "Pictaro15" && d.path().filename() != "fontspx15")
+      fs::create_directory_symlink(d.path(), arbol / d.path().filename());
+  fs::copy_file(PX_PICTARO15_PROGRAM, arbol / "solo" / "Pictaro15");
+
+  const fs::path pagina = Escribe_Pagina_Texto(tmp.ruta / "docs" / "001.PAN", 1, true);
+  const fs::path sin_texto = Escribe_Pagina_Texto(tmp.ruta / "docs" / "002.PAN", 1, false);
+  const fs::path png = tmp.ruta / "solo.png";
+  const Salida s = Ejecuta(arbol / "solo" / "Pictaro15", {"::Thumb::" + pagina.string()},
+                           Entorno_Privado(tmp.ruta / "usuario", png), tmp.ruta / "errores.txt");
+  ASSERT_EQ(s.estado, 0) << s.error;
+  // One line naming the library and the folders tried.
+  EXPECT_NE(s.error.find("libfontspx15.so"), std::string::npos) << s.error;
+  EXPECT_NE(s.error.find((arbol / "solo").string()), std::string::npos) << s.error;
+  EXPECT_NE(s.error.find((arbol / "lib" / "Pictaro15").string()), std::string::npos) << s.error;
+  size_t lineas = 0;
+  std::istringstream in(s.error);
+  for (std::string l; std::getline(in, l);) lineas += l.find("libfontspx15.so") != std::string::npos;
+  EXPECT_EQ(lineas, 1u) << s.error;
+
+  int32_t ancho = 0, ancho_v = 0;
+  const std::vector<uint32_t> programa = Pixeles(png, ancho);
+  const std::vector<uint32_t> vacia = Pixeles(Miniatura_En_Proceso(tmp, sin_texto, "v", true), ancho_v);
+  ASSERT_EQ(programa.size(), 641u * 336u);
+  EXPECT_TRUE(programa == vacia) << "the picture should be the page without its text";
+}
+
+// The window says it in its status bar too, once.
+TEST(Programa, TheMainWindowShowsTheMissingFontLibraryInItsFirstStatusPanel) {
+  Carpeta_Temporal tmp;
+  Entorno e = Entorno_Temporal(tmp);
+  const fs::path pagina = Escribe_Pagina_Texto(tmp.ruta / "docs" / "001.PAN", 1, true);
+  px::ScriptedMessageBox caja;
+  Programa_Principal p(e, Lee_Argumentos({pagina.string()}), &caja);
+  p.Sale_Del_Bucle = true;
+  p.Load();
+  ASSERT_FALSE(p.app().vista.Fuente->Aviso().empty());
+  EXPECT_EQ(p.ventana().Panel(1)->text().toStdString(), p.app().vista.Fuente->Aviso());
+  EXPECT_NE(p.app().vista.Fuente->Aviso().find("libfontspx15.so"), std::string::npos);
+  EXPECT_EQ(p.app().vista.Fuente->Entrada(), nullptr);
+}
+
+}  // namespace
+}  // namespace pic::prueba
