@@ -257,4 +257,70 @@ TEST(GdiPng, RoundTripAndBadFiles) {
   EXPECT_EQ(ReadPngMemory(data, bytes.size() / 2, back), PngResult::NotPng);  // truncated
   EXPECT_EQ(ReadPngMemory(data + 1, bytes.size() - 1, back), PngResult::NotPng);
   EXPECT_EQ(WritePng(*colour, dir / "no such folder" / "x.png"), PngResult::WriteFailed);
+  // The bytes made in memory are the file's bytes.
+  std::string memory;
+  ASSERT_EQ(WritePngMemory(*colour, memory), PngResult::Ok);
+  EXPECT_EQ(memory, bytes);
+  ASSERT_EQ(WritePngMemory(*mono, memory), PngResult::Ok);
+  ASSERT_EQ(ReadPngMemory(reinterpret_cast<const uint8_t*>(memory.data()), memory.size(), back), PngResult::Ok);
+  EXPECT_EQ(Art(*back, 0, 0, 3, 2), "###\n#.#");
+}
+
+// HALFTONE averages the block of source pixels of each destination pixel on a
+// shrinking 32-bit axis; growing axes, other modes and 1-bit transfers keep
+// the nearest pixel.
+TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
+  DCPtr dc = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(dc->GetStretchBltMode(), BLACKONWHITE);
+  EXPECT_EQ(dc->SetStretchBltMode(HALFTONE), BLACKONWHITE);
+  EXPECT_EQ(dc->SetStretchBltMode(0), 0);
+  EXPECT_EQ(dc->SetStretchBltMode(5), 0);
+  EXPECT_EQ(dc->GetStretchBltMode(), HALFTONE);
+
+  // 7 source pixels onto 3: blocks 0..1, 2..3, 4..6 (floor(i * 7 / 3)).
+  MemDC src(7, 1);
+  const int v[7] = {0, 10, 20, 31, 40, 50, 61};
+  for (int x = 0; x < 7; ++x) src.bmp->SetPixel(x, 0, RGB(v[x], 255 - v[x], 0));
+  struct Caso {
+    int mode;
+    int w;  // destination width; negative mirrors
+    std::vector<int> red;
+  };
+  const Caso casos[] = {
+      {HALFTONE, 3, {5, 26, 50}},          // (0 + 10 + 1) / 2, (20 + 31 + 1) / 2, (40 + 50 + 61 + 1) / 3
+      {HALFTONE, -3, {50, 26, 5}},         // mirrored blocks
+      {COLORONCOLOR, 3, {10, 31, 50}},     // nearest: floor((2i + 1) * 7 / 6)
+      {HALFTONE, 14, {0, 0, 10, 10, 20}},  // growing: nearest as before
+  };
+  for (const Caso& c : casos) {
+    const int n = c.w < 0 ? -c.w : c.w;
+    MemDC dst(n, 1);
+    dst->SetStretchBltMode(c.mode);
+    ASSERT_TRUE(dst->StretchBlt(c.w < 0 ? n : 0, 0, c.w, 1, &*src, 0, 0, 7, 1, SRCCOPY));
+    for (size_t i = 0; i < c.red.size(); ++i) {
+      EXPECT_EQ(GetRValue(dst->GetPixel(static_cast<int>(i), 0)), c.red[i]) << c.mode << " " << c.w << " " << i;
+      EXPECT_EQ(GetGValue(dst->GetPixel(static_cast<int>(i), 0)), 255 - c.red[i] + (c.red[i] == 26 ? 1 : 0))
+          << c.mode << " " << c.w << " " << i;
+    }
+  }
+
+  // Both axes: a 4 x 4 block of one white pixel and 15 black ones, and the
+  // ternary operation applied to the mean.
+  MemDC blk(4, 4);
+  blk->PatBlt(0, 0, 4, 4, BLACKNESS);
+  blk.bmp->SetPixel(3, 3, RGB(255, 255, 255));
+  MemDC one(1, 1);
+  one->SetStretchBltMode(HALFTONE);
+  one->StretchBlt(0, 0, 1, 1, &*blk, 0, 0, 4, 4, SRCCOPY);
+  EXPECT_EQ(one->GetPixel(0, 0), RGB(16, 16, 16));  // (255 + 8) / 16
+  one.bmp->SetPixel(0, 0, RGB(0xF0, 0x0F, 0xFF));
+  one->StretchBlt(0, 0, 1, 1, &*blk, 0, 0, 4, 4, SRCINVERT);
+  EXPECT_EQ(one->GetPixel(0, 0), RGB(0xF0 ^ 16, 0x0F ^ 16, 0xFF ^ 16));
+
+  // A 1-bit destination keeps the default rule.
+  MemDC mono(1, 1, 1);
+  mono->SetStretchBltMode(HALFTONE);
+  mono->SetBkColor(RGB(255, 255, 255));
+  mono->StretchBlt(0, 0, 1, 1, &*blk, 0, 0, 4, 4, SRCCOPY);
+  EXPECT_EQ(mono->GetPixel(0, 0), blk->GetPixel(2, 2) == RGB(255, 255, 255) ? RGB(255, 255, 255) : RGB(0, 0, 0));
 }

@@ -326,6 +326,79 @@ void RunStretched(Rows& r) {
   }
 }
 
+// The source pixels [lo, hi) of destination pixel i of n on an axis of m
+// source pixels: on a shrinking axis (n < m) the block floor(i m / n) ..
+// floor((i + 1) m / n) - 1, so every source pixel counts in exactly one
+// destination pixel; otherwise the nearest pixel alone. Mirrored axes take the
+// block of the mirrored index.
+struct Span {
+  int64_t lo = 0, hi = 0;
+};
+Span HalftoneSpan(int64_t i, int64_t n, int64_t m, bool mirror, int64_t origin) {
+  if (mirror) i = n - 1 - i;
+  if (n < m) {
+    const int64_t lo = static_cast<int64_t>(static_cast<__int128>(i) * m / n);
+    const int64_t hi = static_cast<int64_t>(static_cast<__int128>(i + 1) * m / n);
+    return {origin + lo, origin + hi};
+  }
+  const int64_t k = MapIndex(i, n, m, false);
+  return {origin + k, origin + k + 1};
+}
+
+// HALFTONE with at least one shrinking axis: each destination pixel is the
+// mean, per channel, of the source pixels of its block that lie inside the
+// source bitmap, (sum + count / 2) / count; a pixel whose block lies wholly
+// outside is left alone. The ternary operation then runs with that pixel as
+// the source.
+void RunHalftone(const Transfer& t) {
+  const Bitmap* src = t.src;
+  std::optional<Bitmap> snapshot;
+  if (src == t.dst) src = &snapshot.emplace(*src);
+  const int64_t srcW = src->Width(), srcH = src->Height();
+  const size_t n = static_cast<size_t>(t.x1 - t.x0);
+  std::vector<Span> cols(n);
+  for (size_t c = 0; c < n; ++c) {
+    Span b = HalftoneSpan(t.x0 + static_cast<int64_t>(c) - t.dx, t.dw, t.sw, t.mirrorX, t.sx);
+    b.lo = std::max<int64_t>(b.lo, 0);
+    b.hi = std::min<int64_t>(b.hi, srcW);
+    cols[c] = b;
+  }
+  std::vector<uint64_t> sums(3 * n);
+  for (int64_t row = t.y0; row < t.y1; ++row) {
+    Span rb = HalftoneSpan(row - t.dy, t.dh, t.sh, t.mirrorY, t.sy);
+    rb.lo = std::max<int64_t>(rb.lo, 0);
+    rb.hi = std::min<int64_t>(rb.hi, srcH);
+    if (rb.hi <= rb.lo) continue;  // outside the source: left alone
+    std::fill(sums.begin(), sums.end(), 0);
+    for (int64_t srow = rb.lo; srow < rb.hi; ++srow) {
+      const uint32_t* s = src->Bits32() + Index(*src, srow, 0);
+      for (size_t c = 0; c < n; ++c) {
+        uint64_t r = 0, g = 0, b = 0;
+        for (int64_t k = cols[c].lo; k < cols[c].hi; ++k) {
+          const uint32_t v = s[k];
+          r += (v >> 16) & 0xFF;
+          g += (v >> 8) & 0xFF;
+          b += v & 0xFF;
+        }
+        sums[3 * c] += r;
+        sums[3 * c + 1] += g;
+        sums[3 * c + 2] += b;
+      }
+    }
+    uint32_t* d = t.dst->Bits32() + Index(*t.dst, row, t.x0);
+    const uint64_t rows = static_cast<uint64_t>(rb.hi - rb.lo);
+    for (size_t c = 0; c < n; ++c) {
+      if (cols[c].hi <= cols[c].lo) continue;
+      const uint64_t count = rows * static_cast<uint64_t>(cols[c].hi - cols[c].lo);
+      auto mean = [&](uint64_t sum) { return static_cast<uint32_t>((sum + count / 2) / count); };
+      const uint32_t s = (mean(sums[3 * c]) << 16) | (mean(sums[3 * c + 1]) << 8) | mean(sums[3 * c + 2]);
+      d[c] = kAlpha | (ApplyRop3(t.rop, t.pat, s, d[c]) & kRgb);
+    }
+  }
+}
+
+bool Halftoned(const Transfer& t) { return t.halftone && (t.dw < t.sw || t.dh < t.sh); }
+
 }  // namespace
 
 Setup Prepare(DC& destination, int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
@@ -372,10 +445,12 @@ Setup Prepare(DC& destination, int32_t x, int32_t y, int32_t width, int32_t heig
   out.text24 = ColorToPixel(destination.GetTextColor()) & kRgb;
   out.srcBk24 = source ? (ColorToPixel(source->GetBkColor()) & kRgb) : 0;
   out.pat = dst32 ? (ColorToPixel(brush.color) & kRgb) : (ColorToMonoBit(brush.color) ? ~0u : 0u);
+  out.halftone = destination.GetStretchBltMode() == HALFTONE && out.src && dst32 && out.src->BitsPerPixel() == 32;
   return Setup::Ready;
 }
 
 void RunReference(const Transfer& t) {
+  if (Halftoned(t)) return RunHalftone(t);
   Bitmap& dst = *t.dst;
   const DWORD rop = t.rop;
   const bool usesSource = t.src != nullptr;
@@ -426,6 +501,7 @@ void RunReference(const Transfer& t) {
 }
 
 void Run(const Transfer& t) {
+  if (Halftoned(t)) return RunHalftone(t);
   Rows rows(t);
   if (!t.src)
     RunWithoutSource(rows);

@@ -24,6 +24,7 @@ struct Transfer {
   int64_t dx = 0, dy = 0, dw = 1, dh = 1;  // destination rectangle
   int64_t sx = 0, sy = 0, sw = 1, sh = 1;  // source rectangle (the destination's size without a source)
   bool mirrorX = false, mirrorY = false;
+  bool halftone = false;  // HALFTONE on a 32-bit to 32-bit transfer: shrinking axes average
   int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // destination pixels inside the bitmap: [x0, x1) x [y0, y1)
   uint32_t bk24 = 0;     // destination background colour, 24-bit pixel: where a 1-bit source has 1
   uint32_t text24 = 0;   // destination text colour, 24-bit pixel: where a 1-bit source has 0

@@ -928,6 +928,13 @@ int DC::SetPolyFillMode(int mode) {
   return old;
 }
 
+int DC::SetStretchBltMode(int mode) {
+  if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  const int old = stretchMode_;
+  stretchMode_ = mode;
+  return old;
+}
+
 bool DC::MoveToEx(int32_t x, int32_t y, Point* previous) {
   if (previous) *previous = current_;
   current_ = {x, y};

@@ -27,7 +27,8 @@ struct ImageGuard {
 
 }  // namespace
 
-PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+PngResult WritePngMemory(const Bitmap& bitmap, std::string& out) {
+  out.clear();
   ImageGuard g;
   g.image.width = static_cast<png_uint_32>(bitmap.Width());
   g.image.height = static_cast<png_uint_32>(bitmap.Height());
@@ -53,10 +54,17 @@ PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&g.image, nullptr, &size, 0, rows.data(), stride, nullptr) || size == 0)
     return PngResult::WriteFailed;
-  std::vector<uint8_t> bytes(size);
+  std::string bytes(size, '\0');
   if (!png_image_write_to_memory(&g.image, bytes.data(), &size, 0, rows.data(), stride, nullptr))
     return PngResult::WriteFailed;
-  const std::string_view content(reinterpret_cast<const char*>(bytes.data()), size);
+  bytes.resize(size);
+  out = std::move(bytes);
+  return PngResult::Ok;
+}
+
+PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+  std::string content;
+  if (const PngResult r = WritePngMemory(bitmap, content); r != PngResult::Ok) return r;
   if (!px::write_file_atomic(path.string(), content)) return PngResult::WriteFailed;
   return PngResult::Ok;
 }

@@ -1,8 +1,9 @@
-// PNG files of bitmaps, for tests and debugging.
+// PNG files of bitmaps: the thumbnail pictures, and pictures of tests.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "gdi/Bitmap.h"
 
@@ -20,6 +21,8 @@ enum class PngResult : int {
 // Writes the bitmap as an 8-bit RGB image (a 1-bit bitmap as 8-bit grey),
 // to a temporary file in the same folder renamed over the target when complete.
 PngResult WritePng(const Bitmap& bitmap, const std::filesystem::path& path);
+// The same PNG bytes, made whole in memory (empty on failure).
+PngResult WritePngMemory(const Bitmap& bitmap, std::string& out);
 
 // Reads a PNG image of any colour type into a new 32 bpp bitmap (transparency
 // dropped: pixels keep their colour). On failure the bitmap is null.

@@ -1,0 +1,184 @@
+// The thumbnailer with the real editor on files written by the codecs.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Proceso.h"
+#include "gdi/Png.h"
+#include "px15/Px15.h"
+#include "wgd15/Wgd15.h"
+
+namespace {
+
+using namespace prueba;
+using px::gdi::HBITMAP;
+
+constexpr uint32_t kBlanco = 0xFFFFFF, kRojo = 0xFF0000;
+constexpr uint32_t kColor12 = 0x0000FF;  // red, as a colour value with red in the low byte
+
+uint32_t Px(const px::gdi::Bitmap& b, int x, int y) {
+  return b.Bits32()[static_cast<size_t>(y) * static_cast<size_t>(b.Width()) + static_cast<size_t>(x)] & 0xFFFFFFu;
+}
+
+Registro_Entidad Poligono_Relleno() {
+  Registro_Entidad e{};
+  e.Tipo = px15::Tipo_Entidad::Poligono_Relleno;
+  e.Grupo = px15::Grupo_Propio;
+  e.Color = kColor12;
+  e.Color_Relleno = kColor12;
+  const int16_t p[5][2] = {{160, 84}, {480, 84}, {480, 252}, {160, 252}, {160, 84}};
+  for (int i = 0; i < 5; ++i) e.Lista_Puntos[i] = {p[i][0], p[i][1]};
+  e.Ultimo_Punto = 4;
+  e.Puntos[0] = {160, 84};
+  return e;
+}
+
+Registro_Entidad Linea(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+  Registro_Entidad e{};
+  e.Tipo = px15::Tipo_Entidad::Linea;
+  e.Grupo = px15::Grupo_Propio;
+  e.Color = 0xFFFFFF;
+  e.Puntos[0] = {x0, y0};
+  e.Puntos[1] = {x1, y1};
+  return e;
+}
+
+// An instance of symbol `n` at (x, y).
+Registro_Entidad Instancia(int16_t n, int16_t x, int16_t y) {
+  Registro_Entidad e{};
+  e.Grupo = n;
+  e.Numero_Simbolo = n;
+  e.Fin_Grupo = -1;
+  e.Insercion_X = x;
+  e.Insercion_Y = y;
+  return e;
+}
+
+void Escribe_Pagina(const fs::path& ruta, std::vector<Registro_Entidad> r, const char* tipo = "PAN") {
+  Registro_Pagina_PAN pag{};
+  int16_t cuenta = static_cast<int16_t>(r.size()), modelo = 0;
+  ASSERT_EQ(Codifica_Pantalla(ruta.c_str(), tipo, r.data(), &cuenta, &pag, 0, &modelo), 1) << ruta;
+}
+
+void Escribe_Widgets(const fs::path& ruta) {
+  std::vector<Registro_Widget> w(6, Registro_Widget{});
+  for (int i = 0; i < 6; ++i) {
+    Registro_Widget& r = w[static_cast<size_t>(i)];
+    r.Tipo = 2;  // a static
+    r.ID = static_cast<int16_t>(i + 1);
+    r.X = static_cast<int16_t>(40 + 90 * i);
+    r.Y = static_cast<int16_t>(60 + 40 * i);
+    r.SX = 80;
+    r.SY = 40;
+    r.BColor = 9 + i;
+  }
+  Registro_Widget pagina{};
+  int32_t n = 6;
+  int16_t modelo = 0;
+  ASSERT_LE(Codifica_WGD(ruta.c_str(), "WGD", w.data(), &n, &pagina, &modelo), 2) << ruta;
+}
+
+struct Banco {
+  Carpeta tmp;
+  fs::path docs() const { return tmp.ruta / "docs"; }
+  fs::path salida() const { return tmp.ruta / "out"; }
+  Banco() {
+    fs::create_directories(docs());
+    fs::create_directories(salida());
+    for (const char* d : {"home", "config", "data", "run"}) fs::create_directories(tmp.ruta / d);
+  }
+  // The thumbnail of `documento` at `size`, through the program and the real editor.
+  HBITMAP Miniatura(const fs::path& documento, int size) {
+    const fs::path out = salida() / "t.png";
+    fs::remove(out);
+    Orden o;
+    o.args = {PX_THUMBNAILER, "-s", std::to_string(size), documento.string(), out.string()};
+    o.env["PX15_THUMBNAIL_EDITOR"] = PX_PICTARO15_PROGRAM;
+    o.env["HOME"] = (tmp.ruta / "home").string();
+    o.env["XDG_CONFIG_HOME"] = (tmp.ruta / "config").string();
+    o.env["XDG_DATA_HOME"] = (tmp.ruta / "data").string();
+    o.env["XDG_RUNTIME_DIR"] = (tmp.ruta / "run").string();
+    o.errores = tmp.ruta / "errores.txt";
+    EXPECT_EQ(Ejecuta(o), 0) << Lee(o.errores);
+    EXPECT_EQ(Nombres(salida()), std::vector<std::string>{"t.png"});
+    HBITMAP b;
+    EXPECT_EQ(px::gdi::ReadPng(out, b), px::gdi::PngResult::Ok);
+    if (b) {
+      EXPECT_EQ(b->Width(), size);
+      EXPECT_EQ(b->Height(), size);
+    }
+    return b;
+  }
+};
+
+// Rows outside [top, top + height) white; the colours of the band.
+std::set<uint32_t> Banda(const px::gdi::Bitmap& t, int top, int height) {
+  std::set<uint32_t> colores;
+  for (int y = 0; y < t.Height(); ++y)
+    for (int x = 0; x < t.Width(); ++x) {
+      if (y >= top && y < top + height)
+        colores.insert(Px(t, x, y));
+      else
+        EXPECT_EQ(Px(t, x, y), kBlanco) << x << "," << y;
+    }
+  return colores;
+}
+
+std::vector<uint32_t> Filas(const px::gdi::Bitmap& t, int top, int height) {
+  std::vector<uint32_t> v;
+  for (int y = top; y < top + height; ++y)
+    for (int x = 0; x < t.Width(); ++x) v.push_back(Px(t, x, y));
+  return v;
+}
+
+TEST(ProgramaEditor, PagesSymbolsAndWidgetPagesLetterboxedInTheirAspect) {
+  Banco b;
+  Escribe_Pagina(b.docs() / "001.PAN", {Poligono_Relleno()});
+  Escribe_Pagina(b.docs() / "B.SIM", {Poligono_Relleno(), Linea(0, 0, 640, 335)}, "SIM");
+  Escribe_Widgets(b.docs() / "c.Wgd");
+  std::vector<std::pair<std::string, uintmax_t>> antes;
+  for (const auto& e : fs::directory_iterator(b.docs()))
+    antes.emplace_back(e.path().filename().string() + Lee(e.path()), e.file_size());
+  std::sort(antes.begin(), antes.end());
+
+  HBITMAP t = b.Miniatura(b.docs() / "001.PAN", 256);
+  ASSERT_TRUE(t);
+  Banda(*t, 61, 134);
+  EXPECT_EQ(Px(*t, 128, 128), kRojo);
+  for (auto [x, y] : {std::pair{0, 61}, {255, 61}, {0, 194}, {255, 194}}) {
+    EXPECT_NE(Px(*t, x, y), kBlanco) << x << "," << y;
+    EXPECT_NE(Px(*t, x, y), kRojo) << x << "," << y;
+  }
+
+  // Widgets are not drawn yet: the band is the page's ground, not white.
+  t = b.Miniatura(b.docs() / "c.Wgd", 256);
+  ASSERT_TRUE(t);
+  const std::set<uint32_t> widgets = Banda(*t, 42, 172);
+  EXPECT_FALSE(widgets.empty());
+  EXPECT_EQ(widgets.count(kBlanco), 0u);
+
+  t = b.Miniatura(b.docs() / "B.SIM", 128);
+  ASSERT_TRUE(t);
+  EXPECT_GT(Banda(*t, 30, 67).size(), 1u);
+
+  std::vector<std::pair<std::string, uintmax_t>> despues;
+  for (const auto& e : fs::directory_iterator(b.docs()))
+    despues.emplace_back(e.path().filename().string() + Lee(e.path()), e.file_size());
+  std::sort(despues.begin(), despues.end());
+  EXPECT_EQ(antes, despues);
+}
+
+TEST(ProgramaEditor, AMissingInsertedSymbolShowsItsPlaceholder) {
+  Banco b;
+  Escribe_Pagina(b.docs() / "001.PAN", {Linea(10, 10, 100, 10), Instancia(5, 300, 150)});
+  Escribe_Pagina(b.docs() / "002.PAN", {Linea(10, 10, 100, 10)});
+  HBITMAP ausente = b.Miniatura(b.docs() / "001.PAN", 256);
+  HBITMAP sin = b.Miniatura(b.docs() / "002.PAN", 256);
+  Escribe_Pagina(b.docs() / "005.SIM", {Linea(0, 0, 40, 40), Linea(40, 0, 0, 40)}, "SIM");
+  HBITMAP presente = b.Miniatura(b.docs() / "001.PAN", 256);
+  ASSERT_TRUE(ausente && sin && presente);
+  EXPECT_NE(Filas(*ausente, 61, 134), Filas(*sin, 61, 134));
+  EXPECT_NE(Filas(*ausente, 61, 134), Filas(*presente, 61, 134));
+}
+
+}  // namespace
