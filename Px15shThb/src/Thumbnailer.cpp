@@ -16,6 +16,7 @@
 #include "AtomicFile.h"
 #include "gdi/Dc.h"
 #include "gdi/Png.h"
+#include "gdi/StretchMode.h"
 
 extern char** environ;
 
@@ -288,7 +289,7 @@ px::gdi::HBITMAP CreateThumbnail(ExtractState& st, const px::gdi::HBITMAP& pictu
   DCPtr source = CreateCompatibleDC(dc.get());
   source->SelectObject(picture);
   const Band band = BandOf(st.PageAspect, cy);
-  dc->SetStretchBltMode(HALFTONE);
+  SetStretchBltMode(*dc, HALFTONE);
   dc->StretchBlt(0, band.Top, cx, band.Height, source.get(), 0, 0, picture->Width(), picture->Height(), SRCCOPY);
   dc->SelectObject(previous);
   return thumb;

@@ -271,11 +271,11 @@ TEST(GdiPng, RoundTripAndBadFiles) {
 // the nearest pixel.
 TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
   DCPtr dc = CreateCompatibleDC(nullptr);
-  EXPECT_EQ(dc->GetStretchBltMode(), BLACKONWHITE);
-  EXPECT_EQ(dc->SetStretchBltMode(HALFTONE), BLACKONWHITE);
-  EXPECT_EQ(dc->SetStretchBltMode(0), 0);
-  EXPECT_EQ(dc->SetStretchBltMode(5), 0);
-  EXPECT_EQ(dc->GetStretchBltMode(), HALFTONE);
+  EXPECT_EQ(GetStretchBltMode(*dc), BLACKONWHITE);
+  EXPECT_EQ(SetStretchBltMode(*dc, HALFTONE), BLACKONWHITE);
+  EXPECT_EQ(SetStretchBltMode(*dc, 0), 0);
+  EXPECT_EQ(SetStretchBltMode(*dc, 5), 0);
+  EXPECT_EQ(GetStretchBltMode(*dc), HALFTONE);
 
   // 7 source pixels onto 3: blocks 0..1, 2..3, 4..6 (floor(i * 7 / 3)).
   MemDC src(7, 1);
@@ -295,7 +295,7 @@ TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
   for (const Caso& c : casos) {
     const int n = c.w < 0 ? -c.w : c.w;
     MemDC dst(n, 1);
-    dst->SetStretchBltMode(c.mode);
+    SetStretchBltMode(*dst, c.mode);
     ASSERT_TRUE(dst->StretchBlt(c.w < 0 ? n : 0, 0, c.w, 1, &*src, 0, 0, 7, 1, SRCCOPY));
     for (size_t i = 0; i < c.red.size(); ++i) {
       EXPECT_EQ(GetRValue(dst->GetPixel(static_cast<int>(i), 0)), c.red[i]) << c.mode << " " << c.w << " " << i;
@@ -310,7 +310,7 @@ TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
   blk->PatBlt(0, 0, 4, 4, BLACKNESS);
   blk.bmp->SetPixel(3, 3, RGB(255, 255, 255));
   MemDC one(1, 1);
-  one->SetStretchBltMode(HALFTONE);
+  SetStretchBltMode(*one, HALFTONE);
   one->StretchBlt(0, 0, 1, 1, &*blk, 0, 0, 4, 4, SRCCOPY);
   EXPECT_EQ(one->GetPixel(0, 0), RGB(16, 16, 16));  // (255 + 8) / 16
   one.bmp->SetPixel(0, 0, RGB(0xF0, 0x0F, 0xFF));
@@ -319,7 +319,7 @@ TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
 
   // A 1-bit destination keeps the default rule.
   MemDC mono(1, 1, 1);
-  mono->SetStretchBltMode(HALFTONE);
+  SetStretchBltMode(*mono, HALFTONE);
   mono->SetBkColor(RGB(255, 255, 255));
   mono->StretchBlt(0, 0, 1, 1, &*blk, 0, 0, 4, 4, SRCCOPY);
   EXPECT_EQ(mono->GetPixel(0, 0), blk->GetPixel(2, 2) == RGB(255, 255, 255) ? RGB(255, 255, 255) : RGB(0, 0, 0));

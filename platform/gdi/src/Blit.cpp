@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gdi/Dc.h"
+#include "gdi/StretchMode.h"
 
 namespace px::gdi::blit {
 
@@ -445,7 +446,7 @@ Setup Prepare(DC& destination, int32_t x, int32_t y, int32_t width, int32_t heig
   out.text24 = ColorToPixel(destination.GetTextColor()) & kRgb;
   out.srcBk24 = source ? (ColorToPixel(source->GetBkColor()) & kRgb) : 0;
   out.pat = dst32 ? (ColorToPixel(brush.color) & kRgb) : (ColorToMonoBit(brush.color) ? ~0u : 0u);
-  out.halftone = destination.GetStretchBltMode() == HALFTONE && out.src && dst32 && out.src->BitsPerPixel() == 32;
+  out.halftone = GetStretchBltMode(destination) == HALFTONE && out.src && dst32 && out.src->BitsPerPixel() == 32;
   return Setup::Ready;
 }
 

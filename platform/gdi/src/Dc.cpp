@@ -1,4 +1,5 @@
 #include "gdi/Dc.h"
+#include "gdi/StretchMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,6 +328,7 @@ struct DC::Scratch {
   std::vector<double> angles;
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
+  int stretchMode = BLACKONWHITE;  // SetStretchBltMode
 
   // Drops buffers that a very large shape has grown.
   void Trim() {
@@ -356,6 +358,13 @@ DC::Scratch& DC::scratch() {
 
 // Drawing of one primitive: binary operation, per-call "drawn once" marks and the pen.
 struct DC::Impl {
+  // The stretching mode lives with the scratch buffers (gdi/StretchMode.h);
+  // the two friends below carry it to SetStretchBltMode and GetStretchBltMode.
+  static int& StretchMode(DC& dc) { return dc.scratch().stretchMode; }
+  static int StretchMode(const DC& dc) { return dc.scratch_ ? dc.scratch_->stretchMode : BLACKONWHITE; }
+  friend int& StretchModeOf(DC& dc) { return Impl::StretchMode(dc); }
+  friend int StretchModeOf(const DC& dc) { return Impl::StretchMode(dc); }
+
   // The binary operation with a fixed colour, as the result bits where the destination
   // bit is 1 and where it is 0: d -> (d & one) | (~d & zero).
   struct Ink {
@@ -928,13 +937,6 @@ int DC::SetPolyFillMode(int mode) {
   return old;
 }
 
-int DC::SetStretchBltMode(int mode) {
-  if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  const int old = stretchMode_;
-  stretchMode_ = mode;
-  return old;
-}
-
 bool DC::MoveToEx(int32_t x, int32_t y, Point* previous) {
   if (previous) *previous = current_;
   current_ = {x, y};
@@ -1091,6 +1093,19 @@ bool DC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const D
   blit::Run(t);
   return true;
 }
+
+int& StretchModeOf(DC& dc);
+int StretchModeOf(const DC& dc);
+
+int SetStretchBltMode(DC& dc, int mode) {
+  if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  int& current = StretchModeOf(dc);
+  const int old = current;
+  current = mode;
+  return old;
+}
+
+int GetStretchBltMode(const DC& dc) { return StretchModeOf(dc); }
 
 DCPtr CreateCompatibleDC(const DC*) { return std::make_unique<DC>(DC::Kind::Memory, nullptr); }
 HBITMAP CreateCompatibleBitmap(const DC& reference, int32_t width, int32_t height) {

@@ -29,18 +29,6 @@ inline constexpr int MM_TEXT = 1;
 inline constexpr int TRANSPARENT = 1;  // left alone
 inline constexpr int OPAQUE = 2;       // drawn in the background colour with the binary operation
 
-// Stretching modes (SetStretchBltMode). Every mode but HALFTONE keeps the
-// nearest-pixel rule; HALFTONE averages the source pixels of each destination
-// pixel on a 32-bit to 32-bit transfer (docs/raster.md).
-inline constexpr int BLACKONWHITE = 1;
-inline constexpr int WHITEONBLACK = 2;
-inline constexpr int COLORONCOLOR = 3;
-inline constexpr int HALFTONE = 4;
-inline constexpr int STRETCH_ANDSCANS = BLACKONWHITE;
-inline constexpr int STRETCH_ORSCANS = WHITEONBLACK;
-inline constexpr int STRETCH_DELETESCANS = COLORONCOLOR;
-inline constexpr int STRETCH_HALFTONE = HALFTONE;
-
 // GetDeviceCaps indexes.
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
@@ -87,9 +75,6 @@ class DC {
   int GetROP2() const { return rop2_; }
   int SetPolyFillMode(int mode);
   int GetPolyFillMode() const { return polyFillMode_; }
-  // The stretching mode of StretchBlt (BLACKONWHITE .. HALFTONE); 0 for a value out of range.
-  int SetStretchBltMode(int mode);
-  int GetStretchBltMode() const { return stretchMode_; }
 
   // Current position. MoveToEx also starts the pen's dash pattern again; LineTo continues it.
   bool MoveToEx(int32_t x, int32_t y, Point* previous = nullptr);
@@ -135,9 +120,6 @@ class DC {
   bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc, int32_t ySrc,
               DWORD rop);
   // Nearest-pixel stretch: destination pixel i of n takes source pixel floor((2i + 1) * m / (2n)) of m.
-  // In HALFTONE mode a 32-bit to 32-bit transfer averages instead along each
-  // shrinking axis: pixel i takes the mean of source pixels floor(i * m / n) ..
-  // floor((i + 1) * m / n) - 1 (an axis that keeps or grows its size stays nearest).
   // A source size of a different sign than the destination's mirrors the image along that axis.
   bool StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
                   int32_t ySrc, int32_t widthSrc, int32_t heightSrc, DWORD rop);
@@ -159,7 +141,6 @@ class DC {
   int bkMode_ = OPAQUE;
   int rop2_ = R2_COPYPEN;
   int polyFillMode_ = ALTERNATE;
-  int stretchMode_ = BLACKONWHITE;
   Point current_{};
   int64_t stylePos_ = 0;               // position in the pen's dash pattern, in pixels
   std::vector<uint32_t> drawnMark_;    // per-pixel generation marks: draw each pixel once per call

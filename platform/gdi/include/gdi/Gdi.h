@@ -9,3 +9,4 @@
 #include "gdi/Png.h"
 #include "gdi/RasterOps.h"
 #include "gdi/Region.h"
+#include "gdi/StretchMode.h"
