@@ -191,13 +191,24 @@ void RequestStop() { stop_requested = 1; }
 bool RunEditor(const ExtractState& st, const std::string& picture, int timeout_ms, std::string& error) {
   // Everything the child needs is made before the fork.
   std::vector<std::string> args{st.ProgramPath, "::Thumb::" + st.FilePath};
+  // A runtime folder the editor's toolkit accepts (a folder of ours, mode
+  // 0700): without one it makes /tmp/runtime-<user>, which would outlive the
+  // run (inside GNOME's sandbox, in the folder the file manager cleans). The
+  // private folder serves then.
+  bool runtime_ok = false;
+  if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && r[0] == '/') {
+    struct stat s {};
+    runtime_ok = stat(r, &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == geteuid() && (s.st_mode & 0777) == 0700;
+  }
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
     const std::string_view v(*e);
     if (v.starts_with("QT_QPA_PLATFORMTHEME=") || v.starts_with("PX15_THUMBNAIL_FILE=")) continue;
+    if (!runtime_ok && v.starts_with("XDG_RUNTIME_DIR=")) continue;
     env.emplace_back(v);
   }
   env.push_back("PX15_THUMBNAIL_FILE=" + picture);
+  if (!runtime_ok) env.push_back("XDG_RUNTIME_DIR=" + fs::path(picture).parent_path().string());
   std::vector<char*> argv, envp;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

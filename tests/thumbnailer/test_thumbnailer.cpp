@@ -205,6 +205,12 @@ TEST(Programa, StartsTheEditorWithAnArgumentVectorAndAPrivatePicture) {
     o.env["QT_QPA_PLATFORM"] = "wayland";
     o.env["QT_QPA_PLATFORMTHEME"] = "gtk3";
     o.env["PX15_THUMBNAIL_FILE"] = "/tmp/the-callers-own.png";
+    // A usable runtime folder is passed on; one that is not there is replaced by the private folder.
+    const bool runtime_propio = nombre == nombres[0];
+    const fs::path runtime = b.tmp.ruta / "run";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    o.env["XDG_RUNTIME_DIR"] = runtime_propio ? runtime.string() : "/nonexistent/run";
     ASSERT_EQ(Ejecuta(o), 0) << Lee(b.errores());
     EXPECT_EQ(b.Registro("argc"), std::vector<std::string>{"2"});
     EXPECT_EQ(b.Registro("argv"),
@@ -213,6 +219,8 @@ TEST(Programa, StartsTheEditorWithAnArgumentVectorAndAPrivatePicture) {
     ASSERT_TRUE(png);
     EXPECT_EQ(fs::path(*png).parent_path().parent_path(), b.salida());
     EXPECT_EQ(fs::path(*png).filename(), "picture.png");
+    EXPECT_EQ(b.Variable("XDG_RUNTIME_DIR"),
+              runtime_propio ? runtime.string() : fs::path(*png).parent_path().string());
     EXPECT_EQ(b.Variable("QT_QPA_PLATFORM"), "wayland");
     EXPECT_FALSE(b.Variable("QT_QPA_PLATFORMTHEME"));
     EXPECT_EQ(b.Registro("stdin"), std::vector<std::string>{"eof"});

@@ -81,7 +81,8 @@ class PrivateFolder {
 int TimeoutMs();
 // Starts the editor as [editor, "::Thumb::" + file path] with standard input
 // from /dev/null, our environment with PX15_THUMBNAIL_FILE = `picture` and
-// without QT_QPA_PLATFORMTHEME, in a process group of its own that dies with
+// without QT_QPA_PLATFORMTHEME (and with the picture's folder as
+// XDG_RUNTIME_DIR when ours is not a usable one), in a process group of its own that dies with
 // this process; waits at most `timeout_ms`, then kills the group. True when
 // the editor ended in time (its exit status is only reported).
 bool RunEditor(const ExtractState& st, const std::string& picture, int timeout_ms, std::string& error);
