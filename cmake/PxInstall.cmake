@@ -11,6 +11,9 @@ set(PX_INSTALL_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/Pictaro15")
 file(RELATIVE_PATH PX_BINDIR_TO_PRIVATE_LIBDIR "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBDIR}/Pictaro15")
 
+# The installed data folder seen from the programs' folder ("../share/Pictaro15" by default).
+file(RELATIVE_PATH PX_BINDIR_TO_DATADIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/Pictaro15")
+
 # px_install_library(<target>): a project shared library into the private folder.
 function(px_install_library target)
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")

@@ -12,6 +12,12 @@
 #include "mainwindow/Numerico.h"
 #include "render/Dibujo.h"
 
+// The installed data folder, relative to the program's folder; the build gives
+// it from its install folders.
+#ifndef PX_CARPETA_DATOS_INSTALADA
+#define PX_CARPETA_DATOS_INSTALADA "../share/Pictaro15"
+#endif
+
 namespace pic {
 
 namespace fs = std::filesystem;
@@ -77,7 +83,7 @@ Entorno Entorno_Sistema() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   e.Carpeta_Programa = ec ? fs::current_path(ec) : exe.parent_path();
-  e.Carpeta_Instalada = e.Carpeta_Programa.parent_path() / "share" / "Pictaro15";
+  e.Carpeta_Instalada = (e.Carpeta_Programa / PX_CARPETA_DATOS_INSTALADA).lexically_normal();
   // An installed program never writes beside itself (into a prefix's bin).
   std::error_code ec_instalada;
   const bool instalado = fs::is_directory(e.Carpeta_Instalada, ec_instalada);

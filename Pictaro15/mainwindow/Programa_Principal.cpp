@@ -1,5 +1,8 @@
 #include "Programa_Principal.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +49,9 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       documentos_(app_, vida_, *this, apertura_),
       guardado_(app_, *this, apertura_) {
   apertura_.s = &apertura_qt_;
+  // The desktop entry the windows belong to, and the program's icon.
+  QGuiApplication::setDesktopFileName(Es_Modo_INT(vida_.Linea().modo) ? "pictaro15-int" : "pictaro15");
+  ventana_.setWindowIcon(QIcon(":/iconos/pictaro15"));
   // A thumbnail run never waits on a message: the application's silent box.
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
   app_.Pon_Regional(&regional_);

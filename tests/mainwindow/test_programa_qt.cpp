@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <cstdlib>
 #include <sstream>
@@ -203,6 +205,22 @@ TEST(Programa, TheMainWindowShowsTheMissingFontLibraryInItsFirstStatusPanel) {
   EXPECT_EQ(p.ventana().Panel(1)->text().toStdString(), p.app().vista.Fuente->Aviso());
   EXPECT_NE(p.app().vista.Fuente->Aviso().find("libfontspx15.so"), std::string::npos);
   EXPECT_EQ(p.app().vista.Fuente->Entrada(), nullptr);
+}
+
+// The window belongs to its desktop entry and carries the program's icon.
+TEST(Programa, DesktopEntryNameAndWindowIcon) {
+  for (const char* modo : {"", "INT"}) {
+    Carpeta_Temporal tmp;
+    px::ScriptedMessageBox caja;
+    std::vector<std::string> args;
+    if (*modo) args.push_back(modo);
+    Programa_Principal p(Entorno_Temporal(tmp), Lee_Argumentos(args), &caja);
+    p.Sale_Del_Bucle = true;
+    p.Load();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), *modo ? "pictaro15-int" : "pictaro15");
+    EXPECT_FALSE(p.ventana().windowIcon().isNull());
+    EXPECT_FALSE(p.ventana().windowIcon().pixmap(64, 64).isNull());
+  }
 }
 
 }  // namespace
