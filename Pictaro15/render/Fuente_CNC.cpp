@@ -16,6 +16,27 @@
 namespace pic {
 namespace {
 
+// The paths tried in order: each given folder, the program's folder, the
+// library folder of the install prefix seen from the program's folder, then
+// the bare name (the dynamic loader's own search).
+std::vector<std::string> Rutas(const std::vector<std::string>& carpetas, const std::string& programa) {
+  std::vector<std::string> rutas;
+  auto anade = [&rutas](const std::string& ruta) {
+    for (const std::string& r : rutas)
+      if (r == ruta) return;
+    rutas.push_back(ruta);
+  };
+  for (const std::string& c : carpetas)
+    if (!c.empty()) anade(c + "/" + Fuente_CNC::kBiblioteca);
+  if (!programa.empty()) {
+    anade(programa + "/" + Fuente_CNC::kBiblioteca);
+    anade((std::filesystem::path(programa) / PX_CARPETA_BIBLIOTECAS_INSTALADA).lexically_normal().string() + "/" +
+          Fuente_CNC::kBiblioteca);
+  }
+  anade(Fuente_CNC::kBiblioteca);
+  return rutas;
+}
+
 std::string carpeta_del_programa() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -30,24 +51,6 @@ Fuente_CNC::~Fuente_CNC() {
   if (biblioteca_) dlclose(biblioteca_);
 }
 
-std::vector<std::string> Fuente_CNC::Rutas(const std::vector<std::string>& carpetas, const std::string& programa) {
-  std::vector<std::string> rutas;
-  auto anade = [&rutas](const std::string& ruta) {
-    for (const std::string& r : rutas)
-      if (r == ruta) return;
-    rutas.push_back(ruta);
-  };
-  for (const std::string& c : carpetas)
-    if (!c.empty()) anade(c + "/" + kBiblioteca);
-  if (!programa.empty()) {
-    anade(programa + "/" + kBiblioteca);
-    anade((std::filesystem::path(programa) / PX_CARPETA_BIBLIOTECAS_INSTALADA).lexically_normal().string() + "/" +
-          kBiblioteca);
-  }
-  anade(kBiblioteca);
-  return rutas;
-}
-
 PintarString3715_Fn Fuente_CNC::Entrada() {
   if (intentado_) return entrada_;
   intentado_ = true;
@@ -59,12 +62,13 @@ PintarString3715_Fn Fuente_CNC::Entrada() {
     if (biblioteca_) break;
     if (const char* e = dlerror()) error = e;
   }
+  // A failure is told once (the binding is not tried again): one line on standard error.
+  std::string aviso;
   if (biblioteca_) {
     ++cargas_;
     entrada_ = reinterpret_cast<PintarString3715_Fn>(dlsym(biblioteca_, kEntrada));
     if (entrada_) return entrada_;
-    aviso_texto_ = std::string("The font library ") + kBiblioteca + " has no entry " + kEntrada +
-                   "; texts are not drawn.";
+    aviso = std::string("The font library ") + kBiblioteca + " has no entry " + kEntrada + "; texts are not drawn.";
   } else {
     std::string probadas;
     for (const std::string& ruta : rutas) {
@@ -72,13 +76,11 @@ PintarString3715_Fn Fuente_CNC::Entrada() {
       if (!probadas.empty()) probadas += ", ";
       probadas += std::filesystem::path(ruta).parent_path().string();
     }
-    aviso_texto_ = std::string("The font library ") + kBiblioteca + " was not found (folders tried: " + probadas +
-                   ", then the system's library search)" + (error.empty() ? "" : ": " + error) +
-                   "; texts are not drawn.";
+    aviso = std::string("The font library ") + kBiblioteca + " was not found (folders tried: " + probadas +
+            ", then the system's library search)" + (error.empty() ? "" : ": " + error) + "; texts are not drawn.";
   }
-  std::fprintf(stderr, "Pictaro15: %s\n", aviso_texto_.c_str());
+  std::fprintf(stderr, "Pictaro15: %s\n", aviso.c_str());
   std::fflush(stderr);
-  if (aviso_) aviso_(aviso_texto_);
   return nullptr;
 }
 

@@ -192,21 +192,6 @@ TEST(Programa, WithoutTheFontLibraryTheThumbnailHasNoTextsAndTheRunSaysWhy) {
   EXPECT_TRUE(programa == vacia) << "the picture should be the page without its text";
 }
 
-// The window says it in its status bar too, once.
-TEST(Programa, TheMainWindowShowsTheMissingFontLibraryInItsFirstStatusPanel) {
-  Carpeta_Temporal tmp;
-  Entorno e = Entorno_Temporal(tmp);
-  const fs::path pagina = Escribe_Pagina_Texto(tmp.ruta / "docs" / "001.PAN", 1, true);
-  px::ScriptedMessageBox caja;
-  Programa_Principal p(e, Lee_Argumentos({pagina.string()}), &caja);
-  p.Sale_Del_Bucle = true;
-  p.Load();
-  ASSERT_FALSE(p.app().vista.Fuente->Aviso().empty());
-  EXPECT_EQ(p.ventana().Panel(1)->text().toStdString(), p.app().vista.Fuente->Aviso());
-  EXPECT_NE(p.app().vista.Fuente->Aviso().find("libfontspx15.so"), std::string::npos);
-  EXPECT_EQ(p.app().vista.Fuente->Entrada(), nullptr);
-}
-
 // The window belongs to its desktop entry and carries the program's icon.
 TEST(Programa, DesktopEntryNameAndWindowIcon) {
   for (const char* modo : {"", "INT"}) {

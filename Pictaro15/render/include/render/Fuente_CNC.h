@@ -1,12 +1,9 @@
 // The binding to the font library: the shared library "libfontspx15.so" and
 // its entry "PintarString3715", bound at the first text drawn and kept for
 // the run of the program. The library is looked for in the given folders
-// first, then beside the running program, then in the install prefix's
-// library folder next to the program's `bin`, then by the system's own
-// search (the bare name). A library that cannot be bound is reported once.
+// first, then beside the running program, then by the system's own search.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,31 +20,16 @@ class Fuente_CNC {
   static constexpr const char* kBiblioteca = kFontspx15Library;
   static constexpr const char* kEntrada = kFontspx15Entry;
 
-  // Called once, when the binding fails, with a one-line notice naming the
-  // library and the folders tried.
-  using Aviso_Fn = std::function<void(const std::string&)>;
-
   explicit Fuente_CNC(std::vector<std::string> carpetas = {});
   Fuente_CNC(const Fuente_CNC&) = delete;
   Fuente_CNC& operator=(const Fuente_CNC&) = delete;
   ~Fuente_CNC();
 
   // The entry, bound on the first call; null when the library or its entry
-  // cannot be found (the binding is then not tried again). A failure writes
-  // the notice on standard error and hands it to the notice call.
+  // cannot be found (the binding is then not tried again).
   PintarString3715_Fn Entrada();
   // How many times the library was loaded (0 or 1).
   int Cargas() const { return cargas_; }
-
-  // The call that also receives the failure notice (the main window's status bar).
-  void Pon_Aviso(Aviso_Fn aviso) { aviso_ = std::move(aviso); }
-  // The failure notice, empty while the binding has not failed.
-  const std::string& Aviso() const { return aviso_texto_; }
-
-  // The paths tried in order: each given folder, the program's folder, the
-  // library folder of the install prefix (`programa`/../lib/Pictaro15 with the
-  // default install folders), then the bare name.
-  static std::vector<std::string> Rutas(const std::vector<std::string>& carpetas, const std::string& programa);
 
  private:
   std::vector<std::string> carpetas_;
@@ -55,8 +37,6 @@ class Fuente_CNC {
   PintarString3715_Fn entrada_ = nullptr;
   bool intentado_ = false;
   int cargas_ = 0;
-  Aviso_Fn aviso_;
-  std::string aviso_texto_;
 };
 
 }  // namespace pic
