@@ -2,6 +2,7 @@
 // TEXT, ARC, ELLIPSE and LWPOLYLINE, the arc through a bulge, the three-point
 // arc record and the screen test.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -50,15 +51,15 @@ bool Mismo_Redondeado(const PuntoD& a, const PuntoD& b) {
   return redondea_par(a.x) == redondea_par(b.x) && redondea_par(a.y) == redondea_par(b.y);
 }
 
-// After the entity's common attributes: the point whose x follows the line
-// " 10" and whose y is the second item after x.
-PuntoD Lee_Punto_10(Importador& im) {
+// The entity's common attributes, then the numbers of its groups `codigos`
+// (rounded unless marked exact) into `v`; false when one is missing.
+template <size_t N>
+bool Lee_Grupos(Importador& im, const std::array<std::pair<std::string_view, int16_t>, N>& codigos,
+                std::array<double, N>& v) {
   im.Lee_Atributos_DXF();
-  Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 10");
-  const double x = im.Numero();
-  L.Lee_Item();
-  return {x, im.Numero()};
+  for (size_t k = 0; k < N; ++k)
+    if (!im.Valor(codigos[k].first, v[k], codigos[k].second)) return false;
+  return true;
 }
 
 Entidad& Trabajo(Importador& im) { return im.ctx().edicion.Entidad_Dibujo; }
@@ -116,6 +117,7 @@ void Importador::Guarda(Cuenta_Entidad_DXF& cuenta) {
   }
   e.Grupo = px15::Grupo_Propio;
   Agrega_Entidad(ctx_.modelo, ctx_.edicion, nullptr, 0);
+  estado_.Origenes.push_back(origen_);
   ++cuenta.Guardadas;
 }
 
@@ -220,22 +222,18 @@ void Arco_Tres_Puntos(Importador& im, Entidad& e, const PuntoD& a, const PuntoD&
 // -------------------------------------------------------------- converters
 
 void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c) {
-  const auto [x1, y1] = Lee_Punto_10(im);
-  Lector_DXF& L = im.lector();
-  L.Salta_Items(3);
-  const double x2 = im.Numero();
-  L.Lee_Item();
-  const double y2 = im.Numero();
+  std::array<double, 4> v;
+  if (!Lee_Grupos<4>(im, {{{" 10", 0}, {" 20", 0}, {" 11", 0}, {" 21", 0}}}, v)) return im.Incompleta(c);
   Entidad& e = Trabajo(im);
-  Linea_Entre(e, {im.Desplaza_X(x1), im.Desplaza_Y(y1)}, {im.Desplaza_X(x2), im.Desplaza_Y(y2)});
+  Linea_Entre(e, {im.Desplaza_X(v[0]), im.Desplaza_Y(v[1])}, {im.Desplaza_X(v[2]), im.Desplaza_Y(v[3])});
   im.Guarda(c);
 }
 
 void Convierte_Circulo(Importador& im, Cuenta_Entidad_DXF& c) {
-  const auto [x, y] = Lee_Punto_10(im);
-  im.lector().Salta_Items(3);
-  const double r = im.Numero();
-  const PuntoD p = Absoluto(im, x, y);
+  std::array<double, 3> v;
+  if (!Lee_Grupos<3>(im, {{{" 10", 0}, {" 20", 0}, {" 40", 0}}}, v)) return im.Incompleta(c);
+  const double r = v[2];
+  const PuntoD p = Absoluto(im, v[0], v[1]);
   Entidad& e = Trabajo(im);
   e.Tipo = px15::Tipo_Entidad::Circulo;
   e.Puntos[0] = {P16(p.x), P16(p.y)};
@@ -276,13 +274,15 @@ std::u16string Texto_CNC_DXF(const Tablas_Caracteres& tablas, std::u16string_vie
 }
 
 void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c) {
-  const auto [x, y] = Lee_Punto_10(im);
-  const PuntoD p = Absoluto(im, x, y);
-  Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 40");
-  const int16_t tamano = Tamano_Texto_DXF(L.Lee_Item());
-  L.Lee_Item();
-  const std::u16string texto = Texto_CNC_DXF(im.tablas(), im.Texto(L.Lee_Item()), im.informe());
+  std::array<double, 2> v;
+  if (!Lee_Grupos<2>(im, {{{" 10", 0}, {" 20", 0}}}, v)) return im.Incompleta(c);
+  const Grupo_DXF* altura = im.Grupo(" 40");
+  const Grupo_DXF* valor = im.Grupo("  1");
+  if (!altura || !valor) return im.Incompleta(c);
+  const PuntoD p = Absoluto(im, v[0], v[1]);
+  const int16_t tamano = Tamano_Texto_DXF(altura->Item());
+  // The value read as an item: leading blanks skipped, trailing ones kept.
+  const std::u16string texto = Texto_CNC_DXF(im.tablas(), im.Texto(Recorta_Inicio(valor->valor)), im.informe());
   Entidad& e = Trabajo(im);
   e.Tipo = px15::Tipo_Entidad::Texto;
   e.Tamano = tamano;
@@ -297,17 +297,13 @@ void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c) {
 }
 
 void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c) {
-  const auto [cx, cy] = Lee_Punto_10(im);
-  Lector_DXF& L = im.lector();
-  L.Salta_Items(3);
-  const double r = im.Numero(1);
-  const PuntoD C = Absoluto(im, cx, cy);
-  L.Busca_Codigo_Grupo(" 50");
-  double s = im.Numero(1);
-  L.Lee_Item();
-  double e_ = im.Numero(1);
-  s *= kPi / 180;
-  e_ *= kPi / 180;
+  std::array<double, 5> v;
+  if (!Lee_Grupos<5>(im, {{{" 10", 0}, {" 20", 0}, {" 40", 1}, {" 50", 1}, {" 51", 1}}}, v))
+    return im.Incompleta(c);
+  const double r = v[2];
+  const PuntoD C = Absoluto(im, v[0], v[1]);
+  double s = v[3] * kPi / 180;
+  double e_ = v[4] * kPi / 180;
   if (std::fabs(s - 2 * kPi) < 0.0001) s = 0;
   if (std::fabs(e_ - 2 * kPi) < 0.0001) e_ = 0;
   const double d = std::fabs(e_ - s);
@@ -322,23 +318,15 @@ void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c) {
 }
 
 void Convierte_Elipse(Importador& im, Cuenta_Entidad_DXF& c) {
-  im.Lee_Atributos_DXF();
-  Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 10");
-  const double cx = im.Numero();
-  L.Busca_Codigo_Grupo(" 20");
-  const double cy = im.Numero();
-  const PuntoD C{im.Desplaza_X(cx), im.Desplaza_Y(cy)};
-  L.Busca_Codigo_Grupo(" 11");
-  const double dx = im.Numero();
-  L.Busca_Codigo_Grupo(" 21");
-  const double dy = im.Numero();
+  std::array<double, 5> v;
+  if (!Lee_Grupos<5>(im, {{{" 10", 0}, {" 20", 0}, {" 11", 0}, {" 21", 0}, {" 40", 1}}}, v))
+    return im.Incompleta(c);
+  const PuntoD C{im.Desplaza_X(v[0]), im.Desplaza_Y(v[1])};
+  const double dx = v[2], dy = v[3], k = v[4];
   Entidad& e = Trabajo(im);
   e.Tipo = px15::Tipo_Entidad::Elipse;
   e.Puntos[0] = {P16(C.x + dx), P16(C.y - dy)};
   e.Puntos[2] = {P16(C.x - dx), P16(C.y + dy)};
-  L.Busca_Codigo_Grupo(" 40");
-  const double k = im.Numero(1);
   const double ux0 = e.Puntos[2].X - static_cast<double>(e.Puntos[0].X);
   const double uy0 = e.Puntos[2].Y - static_cast<double>(e.Puntos[0].Y);
   const double largo = std::sqrt(ux0 * ux0 + uy0 * uy0);
@@ -377,53 +365,48 @@ struct Vertice {
   double bulge = 0;
 };
 
-// Reads the groups after a vertex's y up to the next vertex's x code: the
-// bulge (42) is kept, every other group is passed over with its value. False
-// when a group 0 (the next entity) or, with `ultimo`, a further vertex comes
-// first.
-bool Hasta_Siguiente_Vertice(Importador& im, double& bulge, bool ultimo) {
-  Lector_DXF& L = im.lector();
-  for (;;) {
-    const std::string_view codigo = L.Lee_Item();
-    if (codigo == "0") return false;
-    if (codigo == "10") return !ultimo;
-    if (codigo == "42") {
-      bulge = im.Numero(1);
-      if (ultimo) return false;
-      continue;
-    }
-    L.Lee_Item();
-  }
-}
-
 }  // namespace
 
 void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
   im.Lee_Atributos_DXF();
-  Lector_DXF& L = im.lector();
-  L.Busca_Codigo_Grupo(" 90");
-  const double cuenta = im.Numero();
-  L.Busca_Codigo_Grupo(" 70");
-  const bool cerrada = L.Lee_Item() == "1";
+  double cuenta = 0, marcas = 0;
+  if (!im.Valor(" 90", cuenta)) return im.Incompleta(c);
+  // Group 70 holds flags: bit 1 closes the polyline (128, the line-type
+  // pattern bit, changes nothing here). No group 70: open.
+  im.Valor(" 70", marcas);
+  const bool cerrada = std::fmod(std::fabs(marcas), 2) == 1;
   if (cuenta < 1) return;
-  int32_t n = 255;
+  size_t n = 255;
   if (cuenta > 255) {
     int32_t& omitidos = im.informe().Vertices_Omitidos;
     omitidos = static_cast<int32_t>(std::min(omitidos + (cuenta - 255), 2147483647.0));
   }
-  else n = static_cast<int32_t>(cuenta);
+  else n = static_cast<size_t>(cuenta);
 
+  // The vertices in the order of their groups: each " 10" starts one, its
+  // " 20" gives its y and a " 42" its bulge; widths (40, 41), identifiers
+  // (91) and every other group are passed over. A vertex without its y drops
+  // the entity.
   std::vector<Vertice> v;
-  v.reserve(static_cast<size_t>(n));
-  L.Busca_Codigo_Grupo(" 10");
-  for (;;) {
-    const double x = im.Numero();
-    L.Busca_Codigo_Grupo(" 20");
-    const double y = im.Numero();
-    v.push_back({Absoluto(im, x, y), 0});
-    const bool ultimo = static_cast<int32_t>(v.size()) == n;
-    if (!Hasta_Siguiente_Vertice(im, v.back().bulge, ultimo)) break;
+  v.reserve(n);
+  double x = 0;
+  bool con_y = true;
+  for (const Grupo_DXF& g : im.grupos()) {
+    if (g.codigo == " 10") {
+      if (!con_y) return im.Incompleta(c);
+      if (v.size() == n) break;
+      x = im.Numero_De(g.Item());
+      v.push_back({});
+      con_y = false;
+    } else if (g.codigo == " 20" && !con_y) {
+      v.back().p = Absoluto(im, x, im.Numero_De(g.Item()));
+      con_y = true;
+    } else if (g.codigo == " 42" && !v.empty()) {
+      v.back().bulge = im.Numero_De(g.Item(), 1);
+    }
   }
+  if (v.empty()) im.Grupo(" 10");  // a file without the codes' padding ends with 3
+  if (v.empty() || !con_y) return im.Incompleta(c);
 
   const Entidad base(Trabajo(im));
   Entidad& e = Trabajo(im);

@@ -40,6 +40,12 @@ int32_t Informe_DXF::Total_Fuera() const {
   return n;
 }
 
+int32_t Informe_DXF::Total_Incompletas() const {
+  int32_t n = 0;
+  for (const auto& c : Entidades) n += c.Incompletas;
+  return n;
+}
+
 namespace dxf {
 
 Importador::Importador(Contexto_Dibujo& ctx, std::string_view datos, Importacion_DXF& estado, Informe_DXF& informe)
@@ -106,19 +112,37 @@ void Importador::Tabla_Capas() {
     L.Busca_Codigo_Grupo("  2");
     L.Lee_Item();
   } while (L.Item() != "LAYER");
+  // The rows are the "  0" / "LAYER" records up to "ENDTAB", each read as its
+  // groups up to the next "  0": the same with and without the subclass
+  // markers of the later versions, and no row reads another's values.
   const auto& paleta = ctx_.paleta();
+  std::vector<Grupo_DXF> fila;
+  auto grupos = [&] {
+    if (!L.Lee_Grupos(fila)) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+  };
+  grupos();  // the table's own groups
   for (;;) {
     if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
-    if (L.Item() == "ENDTAB") break;
-    if (L.Item() != "AcDbLayerTableRecord") continue;
+    const std::string_view nombre = L.Item();
+    if (nombre == "ENDTAB") break;
+    const bool capa_fila = nombre == "LAYER";
+    grupos();
+    if (!capa_fila) continue;
+    const Grupo_DXF* nombre_capa = nullptr;
+    std::string_view color, tipo;
+    for (const Grupo_DXF& g : fila) {
+      if (g.codigo == "  2" && !nombre_capa) nombre_capa = &g;
+      else if (g.codigo == " 62" && color.empty()) color = g.Item();
+      else if (g.codigo == "  6" && tipo.empty()) tipo = g.Item();
+    }
+    if (!nombre_capa) continue;
     if (estado_.N_Capas == INT16_MAX) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
+    // A layer switched off keeps its colour as a negative number.
+    if (color.size() > 1 && color[0] == '-') color.remove_prefix(1);
     Capa_DXF capa;
-    L.Busca_Codigo_Grupo("  2");
-    capa.Nombre = Texto(L.Lee_Item());
-    L.Busca_Codigo_Grupo(" 62");
-    capa.Color = Color_DXF(L.Lee_Item(), paleta);
-    L.Busca_Codigo_Grupo("  6");
-    capa.Tipo_Linea = Tipo_Linea_DXF(L.Lee_Item());
+    capa.Nombre = Texto(nombre_capa->Item());
+    capa.Color = Color_DXF(color, paleta);
+    capa.Tipo_Linea = Tipo_Linea_DXF(tipo);
     capa_por_nombre_.try_emplace(capa.Nombre, estado_.Capas_DXF.count() + 1);
     estado_.Capas_DXF.add(std::move(capa));
     ++estado_.N_Capas;
@@ -157,20 +181,42 @@ void Importador::Siguiente_Entidad_DXF() {
 }
 
 void Importador::Convierte(std::string_view nombre) {
-  // The name is a view into the data; the converters move the reader on.
+  // The name is a view into the data; the groups are read next.
   const std::string n(nombre);
   Cuenta_Entidad_DXF& c = informe_.Cuenta(n, true);
   ++c.Leidas;
+  origen_.Inicio = lector_.Inicio_Linea();
+  // The entity's groups end at the next "  0", which stays current for the
+  // search of the next entity. Data that ends first is a read error, after
+  // the groups that are there have been converted.
+  const bool completa = lector_.Lee_Grupos(grupos_);
+  origen_.Fin = completa ? lector_.Inicio_Linea() : lector_.Posicion();
   if (n == "LINE") Convierte_Linea(*this, c);
   else if (n == "CIRCLE") Convierte_Circulo(*this, c);
   else if (n == "TEXT") Convierte_Texto(*this, c);
   else if (n == "ARC") Convierte_Arco(*this, c);
   else if (n == "ELLIPSE") Convierte_Elipse(*this, c);
   else Convierte_Polilinea(*this, c);
+  if (!completa) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
+}
+
+const Grupo_DXF* Importador::Grupo(std::string_view codigo, size_t desde) const {
+  for (size_t k = desde; k < grupos_.size(); ++k)
+    if (grupos_[k].codigo == codigo) return &grupos_[k];
+  const std::string_view sin_relleno = Recorta(codigo);
+  for (size_t k = desde; k < grupos_.size(); ++k)
+    if (grupos_[k].Codigo() == sin_relleno) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
+  return nullptr;
+}
+
+bool Importador::Valor(std::string_view codigo, double& v, int16_t exacto) {
+  const Grupo_DXF* g = Grupo(codigo);
+  if (!g) return false;
+  v = Numero_De(g->Item(), exacto);
+  return true;
 }
 
 void Importador::Lee_Atributos_DXF() {
-  Lector_DXF& L = lector_;
   // Every entity starts from the page defaults: nothing of the one before
   // (points, point table, angles, text) is carried over.
   Entidad nueva;
@@ -181,27 +227,38 @@ void Importador::Lee_Atributos_DXF() {
   Entidad& e = ctx_.edicion.Entidad_Dibujo;
   e = std::move(nueva);
 
-  L.Busca_Codigo_Grupo("  8");
-  const std::u16string capa = Texto(L.Lee_Item());
-  bool con_color = false, con_tipo = false;
-  for (;;) {
-    const std::string_view item = L.Lee_Item();
-    if (item == "62") {
-      e.Color = Color_DXF(L.Lee_Item(), paleta);
-      con_color = true;
-    } else if (item == "6") {
-      e.Tipo_Linea = Tipo_Linea_DXF(L.Lee_Item());
-      con_tipo = true;
-    } else if (item == "100") {
-      if (const auto it = capa_por_nombre_.find(capa); it != capa_por_nombre_.end()) {
-        const Capa_DXF& c = estado_.Capas_DXF[it->second];
-        if (!con_color) e.Color = static_cast<uint32_t>(c.Color);
-        if (!con_tipo) e.Tipo_Linea = c.Tipo_Linea;
+  // The common attributes are the layer (8), colour (62) and line type (6)
+  // before the entity's own subclass marker, the first group 100 after the
+  // layer; other groups among them (lineweight 370, handle 5, owner 330,
+  // line-type scale 48) are passed over. Drawings without subclass markers
+  // (R12) give them among the entity's groups.
+  const Grupo_DXF* capa_grupo = Grupo("  8");
+  size_t fin = grupos_.size();
+  if (capa_grupo) {
+    for (size_t k = static_cast<size_t>(capa_grupo - grupos_.data()) + 1; k < grupos_.size(); ++k) {
+      if (grupos_[k].Codigo() == "100") {
+        fin = k;
+        break;
       }
-      return;
-    } else {
-      return;
     }
+  }
+  bool con_color = false, con_tipo = false;
+  for (size_t k = 0; k < fin; ++k) {
+    const std::string_view codigo = grupos_[k].Codigo();
+    if (codigo == "62") {
+      e.Color = Color_DXF(grupos_[k].Item(), paleta);
+      con_color = true;
+    } else if (codigo == "6") {
+      e.Tipo_Linea = Tipo_Linea_DXF(grupos_[k].Item());
+      con_tipo = true;
+    }
+  }
+  // The first layer of that exact name supplies what the entity does not give.
+  if (!capa_grupo) return;
+  if (const auto it = capa_por_nombre_.find(Texto(capa_grupo->Item())); it != capa_por_nombre_.end()) {
+    const Capa_DXF& c = estado_.Capas_DXF[it->second];
+    if (!con_color) e.Color = static_cast<uint32_t>(c.Color);
+    if (!con_tipo) e.Tipo_Linea = c.Tipo_Linea;
   }
 }
 

@@ -29,6 +29,7 @@ std::u16string Texto_Informe_DXF(const Informe_DXF& informe, int16_t base) {
   }
   const std::pair<int32_t, int32_t> cuentas[] = {
       {3602, informe.Total_Fuera()},
+      {3615, informe.Total_Incompletas()},
       {3603, informe.Elipses_Sin_Tamano},
       {3604, informe.Vertices_Omitidos},
       {3605, informe.Textos_Cortados},

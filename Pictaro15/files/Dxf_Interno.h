@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "files/Dxf.h"
 #include "px15/Registros.h"
@@ -19,6 +20,19 @@ namespace dxf {
 // Ends an import with its result (2 not a usable drawing, 3 read error).
 struct Fin_Importacion {
   int16_t resultado;
+};
+
+// Blanks and tabs off both ends; off the start only.
+std::string_view Recorta(std::string_view s);
+std::string_view Recorta_Inicio(std::string_view s);
+
+// One group of an entity: its code line as written (" 10") and its value line.
+struct Grupo_DXF {
+  std::string_view codigo;
+  std::string_view valor;
+  std::string_view Item() const { return Recorta(valor); }
+  // The code without its padding ("10").
+  std::string_view Codigo() const { return Recorta(codigo); }
 };
 
 // The file as lines. A line is the text up to CR LF, LF or CR (each ends a
@@ -47,15 +61,19 @@ class Lector_DXF {
   void Busca_Codigo_Grupo(std::string_view codigo);
   // Reads items until one equals `item`; false at the end of the data.
   bool Busca_Item(std::string_view item);
+  // Reads code and value lines up to the code line "  0", which becomes the
+  // current line, into `grupos`; false when the data ends first (the groups
+  // read so far are kept).
+  bool Lee_Grupos(std::vector<Grupo_DXF>& grupos);
+  // Byte offsets: where the current line starts, and where the next one does.
+  size_t Inicio_Linea() const { return inicio_; }
+  size_t Posicion() const { return pos_; }
 
  private:
   std::string_view datos_;
-  size_t pos_ = 0;
+  size_t pos_ = 0, inicio_ = 0;
   std::string_view linea_, item_, anterior_;
 };
-
-// Blanks and tabs off both ends.
-std::string_view Recorta(std::string_view s);
 
 // A DXF text as the file's version writes it (UTF-8 from AC1021 on, else
 // Windows-1252), with "\U+XXXX" turned into its character.
@@ -83,8 +101,20 @@ class Importador {
   // it is beyond the range of a double.
   double Numero(int16_t exacto = 0);
   double Numero_De(std::string_view texto, int16_t exacto = 0);
-  // The common attributes of the entity whose name was just read: layer,
-  // colour and line type into the working entity.
+  // The groups of the entity being converted, read by `Convierte` from the
+  // line after its name up to the "  0" that ends it; no converter reads
+  // beyond them.
+  const std::vector<Grupo_DXF>& grupos() const { return grupos_; }
+  // The first group of the entity whose code line is exactly `codigo` (" 10"),
+  // from index `desde` on; nullptr when the entity has none. A group written
+  // without the code's padding ("10") ends the import with 3: the import
+  // reads only the layout with padded codes.
+  const Grupo_DXF* Grupo(std::string_view codigo, size_t desde = 0) const;
+  // The number of that group (rounded unless `exacto`); false when the entity
+  // lacks the group.
+  bool Valor(std::string_view codigo, double& v, int16_t exacto = 0);
+  // The common attributes of the entity being converted: layer, colour and
+  // line type into a fresh working entity.
   void Lee_Atributos_DXF();
   // The page entity for a drawing point: offset (x - x0, y0 - y) or absolute
   // (|x - x0|, |y0 - y|) mapping.
@@ -97,6 +127,8 @@ class Importador {
   // Stores the working entity when it passes the screen test, counting it
   // under `cuenta`.
   void Guarda(Cuenta_Entidad_DXF& cuenta);
+  // Drops the entity being converted for a missing geometry group.
+  void Incompleta(Cuenta_Entidad_DXF& cuenta) { ++cuenta.Incompletas; }
 
  private:
   void Cabecera();
@@ -118,6 +150,8 @@ class Importador {
   // The first layer row of each name.
   std::unordered_map<std::u16string, int32_t> capa_por_nombre_;
   Tablas_Caracteres tablas_;
+  std::vector<Grupo_DXF> grupos_;
+  Origen_DXF origen_;
 };
 
 // The arc through a bulge between two page points: centre, radius and the
@@ -140,8 +174,8 @@ int16_t Tamano_Texto_DXF(std::string_view altura);
 // characters; what is replaced or cut is counted in the report.
 std::u16string Texto_CNC_DXF(const Tablas_Caracteres& tablas, std::u16string_view texto, Informe_DXF& informe);
 
-// The converters of the six kinds; each is entered with the entity's name
-// current and leaves its last item current.
+// The converters of the six kinds; each reads the groups of its entity
+// (`Importador::grupos`) and stores what they give.
 void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c);
 void Convierte_Circulo(Importador& im, Cuenta_Entidad_DXF& c);
 void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c);

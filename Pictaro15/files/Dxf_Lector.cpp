@@ -17,6 +17,12 @@ std::string_view Recorta(std::string_view s) {
   return s.substr(a, b - a);
 }
 
+std::string_view Recorta_Inicio(std::string_view s) {
+  size_t a = 0;
+  while (a < s.size() && (s[a] == ' ' || s[a] == '\t')) ++a;
+  return s.substr(a);
+}
+
 bool Lector_DXF::Avanza() {
   if (pos_ >= datos_.size()) return false;
   size_t fin = datos_.find_first_of("\r\n", pos_);
@@ -29,6 +35,7 @@ bool Lector_DXF::Avanza() {
     if (datos_[fin] == '\r' && siguiente < datos_.size() && datos_[siguiente] == '\n') ++siguiente;
   }
   anterior_ = linea_;
+  inicio_ = pos_;
   linea_ = datos_.substr(pos_, fin - pos_);
   item_ = Recorta(linea_);
   pos_ = siguiente;
@@ -54,6 +61,17 @@ void Lector_DXF::Busca_Codigo_Grupo(std::string_view codigo) {
   do {
     Lee_Linea();
   } while (linea_ != codigo);
+}
+
+bool Lector_DXF::Lee_Grupos(std::vector<Grupo_DXF>& grupos) {
+  grupos.clear();
+  for (;;) {
+    if (!Avanza()) return false;
+    const std::string_view codigo = linea_;
+    if (codigo == "  0") return true;
+    if (!Avanza()) return false;
+    grupos.push_back({codigo, linea_});
+  }
 }
 
 bool Lector_DXF::Busca_Item(std::string_view item) {

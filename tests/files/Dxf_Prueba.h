@@ -42,6 +42,12 @@ struct Dxf {
     }
     return g(0, "ENDTAB").g(0, "ENDSEC");
   }
+  // The LAYER table as R12 (AC1009) drawings write it: no subclass markers.
+  Dxf& capas_r12(const std::vector<std::vector<std::string>>& filas) {
+    g(0, "SECTION").g(2, "TABLES").g(0, "TABLE").g(2, "LAYER").g(70, std::to_string(filas.size()));
+    for (const auto& f : filas) g(0, "LAYER").g(2, f[0]).g(70, "0").g(62, f[1]).g(6, f[2]);
+    return g(0, "ENDTAB").g(0, "ENDSEC");
+  }
   Dxf& entidades() { return g(0, "SECTION").g(2, "ENTITIES"); }
   // The start of an entity up to its layer.
   Dxf& entidad(std::string_view nombre, std::string_view capa) {

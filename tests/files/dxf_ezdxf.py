@@ -1,10 +1,14 @@
 #!/usr/bin/python3
-"""Writes 20 DXF drawings with ezdxf and, beside each, what ezdxf reads back.
+"""Writes DXF drawings with ezdxf and, beside each, what ezdxf reads back.
 
     dxf_ezdxf.py <seed> <folder>
 
-Each drawing NN.dxf gets an oracle NN.txt, one item a line, fields separated
-by tabs:
+Drawings 00 to 19 are R2000 (07 is R2018), 20 to 23 R12 (AC1009: no subclass
+markers, POLYLINE in place of LWPOLYLINE, no ELLIPSE); gemelo_r12 and
+gemelo_r2000 hold the same lines, circles, arcs and texts on the same layers
+(and the same polylines, as POLYLINE in R12); lineas_r12 holds 2,000 lines on
+the page. Each drawing NAME.dxf gets an oracle NAME.txt, one item a line,
+fields separated by tabs:
     ORIGIN  x0  y0
     LAYER   name  colour  linetype                       (table order)
     E       kind  layer  group62  group6  geometry...    (model space, file order)
@@ -50,7 +54,7 @@ def num(rnd, lo, hi):
     return round(rnd.uniform(lo, hi), rnd.choice([1, 2, 3]))
 
 
-def attribs(rnd, layers):
+def attribs(rnd, layers, r12=False):
     a = {"layer": rnd.choice(layers + ["WALLS", "0"])}
     c = rnd.choice([1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 256, None, None])
     if c is not None:
@@ -58,13 +62,24 @@ def attribs(rnd, layers):
     lt = rnd.choice(["BYLAYER", "CONTINUOUS", "DISCA15", "DISCB15", "RP15", "PUNTO15", None, None])
     if lt is not None:
         a["linetype"] = lt
+    # Groups among the common attributes that the import passes over.
+    if not r12 and rnd.random() < 0.3:
+        a["lineweight"] = rnd.choice([0, 13, 25, 50])
+    if not r12 and rnd.random() < 0.2:
+        a["ltscale"] = rnd.choice([0.5, 2.0])
     return a
 
 
-def drawing(rnd, version, path, unicode_texts):
+def new_doc(version):
     doc = ezdxf.new(version)
     for name, pattern in LINETYPES.items():
         doc.linetypes.add(name, pattern=pattern, description=name)
+    return doc
+
+
+def drawing(rnd, version, path, unicode_texts):
+    r12 = version == "R12"
+    doc = new_doc(version)
     x0, y0 = rnd.randint(-50, 50), rnd.randint(300, 400)
     doc.header["$UCSORG"] = (x0, y0, 0)
     layers = []
@@ -88,9 +103,10 @@ def drawing(rnd, version, path, unicode_texts):
         return num(rnd, y0 - 360, y0 + 20)
 
     texts = TEXTS + (["中文", "Ñandú ≥"] if unicode_texts else [])
+    kinds = ["LINE", "LINE", "CIRCLE", "ARC", "TEXT", "LWPOLYLINE", "LWPOLYLINE"] + ([] if r12 else ["ELLIPSE"])
     for _ in range(48):
-        kind = rnd.choice(["LINE", "LINE", "CIRCLE", "ARC", "TEXT", "ELLIPSE", "LWPOLYLINE", "LWPOLYLINE"])
-        a = attribs(rnd, layers)
+        kind = rnd.choice(kinds)
+        a = attribs(rnd, layers, r12)
         if kind == "LINE":
             msp.add_line((px(), py()), (px(), py()), dxfattribs=a)
         elif kind == "CIRCLE":
@@ -112,20 +128,81 @@ def drawing(rnd, version, path, unicode_texts):
                     pts.append((px(), py(), num(rnd, 0, 3), num(rnd, 0, 3), b))
                 else:
                     pts.append((px(), py(), 0, 0, b))
-            msp.add_lwpolyline(pts, format="xyseb", close=rnd.random() < 0.5, dxfattribs=a)
+            close = rnd.random() < 0.5
+            if r12:
+                # R12 has no LWPOLYLINE: the old POLYLINE, which the import passes over.
+                msp.add_polyline2d([(p[0], p[1]) for p in pts], close=close, dxfattribs=a)
+            else:
+                msp.add_lwpolyline(pts, format="xyseb", close=close, dxfattribs=a)
         r = rnd.random()
         if r < 0.03:
-            msp.add_blockref("PIEZA", (px(), py()), dxfattribs=attribs(rnd, layers))
+            msp.add_blockref("PIEZA", (px(), py()), dxfattribs=attribs(rnd, layers, r12))
         elif r < 0.05:
-            msp.add_point((px(), py()), dxfattribs=attribs(rnd, layers))
+            msp.add_point((px(), py()), dxfattribs=attribs(rnd, layers, r12))
     # One of each kind the import passes over.
     msp.add_blockref("PIEZA", (x0 + 100, y0 - 100))
     msp.add_point((x0 + 10, y0 - 10))
-    msp.add_spline([(x0 + 10, y0 - 10), (x0 + 50, y0 - 80), (x0 + 90, y0 - 20)])
-    msp.add_mtext("LINE", dxfattribs={"layer": "TEXT", "insert": (x0 + 20, y0 - 20)})
-    hatch = msp.add_hatch(color=2)
-    hatch.paths.add_polyline_path([(x0 + 1, y0 - 1), (x0 + 40, y0 - 1), (x0 + 40, y0 - 40)], is_closed=True)
+    if not r12:
+        msp.add_spline([(x0 + 10, y0 - 10), (x0 + 50, y0 - 80), (x0 + 90, y0 - 20)])
+        msp.add_mtext("LINE", dxfattribs={"layer": "TEXT", "insert": (x0 + 20, y0 - 20)})
+        hatch = msp.add_hatch(color=2)
+        hatch.paths.add_polyline_path([(x0 + 1, y0 - 1), (x0 + 40, y0 - 1), (x0 + 40, y0 - 40)], is_closed=True)
     msp.add_polyline2d([(x0 + 1, y0 - 50), (x0 + 60, y0 - 50), (x0 + 60, y0 - 90)])
+    doc.saveas(path)
+
+
+def twin(seed, version, path):
+    """Lines, circles, arcs, texts and polylines on layers with colours and
+    line types, the same in every version; R2000 adds lineweights."""
+    rnd = random.Random(seed)
+    r12 = version == "R12"
+    doc = new_doc(version)
+    doc.header["$UCSORG"] = (-20, 340, 0)
+    layers = [("ROJA", 1, "CONTINUOUS"), ("VERDE", 3, "DISCA15"), ("AZUL", -5, "RP15"), ("Ejes", 8, "PUNTO15")]
+    for name, colour, lt in layers:
+        layer = doc.layers.add(name, color=abs(colour), linetype=lt)
+        if colour < 0:
+            layer.off()
+    msp = doc.modelspace()
+    for i in range(60):
+        a = {"layer": rnd.choice([n for n, _, _ in layers] + ["0"])}
+        c = rnd.choice([None, None, 2, 4, 256])
+        if c is not None:
+            a["color"] = c
+        lt = rnd.choice([None, None, "DISCB15", "BYLAYER"])
+        if lt is not None:
+            a["linetype"] = lt
+        if not r12 and i % 3 == 0:
+            a["lineweight"] = 25
+        x, y = rnd.randint(0, 600), rnd.randint(20, 320)
+        kind = rnd.choice(["LINE", "CIRCLE", "ARC", "TEXT", "POLY"])
+        if kind == "LINE":
+            msp.add_line((x, y), (x + rnd.randint(-20, 20) + 0.5, y + rnd.randint(-15, 15)), dxfattribs=a)
+        elif kind == "CIRCLE":
+            msp.add_circle((x, y), rnd.randint(1, 40) + 0.25, dxfattribs=a)
+        elif kind == "ARC":
+            msp.add_arc((x, y), rnd.randint(5, 40), rnd.randint(0, 359), rnd.randint(0, 359), dxfattribs=a)
+        elif kind == "TEXT":
+            a["height"] = rnd.choice([9, 27, 44])
+            msp.add_text(rnd.choice(TEXTS[:5] + ["trailing  "]), dxfattribs=a).set_placement((x, y))
+        else:
+            pts = [(x + 10 * k, y + rnd.randint(-9, 9)) for k in range(rnd.randint(2, 6))]
+            if r12:
+                msp.add_polyline2d(pts, close=True, dxfattribs=a)
+            else:
+                msp.add_lwpolyline(pts, format="xy", close=True, dxfattribs=a)
+    doc.saveas(path)
+
+
+def many_lines(seed, path, n):
+    rnd = random.Random(seed)
+    doc = new_doc("R12")
+    doc.header["$UCSORG"] = (0, 335, 0)
+    doc.layers.add("PIEZA", color=2, linetype="DISCB15")
+    msp = doc.modelspace()
+    for _ in range(n):
+        msp.add_line((rnd.randint(1, 630), rnd.randint(1, 330)), (rnd.randint(1, 630), rnd.randint(1, 330)),
+                     dxfattribs={"layer": rnd.choice(["PIEZA", "0"])})
     doc.saveas(path)
 
 
@@ -173,11 +250,18 @@ def main():
     rnd = random.Random(int(sys.argv[1]))
     folder = sys.argv[2]
     os.makedirs(folder, exist_ok=True)
-    for i in range(20):
-        version = "R2018" if i == 7 else "R2000"
+    for i in range(24):
+        version = "R12" if i >= 20 else "R2018" if i == 7 else "R2000"
         path = os.path.join(folder, "%02d.dxf" % i)
         drawing(rnd, version, path, version == "R2018")
         oracle(path, os.path.join(folder, "%02d.txt" % i))
+    seed = rnd.randint(0, 1 << 30)
+    for version in ("R12", "R2000"):
+        name = "gemelo_" + version.lower()
+        twin(seed, version, os.path.join(folder, name + ".dxf"))
+        oracle(os.path.join(folder, name + ".dxf"), os.path.join(folder, name + ".txt"))
+    many_lines(rnd.randint(0, 1 << 30), os.path.join(folder, "lineas_r12.dxf"), 2000)
+    oracle(os.path.join(folder, "lineas_r12.dxf"), os.path.join(folder, "lineas_r12.txt"))
     return 0
 
 

@@ -117,8 +117,9 @@ TEST(DxfImporta, CommonAttributesAndTheLayerFallback) {
       {"CAPA1", {{62, "256"}}, 15, 2},              // by layer: white, no fallback for the colour
       {"CAPA1", {{6, "BYLAYER"}}, 12, 0},           // by-layer line type: solid
       {"CAPA1", {{6, "RP15"}, {62, "5"}}, 9, 3},
-      {"CAPA1", {{370, "25"}}, 15, 0},              // another group ends the scan without fallback
-      {"CAPA1", {{62, "2"}, {370, "25"}}, 14, 0},
+      {"CAPA1", {{370, "25"}}, 12, 2},              // other groups are passed over: the layer's values
+      {"CAPA1", {{62, "2"}, {370, "25"}}, 14, 2},
+      {"CAPA1", {{5, "2B"}, {48, "2.0"}, {370, "25"}, {6, "PUNTO15"}}, 12, 4},
       {"WALLS", {}, 15, 0},                         // names compare with their case
       {"Walls", {}, 11, 4},
       {"NONE", {}, 15, 0},
@@ -136,6 +137,104 @@ TEST(DxfImporta, CommonAttributesAndTheLayerFallback) {
     EXPECT_EQ(im.trabajo().Color, im.paleta(c.color)) << c.capa << " " << c.grupos.size();
     EXPECT_EQ(im.trabajo().Tipo_Linea, c.tipo) << c.capa << " " << c.grupos.size();
   }
+}
+
+TEST(DxfImporta, R12DrawingsReadEveryEntityFromItsOwnGroups) {
+  // R12 as CAD programs write it: handles, no subclass markers, layer rows
+  // without markers, a layer switched off (negative colour).
+  Dxf d;
+  d.cabecera("0", "335", "AC1009").capas_r12({{"ROJA", "-1", "DISCB15"}, {"VERDE", "3", "CONTINUOUS"}}).entidades();
+  d.g(0, "LINE").g(5, "20").g(8, "ROJA").g(10, "10").g(20, "325").g(30, "0").g(11, "110").g(21, "325").g(31, "0");
+  d.g(0, "LINE").g(5, "21").g(8, "VERDE").g(62, "5").g(10, "20").g(20, "300").g(11, "40").g(21, "280");
+  d.g(0, "ARC").g(5, "22").g(8, "VERDE").g(10, "100").g(20, "235").g(30, "0").g(40, "50").g(50, "0").g(51, "90");
+  d.g(0, "CIRCLE").g(5, "23").g(8, "ROJA").g(6, "RP15").g(10, "50").g(20, "300").g(30, "0").g(40, "10");
+  d.g(0, "TEXT").g(5, "24").g(8, "VERDE").g(10, "20").g(20, "300").g(30, "0").g(40, "27").g(1, "  A,B  ");
+  d.g(0, "LINE").g(5, "25").g(8, "ROJA").g(10, "1").g(20, "1").g(30, "0").g(11, "2");  // no y2: dropped
+  d.g(0, "LINE").g(5, "26").g(8, "0").g(10, "30").g(20, "330").g(30, "0").g(11, "31").g(21, "331");
+  Importa im(d.fin().s);
+  ASSERT_EQ(im.resultado, 0);
+  ASSERT_EQ(im.estado.N_Capas, 2);
+  EXPECT_EQ(im.estado.Capas_DXF[1].Color, im.paleta(12));  // switched off, still red
+  EXPECT_EQ(im.estado.Capas_DXF[1].Tipo_Linea, 2);
+  EXPECT_EQ(im.estado.Capas_DXF[2].Color, im.paleta(10));
+
+  const auto& L = im.banco.modelo.Lista_Entidades;
+  ASSERT_EQ(L.count(), 6);
+  struct Esperado {
+    int16_t tipo;
+    int color;
+    int16_t linea;
+    std::pair<int, int> p0;
+  };
+  const Esperado esperados[] = {
+      {1, 12, 2, {10, 10}}, {1, 9, 0, {20, 35}},   {3, 10, 0, {150, 100}},
+      {9, 12, 3, {50, 35}}, {11, 10, 0, {20, 35}}, {1, 15, 0, {30, 5}},
+  };
+  for (int32_t i = 1; i <= 6; ++i) {
+    const Esperado& x = esperados[i - 1];
+    const Entidad& e = L[i];
+    EXPECT_EQ(e.Tipo, x.tipo) << i;
+    EXPECT_EQ(e.Color, im.paleta(x.color)) << i;
+    EXPECT_EQ(e.Tipo_Linea, x.linea) << i;
+    EXPECT_EQ(std::make_pair(int(e.Puntos[0].X), int(e.Puntos[0].Y)), x.p0) << i;
+  }
+  EXPECT_EQ(std::make_pair(int(L[1].Puntos[1].X), int(L[1].Puntos[1].Y)), std::make_pair(110, 10));
+  EXPECT_EQ(std::make_pair(int(L[2].Puntos[1].X), int(L[2].Puntos[1].Y)), std::make_pair(40, 55));
+  EXPECT_EQ(std::make_pair(int(L[4].Puntos[1].X), int(L[4].Puntos[1].Y)), std::make_pair(60, 35));
+  // The value as an item: leading blanks skipped, trailing ones kept.
+  EXPECT_EQ(px::sysstr_text(L[5].Texto), u"A,B  ");
+  EXPECT_EQ(std::make_pair(int(L[6].Puntos[1].X), int(L[6].Puntos[1].Y)), std::make_pair(31, 4));
+
+  EXPECT_EQ(im.leidas("LINE"), 4);
+  EXPECT_EQ(im.informe.Total_Incompletas(), 1);
+  EXPECT_EQ(Texto_Informe_DXF(im.informe, EN),
+            u"Not everything in the drawing was imported:\r\nEntities missing the groups of their geometry: 1");
+  // Each record knows the bytes of its entity: from its name to the next "  0".
+  ASSERT_EQ(im.estado.Origenes.size(), 6u);
+  const std::string& s = d.s;
+  EXPECT_EQ(s.substr(im.estado.Origenes[0].Inicio, 5), "LINE\n");
+  EXPECT_EQ(s.substr(im.estado.Origenes[0].Fin, 9), "  0\nLINE\n");
+  EXPECT_EQ(s.substr(im.estado.Origenes[2].Inicio, 4), "ARC\n");
+}
+
+TEST(DxfImporta, AnEntityMissingAGeometryGroupIsDroppedAndNeverReadsTheNextOne) {
+  using G = std::vector<std::pair<int, std::string>>;
+  struct Caso {
+    const char* nombre;
+    G grupos;  // after the layer
+  };
+  const Caso casos[] = {
+      {"LINE", {{10, "1"}, {20, "1"}, {11, "5"}}},
+      {"CIRCLE", {{10, "50"}, {20, "300"}}},
+      {"ARC", {{10, "100"}, {20, "235"}, {40, "50"}, {50, "0"}}},
+      {"TEXT", {{10, "20"}, {20, "300"}, {40, "9"}}},
+      {"ELLIPSE", {{10, "200"}, {20, "235"}, {11, "50"}, {21, "0"}}},
+      {"LWPOLYLINE", {{70, "0"}, {10, "300"}, {20, "235"}, {10, "400"}, {20, "235"}}},
+      {"LWPOLYLINE", {{90, "2"}, {70, "0"}, {10, "300"}, {20, "235"}, {10, "400"}}},
+      {"LWPOLYLINE", {{90, "2"}, {70, "0"}, {10, "300"}, {10, "400"}, {20, "235"}}},
+  };
+  for (const auto& c : casos) {
+    Dxf d = prueba::Dibujo_Base();
+    d.entidad(c.nombre, "0");
+    for (const auto& [k, v] : c.grupos) d.g(k, v);
+    d.linea("CAPA1", "10", "325", "110", "325");
+    Importa im(d.fin().s);
+    EXPECT_EQ(im.resultado, 0) << c.nombre;
+    ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1) << c.nombre;
+    const Entidad& l = im.banco.modelo.Lista_Entidades[1];
+    EXPECT_EQ(l.Tipo, 1) << c.nombre;
+    EXPECT_EQ(l.Puntos[0].X, 10) << c.nombre;
+    EXPECT_EQ(l.Puntos[1].X, 110) << c.nombre;
+    for (const auto& cuenta : im.informe.Entidades)
+      EXPECT_EQ(cuenta.Incompletas, cuenta.Nombre == c.nombre ? 1 : 0) << c.nombre << " " << cuenta.Nombre;
+  }
+  // Data that ends right after an entity's groups: the entity is stored and
+  // the missing end is a read error.
+  Dxf d = prueba::Dibujo_Base();
+  d.linea("CAPA1", "10", "325", "110", "325");
+  Importa im(d.s);
+  EXPECT_EQ(im.resultado, 3);
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 1);
 }
 
 TEST(DxfImporta, Results) {

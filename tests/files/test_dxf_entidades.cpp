@@ -257,9 +257,13 @@ TEST(DxfEntidades, Polylines) {
     EXPECT_EQ(Tabla(im.banco.modelo.Lista_Entidades[1]), (Puntos{{300, 100}, {400, 100}, {400, 200}, {300, 200}}));
   }
   {
-    // Group 70 with its plinegen bit reads as open.
-    Importa im = Polilinea("4", "129", cuadro);
-    EXPECT_EQ(im.banco.modelo.Lista_Entidades[1].Ultimo_Punto, 3);
+    // Group 70 holds flags: bit 1 closes, the line-type pattern bit 128 changes nothing.
+    const std::pair<const char*, int16_t> marcas[] = {{"1", 4}, {"129", 4}, {"128", 3}, {"0", 3}, {"", 3}};
+    for (const auto& [m, ultimo] : marcas) {
+      Importa im = Polilinea("4", m, cuadro);
+      ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1) << m;
+      EXPECT_EQ(im.banco.modelo.Lista_Entidades[1].Ultimo_Punto, ultimo) << m;
+    }
   }
   {
     // A count promising more vertices than there are keeps those read; the next entity is stored.

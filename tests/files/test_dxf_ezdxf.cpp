@@ -64,19 +64,59 @@ struct Esperada {
   bool sin_circulo = false;          // a mirrored arc: its circle is not compared
 };
 
+std::string Lee_Dibujo(const std::string& nombre) {
+  std::ifstream f(std::filesystem::path(PX_EZDXF_DIR) / (nombre + ".dxf"), std::ios::binary);
+  EXPECT_TRUE(f) << "missing drawing " << nombre << " in " << PX_EZDXF_DIR;
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The name of the DXF entity a stored page entity came from.
+std::string Nombre_Origen(const std::string& dxf, const Origen_DXF& o) {
+  const size_t fin = dxf.find_first_of("\r\n", o.Inicio);
+  return std::string(dxf::Recorta(std::string_view(dxf).substr(o.Inicio, fin - o.Inicio)));
+}
+
+// Everything a page entity keeps, compared field by field.
+void Igual_Registro(const Entidad& a, const Entidad& b, int i) {
+  SCOPED_TRACE(i);
+  EXPECT_EQ(a.Tipo, b.Tipo);
+  EXPECT_EQ(a.Tipo_Linea, b.Tipo_Linea);
+  EXPECT_EQ(a.Color, b.Color);
+  EXPECT_EQ(a.Color_Relleno, b.Color_Relleno);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(a.Puntos[k].X, b.Puntos[k].X) << k;
+    EXPECT_EQ(a.Puntos[k].Y, b.Puntos[k].Y) << k;
+  }
+  ASSERT_EQ(a.Ultimo_Punto, b.Ultimo_Punto);
+  for (int k = 0; k <= a.Ultimo_Punto; ++k) {
+    EXPECT_EQ(a.Lista_Puntos[k].X, b.Lista_Puntos[k].X) << k;
+    EXPECT_EQ(a.Lista_Puntos[k].Y, b.Lista_Puntos[k].Y) << k;
+  }
+  EXPECT_EQ(px::sysstr_text(a.Texto), px::sysstr_text(b.Texto));
+  EXPECT_EQ(a.Tamano, b.Tamano);
+  EXPECT_EQ(a.Angulo, b.Angulo);
+  EXPECT_EQ(a.Angulo_Final, b.Angulo_Final);
+  EXPECT_EQ(a.Grupo, b.Grupo);
+}
+
 }  // namespace
 
 TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
   const std::filesystem::path dir = PX_EZDXF_DIR;
   const auto tablas = Crea_Tablas_Caracteres();
-  int dibujos = 0;
-  for (int n = 0; n < 20; ++n) {
+  // R2000 (07 R2018), R12 from 20 on, the twins and 2,000 R12 lines.
+  std::vector<std::string> nombres;
+  for (int n = 0; n < 24; ++n) {
     char nombre[8];
     std::snprintf(nombre, sizeof nombre, "%02d", n);
-    std::ifstream fdxf(dir / (std::string(nombre) + ".dxf"), std::ios::binary);
-    std::ifstream foraculo(dir / (std::string(nombre) + ".txt"), std::ios::binary);
-    ASSERT_TRUE(fdxf && foraculo) << "missing drawing " << nombre << " in " << dir;
-    const std::string dxf((std::istreambuf_iterator<char>(fdxf)), std::istreambuf_iterator<char>());
+    nombres.push_back(nombre);
+  }
+  for (const char* n : {"gemelo_r12", "gemelo_r2000", "lineas_r12"}) nombres.push_back(n);
+  int dibujos = 0;
+  for (const std::string& nombre : nombres) {
+    const std::string dxf = Lee_Dibujo(nombre);
+    std::ifstream foraculo(dir / (nombre + ".txt"), std::ios::binary);
+    ASSERT_TRUE(!dxf.empty() && foraculo) << "missing drawing " << nombre << " in " << dir;
     SCOPED_TRACE(nombre);
     ++dibujos;
 
@@ -99,7 +139,9 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
         continue;
       }
       if (f[0] == "LAYER") {
-        capas.push_back({px::utf8_to_utf16(f[1]), Color_DXF(f[2], paleta), Tipo_Linea_DXF(f[3])});
+        // A layer switched off writes its colour negative: it keeps the colour.
+        const std::string color = f[2].size() > 1 && f[2][0] == '-' ? f[2].substr(1) : f[2];
+        capas.push_back({px::utf8_to_utf16(f[1]), Color_DXF(color, paleta), Tipo_Linea_DXF(f[3])});
         continue;
       }
       const std::string& tipo = f[1];
@@ -337,5 +379,64 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
     EXPECT_EQ(i - 1, L.count());
     EXPECT_EQ(im.informe.Total_Fuera(), fuera);
   }
-  EXPECT_EQ(dibujos, 20);
+  EXPECT_EQ(dibujos, 27);
+}
+
+TEST(DxfEzdxf, R12AndR2000OfTheSameDrawingGiveTheSamePageRecords) {
+  Importa r12(Lee_Dibujo("gemelo_r12"));
+  Importa r2000(Lee_Dibujo("gemelo_r2000"));
+  ASSERT_EQ(r12.resultado, 0);
+  ASSERT_EQ(r2000.resultado, 0);
+  EXPECT_EQ(r12.estado.Version, "AC1009");
+  EXPECT_EQ(r2000.estado.Version, "AC1015");
+  // The layers: "0", ezdxf's "Defpoints" and the four of the drawing, the
+  // one switched off with its colour.
+  ASSERT_EQ(r12.estado.N_Capas, 6);
+  ASSERT_EQ(r2000.estado.N_Capas, 6);
+  for (int32_t i = 1; i <= 6; ++i) {
+    EXPECT_EQ(r12.estado.Capas_DXF[i].Nombre, r2000.estado.Capas_DXF[i].Nombre);
+    EXPECT_EQ(r12.estado.Capas_DXF[i].Color, r2000.estado.Capas_DXF[i].Color);
+    EXPECT_EQ(r12.estado.Capas_DXF[i].Tipo_Linea, r2000.estado.Capas_DXF[i].Tipo_Linea);
+  }
+  EXPECT_EQ(r12.estado.Capas_DXF[5].Color, r12.paleta(9));  // AZUL, off: colour 5
+  EXPECT_EQ(r12.estado.Capas_DXF[5].Tipo_Linea, 3);
+
+  // R12 writes POLYLINE where R2000 writes LWPOLYLINE: passed over and
+  // reported; every other record is the same.
+  const std::string dxf2000 = Lee_Dibujo("gemelo_r2000");
+  const auto& L12 = r12.banco.modelo.Lista_Entidades;
+  const auto& L2000 = r2000.banco.modelo.Lista_Entidades;
+  ASSERT_EQ(r2000.estado.Origenes.size(), static_cast<size_t>(L2000.count()));
+  std::vector<const Entidad*> sin_polilineas;
+  int32_t de_polilineas = 0;
+  for (int32_t i = 1; i <= L2000.count(); ++i) {
+    if (Nombre_Origen(dxf2000, r2000.estado.Origenes[static_cast<size_t>(i - 1)]) == "LWPOLYLINE") ++de_polilineas;
+    else sin_polilineas.push_back(&L2000[i]);
+  }
+  EXPECT_GT(de_polilineas, 0);
+  ASSERT_GT(L12.count(), 30);
+  ASSERT_EQ(static_cast<size_t>(L12.count()), sin_polilineas.size());
+  for (int32_t i = 1; i <= L12.count(); ++i) Igual_Registro(L12[i], *sin_polilineas[static_cast<size_t>(i - 1)], i);
+  EXPECT_EQ(r12.leidas("POLYLINE"), r2000.leidas("LWPOLYLINE"));
+  const std::u16string informe = Texto_Informe_DXF(r12.informe, 10000);
+  EXPECT_NE(informe.find(u"POLYLINE: " + px::utf8_to_utf16(std::to_string(r12.leidas("POLYLINE")))),
+            std::u16string::npos);
+  // Texts keep their trailing blanks.
+  bool con_blancos = false;
+  for (const Entidad& e : L12) con_blancos |= px::sysstr_text(e.Texto) == u"trailing  ";
+  EXPECT_TRUE(con_blancos);
+}
+
+TEST(DxfEzdxf, TwoThousandR12LinesGiveTwoThousandRecords) {
+  Importa im(Lee_Dibujo("lineas_r12"));
+  ASSERT_EQ(im.resultado, 0);
+  EXPECT_EQ(im.leidas("LINE"), 2000);
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 2000);
+  EXPECT_EQ(im.informe.Total_Incompletas(), 0);
+  // Layer PIEZA (colour 2, DISCB15) or layer "0" (7, Continuous): nothing else.
+  for (const Entidad& e : im.banco.modelo.Lista_Entidades) {
+    const bool pieza = e.Color == im.paleta(14) && e.Tipo_Linea == 2;
+    const bool cero = e.Color == im.paleta(15) && e.Tipo_Linea == 0;
+    EXPECT_TRUE(pieza || cero);
+  }
 }

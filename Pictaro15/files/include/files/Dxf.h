@@ -33,6 +33,12 @@ struct Capa_DXF {
   int16_t Tipo_Linea = 0;
 };
 
+// Where a stored page entity came from: the bytes of its DXF entity, from the
+// start of its name line to the start of the "  0" line that ends it.
+struct Origen_DXF {
+  size_t Inicio = 0, Fin = 0;
+};
+
 // The state of one import; reset at the start of every import.
 struct Importacion_DXF {
   double X0 = 0, Y0 = 0;           // the drawing point that becomes page (0, 0)
@@ -40,6 +46,7 @@ struct Importacion_DXF {
   int16_t N_Capas = 0;
   int16_t Resultado = 0;
   std::string Version;             // value of $ACADVER ("AC1015"), empty when not given
+  std::vector<Origen_DXF> Origenes;  // one per page entity stored, in order
 };
 
 // What one DXF entity name gave, in the order the names were met.
@@ -50,6 +57,7 @@ struct Cuenta_Entidad_DXF {
   int32_t Guardadas = 0;       // page entities stored from them
   int32_t Fuera = 0;           // page entities dropped by the screen test
   int32_t Marco = 0;           // the template's frame lines left out on purpose
+  int32_t Incompletas = 0;     // entities dropped because a geometry group is missing
 };
 
 // What the import left out or changed.
@@ -66,8 +74,10 @@ struct Informe_DXF {
 
   // The row of `nombre`, added at the end when it is new.
   Cuenta_Entidad_DXF& Cuenta(std::string_view nombre, bool convertida);
-  // Entities dropped by the screen test, all kinds together.
+  // Entities dropped by the screen test / for missing geometry groups, all
+  // kinds together.
   int32_t Total_Fuera() const;
+  int32_t Total_Incompletas() const;
 };
 
 // Imports a drawing held in memory into ctx's page. Result 0 to 3.
