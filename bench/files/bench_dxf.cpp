@@ -1,10 +1,46 @@
 // DXF import throughput: a drawing of 10,000 lines and one of 1,000 mixed
 // entities (lines, circles, texts, arcs, ellipses, polylines with bulges),
-// imported into a fresh page each time.
+// imported into a fresh page each time; and R12 drawings of 100,000 and
+// 200,000 lines, whose time and peak heap ("peak_MB", every allocation of the
+// import counted) grow with the lines.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
+
+// The heap in use and its peak, counted by the program's own operator new.
+namespace {
+std::atomic<size_t> g_en_uso{0}, g_pico{0};
+constexpr size_t kCabecera = alignof(std::max_align_t);
+}  // namespace
+
+void* operator new(size_t n) {
+  void* p = std::malloc(n + kCabecera);
+  if (!p) throw std::bad_alloc();
+  *static_cast<size_t*>(p) = n;
+  const size_t ahora = g_en_uso.fetch_add(n, std::memory_order_relaxed) + n;
+  size_t pico = g_pico.load(std::memory_order_relaxed);
+  while (ahora > pico && !g_pico.compare_exchange_weak(pico, ahora, std::memory_order_relaxed)) {
+  }
+  return static_cast<char*>(p) + kCabecera;
+}
+void* operator new[](size_t n) { return operator new(n); }
+// The block was taken with malloc by the operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+  if (!p) return;
+  char* b = static_cast<char*>(p) - kCabecera;
+  g_en_uso.fetch_sub(*reinterpret_cast<size_t*>(b), std::memory_order_relaxed);
+  std::free(b);
+}
+#pragma GCC diagnostic pop
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { operator delete(p); }
 
 #include "files/Dxf.h"
 #include "Servicios_Prueba.h"
@@ -78,9 +114,31 @@ std::string Dibujo(int n, bool mezcla) {
   return w.s;
 }
 
+// R12 (AC1009) as CAD programs write it: handles, no subclass markers. One
+// line in ten lies on the page; the others are read and dropped by the
+// screen test, so the figures are those of the reading.
+std::string Dibujo_R12(int n) {
+  Escritor w;
+  w.g(0, "SECTION"), w.g(2, "HEADER"), w.g(9, "$ACADVER"), w.g(1, "AC1009");
+  w.g(9, "$UCSORG"), w.g(10, "0.0"), w.g(20, "335.0"), w.g(30, "0.0"), w.g(0, "ENDSEC");
+  w.g(0, "SECTION"), w.g(2, "TABLES"), w.g(0, "TABLE"), w.g(2, "LAYER"), w.g(70, "2");
+  for (const char* capa : {"0", "CAPA1"}) w.g(0, "LAYER"), w.g(2, capa), w.g(70, "0"), w.g(62, "7"), w.g(6, "DISCB15");
+  w.g(0, "ENDTAB"), w.g(0, "ENDSEC"), w.g(0, "SECTION"), w.g(2, "ENTITIES");
+  for (int i = 0; i < n; ++i) {
+    const double x = 10 + (i * 37) % 600 + (i % 10 ? 1000 : 0), y = 20 + (i * 53) % 300;
+    w.g(0, "LINE"), w.g(5, std::to_string(0x100 + i)), w.g(8, i % 3 ? "CAPA1" : "0");
+    if (i % 4 == 0) w.g(62, std::to_string(1 + i % 9));
+    w.g(10, N(x)), w.g(20, N(y)), w.g(30, "0.0"), w.g(11, N(x + 20.5)), w.g(21, N(y + 7.25)), w.g(31, "0.0");
+  }
+  w.g(0, "ENDSEC"), w.g(0, "EOF");
+  return w.s;
+}
+
 void Importa(benchmark::State& state, const std::string& dxf) {
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(dxf.data()), dxf.size());
   int32_t entidades = 0;
+  const size_t base = g_en_uso.load();
+  g_pico.store(base);
   for (auto _ : state) {
     pic::prueba::Banco p;
     pic::Informe_DXF informe;
@@ -91,6 +149,7 @@ void Importa(benchmark::State& state, const std::string& dxf) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(dxf.size()));
   state.counters["entities"] = entidades;
+  state.counters["peak_MB"] = static_cast<double>(g_pico.load() - base) / (1 << 20);
 }
 
 void BM_Dxf_10000_Lines(benchmark::State& state) {
@@ -104,5 +163,11 @@ void BM_Dxf_1000_Mixed(benchmark::State& state) {
   Importa(state, dxf);
 }
 BENCHMARK(BM_Dxf_1000_Mixed)->Unit(benchmark::kMillisecond);
+
+void BM_Dxf_R12_Lines(benchmark::State& state) {
+  const std::string dxf = Dibujo_R12(static_cast<int>(state.range(0)));
+  Importa(state, dxf);
+}
+BENCHMARK(BM_Dxf_R12_Lines)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
