@@ -27,6 +27,7 @@ struct Apertura_Guion : Servicios_Apertura {
   std::vector<Peticion_Dialogo> dialogos;
   int16_t resultado_dxf = 0;
   std::u16string informe_dxf;
+  bool dxf_real = false;  // the real import instead of the scripted result
   std::vector<std::u16string> conversiones;
   bool abre = true;
   bool borra = true;
@@ -37,7 +38,8 @@ struct Apertura_Guion : Servicios_Apertura {
     respuestas.pop_front();
     return r;
   }
-  int16_t Importa_DXF(Aplicacion&, const fs::path&, std::u16string& informe) override {
+  int16_t Importa_DXF(Aplicacion& app, const fs::path& ruta, std::u16string& informe) override {
+    if (dxf_real) return Servicios_Apertura::Importa_DXF(app, ruta, informe);
     informe = informe_dxf;
     return resultado_dxf;
   }

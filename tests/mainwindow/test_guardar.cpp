@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Banco_Documentos.h"
@@ -21,6 +22,7 @@
 #include "gdi/Png.h"
 #include "Mensajes.h"
 #include "mainwindow/Guardado.h"
+#include "page/Operaciones.h"
 #include "render/Dibujo.h"
 #include "render/Vista.h"
 
@@ -87,6 +89,72 @@ struct Prueba_Guardar : Prueba_Doc {
     apertura.dialogos.clear();
   }
 };
+
+// File > Open of an R12 drawing (as CAD programs write it: handles, no
+// subclass markers, a layer switched off) with the real import, then Save As:
+// the page file holds the drawing's records and nothing of a neighbour's.
+TEST(Guardar, AnR12DrawingOpenedAndSavedWritesItsPage) {
+  Prueba_Guardar t;
+  Aplicacion& app = t.app();
+  t.apertura.dxf_real = true;
+  auto g = [](int codigo, const std::string& valor) {
+    char c[8];
+    std::snprintf(c, sizeof c, "%3d\n", codigo);
+    return c + valor + "\n";
+  };
+  std::string dxf = g(0, "SECTION") + g(2, "HEADER") + g(9, "$ACADVER") + g(1, "AC1009") + g(9, "$UCSORG") +
+                    g(10, "0.0") + g(20, "335.0") + g(30, "0.0") + g(0, "ENDSEC");
+  dxf += g(0, "SECTION") + g(2, "TABLES") + g(0, "TABLE") + g(2, "LAYER") + g(70, "3");
+  for (const auto& [nombre, color, tipo] : {std::tuple{"0", "7", "CONTINUOUS"}, std::tuple{"ROJA", "-1", "DISCB15"},
+                                            std::tuple{"VERDE", "3", "CONTINUOUS"}})
+    dxf += g(0, "LAYER") + g(5, "10") + g(2, nombre) + g(70, "0") + g(62, color) + g(6, tipo);
+  dxf += g(0, "ENDTAB") + g(0, "ENDSEC") + g(0, "SECTION") + g(2, "ENTITIES");
+  dxf += g(0, "LINE") + g(5, "20") + g(8, "ROJA") + g(10, "10.0") + g(20, "325.0") + g(30, "0.0") + g(11, "110.0") +
+         g(21, "325.0") + g(31, "0.0");
+  dxf += g(0, "LINE") + g(5, "21") + g(8, "VERDE") + g(62, "5") + g(10, "20.0") + g(20, "300.0") + g(30, "0.0") +
+         g(11, "40.0") + g(21, "280.0") + g(31, "0.0");
+  dxf += g(0, "POLYLINE") + g(5, "22") + g(8, "0") + g(66, "1") + g(10, "0.0") + g(20, "0.0") + g(30, "0.0");
+  dxf += g(0, "VERTEX") + g(5, "23") + g(8, "0") + g(10, "1.0") + g(20, "2.0") + g(30, "0.0") + g(0, "SEQEND");
+  dxf += g(0, "CIRCLE") + g(5, "24") + g(8, "ROJA") + g(6, "RP15") + g(10, "50.0") + g(20, "300.0") + g(30, "0.0") +
+         g(40, "10.0");
+  dxf += g(0, "LINE") + g(5, "25") + g(8, "0") + g(10, "30.0") + g(20, "330.0") + g(30, "0.0") + g(11, "31.0") +
+         g(21, "331.0") + g(31, "0.0") + g(0, "ENDSEC") + g(0, "EOF");
+  Escribe(t.docs() / "plano.dxf", dxf);
+
+  t.Responde(t.docs() / "plano.dxf", 4);
+  t.p->ventana().Item("mnuAbrir")->trigger();
+  EXPECT_EQ(app.Ruta_Documento, u"DXF");
+  EXPECT_EQ(t.Titulo(), "PICTARO 15 --  (plano.dxf)");
+  ASSERT_EQ(t.caja.shown.size(), 1u);  // the report: the POLYLINE passed over
+  EXPECT_NE(t.caja.shown[0].prompt.find(u"POLYLINE: 1"), std::u16string::npos);
+  t.caja.shown.clear();
+
+  const auto& paleta = app.Colores_Paleta;
+  auto registro = [&](int16_t tipo, int color, int16_t linea, Punto_Entidad p0, Punto_Entidad p1) {
+    Entidad e;
+    Inicia_Entidad(e, app.modelo.Registro_Pagina_PAN);
+    e.Tipo = tipo;
+    e.Color = paleta[static_cast<size_t>(color)];
+    e.Tipo_Linea = linea;
+    e.Grupo = px15::Grupo_Propio;
+    e.Puntos[0] = p0;
+    e.Puntos[1] = p1;
+    return e;
+  };
+  px::List1<Entidad> esperadas;
+  esperadas.add(registro(1, 12, 2, {10, 10}, {110, 10}));  // ROJA, switched off: still red, dashed
+  esperadas.add(registro(1, 9, 0, {20, 35}, {40, 55}));    // its own colour 5
+  esperadas.add(registro(9, 12, 3, {50, 35}, {60, 35}));   // its own line type
+  esperadas.add(registro(1, 15, 0, {30, 5}, {31, 4}));     // layer 0
+  ASSERT_EQ(app.modelo.Lista_Entidades.count(), 4);
+
+  t.Responde(t.docs() / "21", 1);
+  t.p->ventana().Item("mnuGuardarComo")->trigger();
+  EXPECT_TRUE(t.caja.shown.empty());
+  EXPECT_EQ(app.Ruta_Documento, U(t.docs() / "021.PAN"));
+  EXPECT_EQ(Lee(t.docs() / "021.PAN"), Directo(t.tmp.ruta / "ref", "021.PAN", esperadas,
+                                               app.modelo.Registro_Pagina_PAN, app.Modo_Colores_Archivo));
+}
 
 TEST(Guardar, ExtensionTableAndStemFormat) {
   struct Caso {
