@@ -26,9 +26,30 @@ endfunction()
 # px_add_gtest(<name> SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable registered with CTest as one test per test case.
 # GUI tests run with Qt's offscreen platform.
+# The main of the GUI test programs (tests/platform/ui_test_main.cpp) is
+# compiled once and linked into each of them.
 function(px_add_gtest name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  set(ui_main "${PROJECT_SOURCE_DIR}/tests/platform/ui_test_main.cpp")
+  set(sources "")
+  set(with_ui_main OFF)
+  foreach(source IN LISTS T_SOURCES)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(path STREQUAL ui_main)
+      set(with_ui_main ON)
+    else()
+      list(APPEND sources "${source}")
+    endif()
+  endforeach()
+  add_executable(${name} ${sources})
+  if(with_ui_main)
+    if(NOT TARGET px_ui_test_main)
+      add_library(px_ui_test_main OBJECT "${ui_main}")
+      target_link_libraries(px_ui_test_main PUBLIC Qt6::Widgets GTest::gtest)
+      px_test_debug_info(px_ui_test_main)
+    endif()
+    target_link_libraries(${name} PRIVATE px_ui_test_main)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     PX_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
