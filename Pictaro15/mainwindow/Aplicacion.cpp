@@ -161,6 +161,13 @@ void Aplicacion::Pon_Caja_Mensajes(px::MessageBoxHost* caja) { caja_ = caja ? ca
 
 ContextoMensajes Aplicacion::Mensajes() const { return ContextoMensajes{*caja_, Base_Idioma, Ruta_Documento}; }
 
+void Aplicacion::Pon_Fuente_Imagen(px::ImageSource* s) { imagenes_ = s ? s : &nula_imagen_; }
+
+Contexto_Widgets Aplicacion::Contexto_WGD() {
+  return Contexto_Widgets{ctx_,        widgets,     msgfile,     Tablas_Caracteres, Ruta_Trabajo,
+                          Error_Carga, Mensajes(), *documentos_, *imagenes_};
+}
+
 std::string Aplicacion::Ruta_Documento_Bytes() const { return px::utf16_to_utf8(Ruta_Documento); }
 
 bool Aplicacion::Documento_Guardado() const {

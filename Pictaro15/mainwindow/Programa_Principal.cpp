@@ -59,6 +59,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   app_.Pon_Edicion_Widgets(&edicion_widgets_);
   app_.Pon_Modelo_Widgets(&dibujo_wgd_);
   app_.Pon_Propiedades_Entidad(&propiedades_);
+  app_.Pon_Fuente_Imagen(&imagenes_);
   app_.servicios().puntero = &puntero_;
   ventana_.Al_Cerrar = [this] { return vida_.Cierra(); };
   ventana_.Al_Activar = [this] { vida_.Activate(); };
@@ -73,6 +74,7 @@ Programa_Principal::~Programa_Principal() {
   app_.Pon_Edicion_Widgets(nullptr);
   app_.Pon_Modelo_Widgets(nullptr);
   app_.Pon_Propiedades_Entidad(nullptr);
+  app_.Pon_Fuente_Imagen(nullptr);
   app_.Pon_Caja_Mensajes(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "Principal.h"
 #include "Propiedades_Principal.h"
 #include "QtHelpOpener.h"
+#include "QtImageSource.h"
 #include "QtMessageBoxHost.h"
 #include "QtClipboard.h"
 #include "QtProcessLauncher.h"
@@ -103,6 +104,8 @@ class Programa_Principal final : public Ventana_Vida {
   px::QtMessageBoxHost caja_qt_;
   Regional_Qt regional_;
   Puntero_Qt puntero_;
+  // Image files of widgets.
+  px::ui::QtImageSource imagenes_;
   Edicion_Lienzo_Provisional edicion_lienzo_;
   Dibujo_WGD_Provisional dibujo_wgd_;
   Propiedades_Principal propiedades_;

@@ -11,7 +11,7 @@
 #include "automation/Text.h"
 #include "page/Operaciones.h"
 #include "properties/Catalogo_PAN.h"
-#include "properties/Simbolo_Vacio.h"
+#include "Simbolo_Vacio.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
 

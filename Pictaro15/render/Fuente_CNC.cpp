@@ -47,6 +47,8 @@ std::string carpeta_del_programa() {
 
 Fuente_CNC::Fuente_CNC(std::vector<std::string> carpetas) : carpetas_(std::move(carpetas)) {}
 
+Fuente_CNC::Fuente_CNC(PintarString3715_Fn entrada) : entrada_(entrada), intentado_(true) {}
+
 Fuente_CNC::~Fuente_CNC() {
   if (biblioteca_) dlclose(biblioteca_);
 }

@@ -15,7 +15,7 @@
 
 #include "Cp1252.h"
 #include "mainwindow/Documentos.h"
-#include "properties/Simbolo_Vacio.h"
+#include "Simbolo_Vacio.h"
 
 namespace {
 

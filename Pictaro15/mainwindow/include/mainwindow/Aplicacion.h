@@ -33,6 +33,7 @@
 #include "render/Lienzo.h"
 #include "render/Servicios.h"
 #include "render/Tablas_Caracteres.h"
+#include "widgets/Dibujo_Widgets.h"
 #include "widgets/Pagina_Widgets.h"
 
 namespace pic {
@@ -121,6 +122,9 @@ class Aplicacion {
   void Pon_Documentos(Servicios_Documentos* s);
   void Pon_Selector_Simbolo(Servicios_Selector_Simbolo* s);
   void Pon_Caja_Mensajes(px::MessageBoxHost* caja);
+  // The image files the widget drawing reads (none by default).
+  void Pon_Fuente_Imagen(px::ImageSource* s);
+  px::ImageSource& Fuente_Imagen() { return *imagenes_; }
   Servicios_Edicion_Lienzo& Edicion_Lienzo() { return *edicion_lienzo_; }
   Servicios_Propiedades_Entidad& Propiedades_Entidad() { return *propiedades_; }
   Servicios_Modelo_Widgets& Modelo_Widgets() { return *modelo_widgets_; }
@@ -134,6 +138,9 @@ class Aplicacion {
   // The message context of every message: the box, Base_Idioma and
   // Ruta_Documento as they are now (valid until Ruta_Documento changes).
   ContextoMensajes Mensajes() const;
+  // The references every widget drawing operation works with, over this
+  // application's own state (valid while Ruta_Documento stays the same).
+  Contexto_Widgets Contexto_WGD();
 
   Tabla_Comandos Comandos;
 
@@ -276,6 +283,8 @@ class Aplicacion {
   Servicios_Documentos* documentos_ = &nulo_documentos_;
   Servicios_Selector_Simbolo nulo_selector_simbolo_;
   Servicios_Selector_Simbolo* selector_simbolo_ = &nulo_selector_simbolo_;
+  px::NoImageSource nula_imagen_;
+  px::ImageSource* imagenes_ = &nula_imagen_;
 
   bool documento_guardado_pan_ = true;
   bool deshacer_habilitado_ = false;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "List1.h"
+#include "page/Servicios_Documentos.h"
 #include "render/Lienzo.h"
 #include "wgd15/Registro_Widget.h"
 
@@ -127,22 +128,6 @@ class Servicios_Edicion_Widgets {
   virtual bool Autoriza_Movimiento_WGD(int16_t direccion, const px::List1<Registro_Widget>& propuesta) {
     (void)direccion, (void)propuesta;
     return true;
-  }
-};
-
-// Reading page, symbol and widget page files into the models.
-class Servicios_Documentos {
- public:
-  virtual ~Servicios_Documentos() = default;
-  // Reads the file at `ruta` (its kind from its last three characters) for a
-  // reason: 0 a document or a symbol's properties, 1 a symbol as the
-  // document, 10 a symbol to place, 11 a symbol preview. The outcome is
-  // Aplicacion::Error_Carga (set on failure, never cleared here) and
-  // Renombrado_Carga; `ruta` becomes the numbered name when one is accepted.
-  // `sin_efectos`: no name check, no new messages, the colour mode and the
-  // palette untouched.
-  virtual void Decodifica_Archivo(std::u16string& ruta, int16_t flag, bool sin_efectos = false) {
-    (void)ruta, (void)flag, (void)sin_efectos;
   }
 };
 

@@ -117,9 +117,9 @@ class Edicion_Widgets_Provisional : public Servicios_Edicion_Widgets {
   Servicios_Propiedades_Entidad* propiedades_;
 };
 
-// The widget page drawing until the widget drawing exists: the canvas cleared
-// to the page's background, the grid dots while the grid panel is on, the
-// cursor cross put back.
+// The widget page drawing until the full redraw exists: the canvas cleared
+// to the page's background, every widget's box and frame, the grid dots while
+// the grid panel is on, the cursor cross put back.
 class Dibujo_WGD_Provisional : public Servicios_Modelo_Widgets {
  public:
   Dibujo_WGD_Provisional(Aplicacion& app) : app_(app) {}

@@ -21,6 +21,9 @@ class Fuente_CNC {
   static constexpr const char* kEntrada = kFontspx15Entry;
 
   explicit Fuente_CNC(std::vector<std::string> carpetas = {});
+  // A binding to an entry given at once (no library is loaded): tests hand
+  // it a recording entry; null stands for a library that cannot be bound.
+  explicit Fuente_CNC(PintarString3715_Fn entrada);
   Fuente_CNC(const Fuente_CNC&) = delete;
   Fuente_CNC& operator=(const Fuente_CNC&) = delete;
   ~Fuente_CNC();

@@ -1,5 +1,6 @@
 // The raster device context and the picture-box canvas: everything at once.
 #pragma once
+#include "gdi/Argb.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Canvas.h"
 #include "gdi/Color.h"

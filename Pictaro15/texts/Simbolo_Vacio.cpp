@@ -1,4 +1,4 @@
-#include "properties/Simbolo_Vacio.h"
+#include "Simbolo_Vacio.h"
 
 #include <array>
 #include <fstream>
