@@ -696,3 +696,21 @@ TEST(Documentos, ThePageGridShowsTheSelection) {
 
 }  // namespace
 }  // namespace pic
+
+TEST(Documentos, WidgetSymbolIsReadIntoTheSymbolList) {
+  using namespace pic::prueba;
+  Prueba_Doc t;
+  Escribe_Pagina(t.docs() / "005.SIM", 3, 0, "SIM");
+  t.app().Ruta_Trabajo = t.docs();
+  t.app().modelo.Lista_Simbolo.clear();
+  t.app().Error_Carga = false;
+  Carga_Simbolo_Widget(t.app().Contexto_WGD(), 5, u"", 0);
+  EXPECT_FALSE(t.app().Error_Carga);
+  ASSERT_EQ(t.app().modelo.Lista_Simbolo.count(), 3);
+  EXPECT_EQ(t.app().modelo.Lista_Simbolo[1].Tipo, 1);
+  EXPECT_TRUE(t.caja.shown.empty());
+  // A missing symbol leaves the list and sets the flag.
+  Carga_Simbolo_Widget(t.app().Contexto_WGD(), 6, u"", 0);
+  EXPECT_TRUE(t.app().Error_Carga);
+  EXPECT_EQ(t.app().modelo.Lista_Simbolo.count(), 3);
+}

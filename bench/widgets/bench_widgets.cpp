@@ -1,0 +1,66 @@
+// Drawing widgets: an image widget with a 640 x 432 PNG of the page folder
+// (open, header check, decode, stretch) at zoom 1 and 0.25, per call.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QColor>
+#include <QImage>
+#include <filesystem>
+
+#include "MessageBoxHost.h"
+#include "PaletaCNC.h"
+#include "QtImageSource.h"
+#include "page/Estado_Edicion.h"
+#include "page/Modelo_Pagina.h"
+#include "widgets/Dibujo_Widgets.h"
+
+namespace {
+
+struct Ajustes final : pic::Ajustes_Editor {
+  const std::array<uint32_t, 32>& Colores_Paleta() const override { return px::kPaletaEditor; }
+  int16_t Modo_Colores() const override { return 0; }
+  int16_t Tamano_Rejilla() const override { return 16; }
+  int16_t Sensibilidad_Ayudas() const override { return 0; }
+  bool Seleccion_Inteligente() const override { return false; }
+  bool Cursor_Doble() const override { return false; }
+  int16_t Base_Idioma() const override { return 0; }
+};
+
+void BM_ImagenWidget(benchmark::State& state) {
+  const float f = state.range(0) == 1 ? 1.0f : 0.25f;
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("px15_bench_imagen_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta);
+  QImage img(640, 432, QImage::Format_RGB32);
+  for (int y = 0; y < 432; ++y)
+    for (int x = 0; x < 640; ++x) img.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
+  img.save(QString::fromStdString((carpeta / "foto.png").string()), "PNG");
+  pic::Modelo_Pagina modelo;
+  pic::Estado_Vista vista;
+  vista.Factor_Zoom = {f, f};
+  pic::Estado_Edicion edicion;
+  Ajustes ajustes;
+  pic::Servicios servicios{&ajustes};
+  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, nullptr, nullptr};
+  pic::Pagina_Widgets pagina;
+  pic::EstadoMsgFile msgfile;
+  pic::Tablas_Caracteres tablas;
+  bool error = false;
+  px::ScriptedMessageBox caja;
+  pic::Servicios_Documentos documentos;
+  px::ui::QtImageSource imagenes;
+  pic::Contexto_Widgets w{ctx, pagina, msgfile, tablas, carpeta, error, pic::ContextoMensajes{caja, 0, {}},
+                          documentos, imagenes};
+  px::gdi::Canvas canvas(641 * 4, 433 * 4);
+  const int32_t a = static_cast<int32_t>(640 / f), b = static_cast<int32_t>(432 / f);
+  for (auto _ : state) {
+    pic::Dibuja_Imagen_Widget(w, std::min(a, 2564), std::min(b, 1732), canvas, {0, 0}, u"foto.png");
+    benchmark::ClobberMemory();
+  }
+  std::filesystem::remove_all(carpeta);
+}
+BENCHMARK(BM_ImagenWidget)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
