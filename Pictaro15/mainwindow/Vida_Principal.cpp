@@ -104,16 +104,12 @@ void Dibujo_WGD_Provisional::Dibuja_WGD(int16_t flag) {
   Lienzo& l = app_.PicDWG;
   l.c.SetBackColor(static_cast<px::gdi::COLORREF>(app_.widgets.Registro_Pagina_WGD.BColor));
   l.c.Cls();
-  // Each widget's box and frame, in list order.
+  // Each widget with its content, in list order.
+  Actualiza_MsgFile(app_.msgfile);
   const Contexto_Widgets w = app_.Contexto_WGD();
   for (int32_t i = 1; i <= app_.widgets.Lista_Widgets.count(); ++i) {
-    const Registro_Widget& r = app_.widgets.Lista_Widgets[i];
     l.c.SetDrawMode(px::gdi::R2_COPYPEN);
-    l.c.SetDrawStyle(px::gdi::vbInsideSolid);
-    Limites_Widget lim = Limites_Registro(r, app_.vista.Factor_Zoom);
-    Dibuja_Marco_Widget(w, static_cast<uint32_t>(r.BColor), r.Marco, r.Transp != 0, lim, l.c);
-    l.c.SetDrawMode(px::gdi::R2_XORPEN);
-    l.c.SetDrawStyle(px::gdi::vbSolid);
+    Dibuja_Widget(w, app_.widgets.Lista_Widgets[i], l.c);
   }
   if (ctx.servicios.estado && ctx.servicios.estado->Rejilla_Visible()) Dibuja_Rejilla(ctx, l);
   if (!app_.vista.Cruz_Borrada) {

@@ -10,6 +10,7 @@
 #include "MessageBoxHost.h"
 #include "PaletaCNC.h"
 #include "QtImageSource.h"
+#include "render/Fuente_CNC.h"
 #include "page/Estado_Edicion.h"
 #include "page/Modelo_Pagina.h"
 #include "widgets/Dibujo_Widgets.h"
@@ -60,6 +61,50 @@ void BM_ImagenWidget(benchmark::State& state) {
   std::filesystem::remove_all(carpeta);
 }
 BENCHMARK(BM_ImagenWidget)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Each kind once (texts of 30 characters, a list 400 units high), per widget.
+void BM_Tipos(benchmark::State& state) {
+  const float f = state.range(0) == 1 ? 1.0f : 0.25f;
+  pic::Modelo_Pagina modelo;
+  pic::Estado_Vista vista;
+  vista.Factor_Zoom = {f, f};
+#ifdef PX_FONTSPX15_DIR
+  pic::Fuente_CNC fuente(std::vector<std::string>{PX_FONTSPX15_DIR});
+  vista.Fuente = &fuente;
+#endif
+  pic::Estado_Edicion edicion;
+  Ajustes ajustes;
+  pic::Servicios servicios{&ajustes};
+  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, nullptr, nullptr};
+  pic::Pagina_Widgets pagina;
+  pic::EstadoMsgFile msgfile;
+  pic::Lee_MsgFile_Datos(msgfile.tablas, ";[CO999995],1\r\n;12$ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\r\n");
+  const pic::Tablas_Caracteres tablas = pic::Crea_Tablas_Caracteres();
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path();
+  bool error = false;
+  px::ScriptedMessageBox caja;
+  pic::Servicios_Documentos documentos;
+  px::NoImageSource imagenes;
+  pic::Contexto_Widgets w{ctx, pagina, msgfile, tablas, carpeta, error, pic::ContextoMensajes{caja, 0, {}},
+                          documentos, imagenes};
+  px::gdi::Canvas canvas(641 * 4, 433 * 4);
+  std::vector<Registro_Widget> registros;
+  for (int32_t tipo = 1; tipo <= 11; ++tipo) {
+    Registro_Widget r{};
+    r.Tipo = tipo, r.X = 10, r.Y = 10, r.SX = 300, r.SY = tipo == pic::W_LISTA ? 400 : 40, r.Marco = 4, r.Font = 1;
+    r.Formato = 8, r.FormatoEntero = 20, r.FormatoDecimal = 9;
+    r.FColor = static_cast<int32_t>(px::kPaletaEditor[15]);
+    pic::Asigna_Texto(r.NTexto, u"12");
+    registros.push_back(r);
+  }
+  for (auto _ : state) {
+    for (const Registro_Widget& r : registros) pic::Dibuja_Widget(w, r, canvas);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(registros.size()));
+  for (auto& r : registros) pic::Libera_Textos(r);
+}
+BENCHMARK(BM_Tipos)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "Banco_Dibujo.h"
 #include "gdi/Png.h"
+#include "px15/Px15.h"
 #include "wgd15/Wgd15.h"
 
 using namespace pic;
@@ -61,10 +62,7 @@ TEST(MiniaturaWGD, ThePictureHoldsTheWidgetsBoxesAndFrames) {
   for (int i = 0; i < cuenta; ++i) {
     b.canvas.SetDrawMode(px::gdi::R2_COPYPEN);
     b.canvas.SetDrawStyle(px::gdi::vbInsideSolid);
-    Limites_Widget l = Limites_Registro(r[i], b.vista.Factor_Zoom);
-    Dibuja_Marco_Widget(b.w, static_cast<uint32_t>(r[i].BColor), r[i].Marco, r[i].Transp != 0, l, b.canvas);
-    b.canvas.SetDrawMode(px::gdi::R2_XORPEN);
-    b.canvas.SetDrawStyle(px::gdi::vbSolid);
+    Dibuja_Widget(b.w, r[i], b.canvas);
   }
   b.Guarda_Png("miniatura_esperada");
   int distintos = 0;
@@ -74,5 +72,90 @@ TEST(MiniaturaWGD, ThePictureHoldsTheWidgetsBoxesAndFrames) {
   EXPECT_EQ(leido->GetPixel(30, 10), b.pal(7));   // frame 4's dark grey outer top
   EXPECT_EQ(leido->GetPixel(100, 50), b.pal(15)); // the transparent widget's white border
   EXPECT_EQ(leido->GetPixel(120, 50), b.pal(3));  // and the page inside it
+  for (auto& x : r) Libera_Textos(x);
+}
+
+TEST(MiniaturaWGD, ThePictureHoldsTheWidgetsContent) {
+  Banco_Widgets b;
+  b.tablas = Crea_Tablas_Caracteres();
+  Fuente_CNC real(std::vector<std::string>{PX_FONTSPX15_DIR});
+  b.vista.Fuente = &real;
+  const fs::path doc = b.carpeta / "004.WGD";
+  // User text 12 in the columns of both page languages the program may take.
+  b.Escribe("MsgFile.txt", ";[CO999995],0\r\n;12$Titulo\r\n;[CO999995],1\r\n;12$Titulo\r\n");
+  // Symbol 5: one line, written by the page codec.
+  {
+    Registro_Entidad e{};
+    e.Tipo = 1;
+    e.Grupo = px15::Grupo_Propio;
+    e.Color = b.pal(12);
+    e.Puntos[0] = {2, 2};
+    e.Puntos[1] = {60, 2};
+    Registro_Pagina_PAN pp{};
+    int16_t cuenta = 1, m = 0;
+    ASSERT_EQ(Codifica_Pantalla((b.carpeta / "005.SIM").c_str(), "SIM", &e, &cuenta, &pp, 0, &m), 1);
+  }
+  Registro_Widget pagina{};
+  pagina.BColor = static_cast<int32_t>(b.pal(1));
+  Registro_Widget w[4]{};
+  auto base = [&](Registro_Widget& x, int32_t tipo, int32_t X, int32_t Y, int32_t SX, int32_t SY) {
+    x.Tipo = tipo, x.X = X, x.Y = Y, x.SX = SX, x.SY = SY, x.Marco = 7, x.Font = 1;
+    x.BColor = static_cast<int32_t>(b.pal(8));
+    x.FColor = static_cast<int32_t>(b.pal(0));
+    x.FColorAct = static_cast<int32_t>(b.pal(15));
+    x.ColorSombra = static_cast<int32_t>(b.pal(4));
+  };
+  base(w[0], W_TITULO, 10, 10, 200, 30);
+  Asigna_Texto(w[0].NTexto, u"12");
+  w[0].Font = 2;
+  base(w[1], W_VALOR, 10, 60, 120, 24);
+  w[1].Formato = 8, w[1].FormatoEntero = 5, w[1].FormatoDecimal = 4, w[1].Align = 1, w[1].ID = 1;
+  base(w[2], W_ESTATICO, 10, 120, 80, 40);
+  w[2].Grafico = 1;
+  Asigna_Texto(w[2].NTexto, u"5");
+  base(w[3], W_TITULO, 300, 10, 150, 60);
+  w[3].Transp = -1, w[3].Marco = 4;
+  Asigna_Texto(w[3].NTexto, u"12");
+  int32_t n = 4;
+  int16_t modelo = 0;
+  ASSERT_EQ(Codifica_WGD(doc.c_str(), "WGD", w, &n, &pagina, &modelo), 1);
+  for (auto& x : w) Libera_Textos(x);
+  const fs::path png = b.carpeta / "miniatura.png";
+  ASSERT_EQ(Miniatura(b.carpeta, doc, png), 0);
+  px::gdi::HBITMAP leido;
+  ASSERT_EQ(px::gdi::ReadPng(png, leido), px::gdi::PngResult::Ok);
+  px::gdi::WritePng(*leido, std::string(PX_TEST_OUTPUT_DIR) + "/miniatura_contenido.png");
+  // The core's drawing of the records read back, with the real symbol reader's result.
+  Registro_Widget r[501]{};
+  Registro_Widget pag{};
+  int32_t cuenta = 0;
+  ASSERT_EQ(Decodifica_WGD(doc.c_str(), "WGD", r, &cuenta, &pag, &modelo), 0);
+  ASSERT_EQ(cuenta, 4);
+  Lee_MsgFile(b.msgfile.tablas, b.carpeta / "MsgFile.txt");
+  b.pagina.Idioma_Pagina = 0;
+  b.ajustes.modo_colores = 0;
+  Registro_Entidad e{};
+  e.Tipo = 1, e.Grupo = px15::Grupo_Propio, e.Color = b.pal(12);
+  e.Puntos[0] = {2, 2};
+  e.Puntos[1] = {60, 2};
+  b.lector.simbolo = {Entidad(e)};
+  b.canvas.SetBackColor(static_cast<px::gdi::COLORREF>(pag.BColor));
+  b.canvas.Cls();
+  for (int i = 0; i < cuenta; ++i) {
+    b.canvas.SetDrawMode(px::gdi::R2_COPYPEN);
+    Dibuja_Widget(b.w, r[i], b.canvas);
+  }
+  b.Guarda_Png("miniatura_contenido_esperada");
+  int distintos = 0;
+  for (int y = 0; y < 433; ++y)
+    for (int x = 0; x < 641; ++x) distintos += leido->GetPixel(x, y) != b.pixel(x, y);
+  EXPECT_EQ(distintos, 0);
+  EXPECT_EQ(b.lector.leidos.size(), 1u);
+  // Something of each content shows.
+  int textos = 0;
+  for (int y = 12; y < 38; ++y)
+    for (int x = 12; x < 208; ++x) textos += leido->GetPixel(x, y) == b.pal(0);
+  EXPECT_GT(textos, 20);
+  EXPECT_EQ(leido->GetPixel(20, 123), b.pal(12));  // the symbol
   for (auto& x : r) Libera_Textos(x);
 }

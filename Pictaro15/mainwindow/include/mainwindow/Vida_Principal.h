@@ -118,7 +118,7 @@ class Edicion_Widgets_Provisional : public Servicios_Edicion_Widgets {
 };
 
 // The widget page drawing until the full redraw exists: the canvas cleared
-// to the page's background, every widget's box and frame, the grid dots while
+// to the page's background, every widget with its content, the grid dots while
 // the grid panel is on, the cursor cross put back.
 class Dibujo_WGD_Provisional : public Servicios_Modelo_Widgets {
  public:

@@ -103,6 +103,27 @@ void Dibuja_Simbolo_Widget(const Contexto_Widgets& w, px::gdi::Canvas& auxiliar,
 void Dibuja_Imagen_Widget(const Contexto_Widgets& w, int32_t ancho, int32_t alto, px::gdi::Canvas& c, Punto32 P1,
                           std::u16string_view nombre);
 
+// ---- The kinds ------------------------------------------------------------
+// Each draws one widget from its record (read only): nothing at all when SX
+// and SY are both 0; otherwise the box and frame in copy pen with the
+// inside-frame style, the content when the inner rectangle is not empty, and
+// the canvas left in XOR pen with the solid style, Error_Carga false.
+void Dibuja_Titulo(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+void Dibuja_Estatico(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+void Dibuja_Valor(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+void Dibuja_Boton(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+// Button boxes, windows and text editors: box and frame only.
+void Dibuja_Caja(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+void Dibuja_Multiestatico(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+void Dibuja_Widget_Texto(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+void Dibuja_Lista(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+// The drawing of the record's kind (Tipo); any other kind draws nothing.
+void Dibuja_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+
+// The sample a value widget shows for its format, integer and decimal digits
+// (at most 256 characters).
+std::u16string Muestra_Valor(int32_t formato, int32_t entero, int32_t decimal);
+
 // The page folder's file `nombre` ("/" between unless the folder ends in one).
 std::filesystem::path Ruta_En_Carpeta(const std::filesystem::path& carpeta, std::u16string_view nombre);
 
