@@ -91,6 +91,14 @@ int32_t Enlace_Principal::Numero_Label_ID() const { return ventana_.Numero_Label
 void Enlace_Principal::Muestra_Label_ID(int32_t i, bool visible) {
   if (QLabel* l = ventana_.Label_ID(i)) l->setVisible(visible);
 }
+void Enlace_Principal::Pon_Label_ID(int32_t i, std::u16string_view leyenda, int16_t izquierda, int16_t arriba) {
+  QLabel* l = ventana_.Label_ID(i);
+  if (!l) return;
+  ventana_.Leyenda_Label_ID(i, leyenda);
+  // The labels are children of the canvas window: its scale origin is the scroll position.
+  const px::gdi::Canvas& c = app_.Raster_DWG();
+  l->move(static_cast<int>(izquierda - c.ScaleLeft()), static_cast<int>(arriba - c.ScaleTop()));
+}
 void Enlace_Principal::Refresca_Lienzo(Lienzo& lienzo) {
   if (lienzo.clase == Clase_Lienzo::PicPAN) ventana_.PicPAN()->refresh();
   if (lienzo.clase == Clase_Lienzo::PicDWG) ventana_.PicDWG()->refresh();

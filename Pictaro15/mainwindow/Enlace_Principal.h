@@ -55,6 +55,7 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   void Habilita_Panel(int numero, bool habilitado) override;
   int32_t Numero_Label_ID() const override;
   void Muestra_Label_ID(int32_t i, bool visible) override;
+  void Pon_Label_ID(int32_t i, std::u16string_view leyenda, int16_t izquierda, int16_t arriba) override;
   void Refresca_Lienzo(Lienzo& lienzo) override;
   void Texto_Panel1(std::u16string_view texto) override;
 

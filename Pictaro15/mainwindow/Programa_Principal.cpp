@@ -56,6 +56,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
   app_.Pon_Regional(&regional_);
   app_.Pon_Edicion_Lienzo(&edicion_lienzo_);
+  edicion_widgets_.app = &app_;
   app_.Pon_Edicion_Widgets(&edicion_widgets_);
   app_.Pon_Modelo_Widgets(&dibujo_wgd_);
   app_.Pon_Propiedades_Entidad(&propiedades_);

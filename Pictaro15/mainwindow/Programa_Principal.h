@@ -22,6 +22,7 @@
 #include "mainwindow/Imagen_Lienzo.h"
 #include "mainwindow/Intercambio_Portapapeles.h"
 #include "mainwindow/Linea_Comandos.h"
+#include "mainwindow/Modelo_Widgets.h"
 #include "mainwindow/Vida_Principal.h"
 
 namespace pic {
@@ -107,7 +108,7 @@ class Programa_Principal final : public Ventana_Vida {
   // Image files of widgets.
   px::ui::QtImageSource imagenes_;
   Edicion_Lienzo_Provisional edicion_lienzo_;
-  Dibujo_WGD_Provisional dibujo_wgd_;
+  Modelo_Widgets_Principal dibujo_wgd_;
   Propiedades_Principal propiedades_;
   Edicion_Widgets_Provisional edicion_widgets_{&propiedades_};
   std::unique_ptr<Editor_Colores_Qt> editor_colores_;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "Cp1252.h"
+#include "widgetedit/Seleccion_Widgets.h"
 #include "Mensajes.h"
 #include "MsgFile.h"
 #include "TextosRecurso.h"
@@ -98,24 +99,9 @@ int32_t Pagina_Codigos_Idioma(std::string_view nombre_locale) {
 
 // ---- Stand-ins ----------------------------------------------------------------
 
-void Dibujo_WGD_Provisional::Dibuja_WGD(int16_t flag) {
-  (void)flag;
-  Contexto_Dibujo& ctx = app_.ctx();
-  Lienzo& l = app_.PicDWG;
-  l.c.SetBackColor(static_cast<px::gdi::COLORREF>(app_.widgets.Registro_Pagina_WGD.BColor));
-  l.c.Cls();
-  // Each widget with its content, in list order.
-  Actualiza_MsgFile(app_.msgfile);
-  const Contexto_Widgets w = app_.Contexto_WGD();
-  for (int32_t i = 1; i <= app_.widgets.Lista_Widgets.count(); ++i) {
-    l.c.SetDrawMode(px::gdi::R2_COPYPEN);
-    Dibuja_Widget(w, app_.widgets.Lista_Widgets[i], l.c);
-  }
-  if (ctx.servicios.estado && ctx.servicios.estado->Rejilla_Visible()) Dibuja_Rejilla(ctx, l);
-  if (!app_.vista.Cruz_Borrada) {
-    const Punto16 p = app_.edicion.Posicion_Cursor[1];
-    Dibuja_Cursor(ctx, p.X, p.Y, l);
-  }
+bool Edicion_Widgets_Provisional::Autoriza_Movimiento_WGD(int16_t direccion,
+                                                          const px::List1<Registro_Widget>& propuesta) {
+  return !app || pic::Autoriza_Movimiento_WGD(app->Contexto_WGD(), direccion, propuesta);
 }
 
 Bloqueo_Archivo::Bloqueo_Archivo(const fs::path& ruta) {

@@ -256,7 +256,7 @@ void Dibuja_Widget(const Contexto_Widgets& w, const Registro_Widget& r, Canvas& 
     case W_VENTANA:
     case W_EDITOR_TEXTO: Dibuja_Caja(w, r, c); break;
     case W_MULTIESTATICO: Dibuja_Multiestatico(w, r, c); break;
-    case W_BARRA_LEDS: Dibuja_Caja(w, r, c); break;
+    case W_BARRA_LEDS: Dibuja_Barra_Leds(w, r, c); break;
     case W_TEXTO: Dibuja_Widget_Texto(w, r, c); break;
     case W_LISTA: Dibuja_Lista(w, r, c); break;
     default: break;

@@ -2,6 +2,7 @@
 // command table on fresh applications.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "SysString.h"
 #include "mainwindow/Comandos_Edicion.h"
 #include "mainwindow/Estado_Menus.h"
+#include "mainwindow/Modelo_Widgets.h"
 #include "page/Operaciones.h"
 #include "sysstr.h"
 
@@ -486,6 +488,49 @@ TEST(Emergente, EachItemLeavesWhatItsTwinLeaves) {
       EXPECT_EQ(gemelo.llamadas.front(), "Cancela_Dibujo_Pendiente");
     }
   }
+}
+
+TEST(ModeloWidgets, LayoutEndsLikeEveryEditOnlyOnTheWidgetCanvas) {
+  prueba::Banco b;
+  Aplicacion& app = b.Crea();
+  Modelo_Widgets_Principal m(app);
+  app.Pon_Modelo_Widgets(&m);
+  app.Activa_Lienzo(Clase_Lienzo::PicDWG);
+  for (int32_t x : {40, 10}) {
+    Registro_Widget r{};
+    r.Tipo = W_CAJA_BOTONES, r.X = x, r.SX = 20, r.SY = 20, r.ID = static_cast<int16_t>(x);
+    r.Seleccionado = -1;
+    app.widgets.Seleccion_Widgets.add(app.widgets.Lista_Widgets.add(r));
+  }
+  app.Guarda_Deshacer(true, true);
+  app.widgets.Documento_Guardado = true;
+  b.controles.etiquetas = 2;
+  b.controles.marcas["mnuIDWidget"] = true;
+  const int menus = b.controles.menus_actualizados;
+  app.Modelo_Widgets().Alinea_Widgets(1);
+  EXPECT_EQ(app.widgets.Lista_Widgets[1].X, 10);
+  EXPECT_EQ(b.controles.menus_actualizados - menus, 1 + 2);  // the two selection marks, then the ending
+  EXPECT_FALSE(app.widgets.Documento_Guardado);
+  EXPECT_EQ(std::count(b.vecinos.llamadas.begin(), b.vecinos.llamadas.end(), "Gestiona_Propiedades_WGT"), 1);
+  EXPECT_TRUE(b.controles.labels_visibles[1]);
+  EXPECT_TRUE(app.Deshacer_Habilitado());
+  app.Deshacer_cambio();
+  EXPECT_EQ(app.widgets.Lista_Widgets[1].X, 40);
+  EXPECT_FALSE(app.Deshacer_Habilitado());  // exactly one snapshot was taken
+  // Same size without a reference: nothing at all.
+  app.widgets.Widget_Referencia = 0;
+  const int antes = b.controles.menus_actualizados;
+  app.Modelo_Widgets().Iguala_Tamano_Widgets(3);
+  EXPECT_EQ(b.controles.menus_actualizados, antes);
+  // On the page canvas: no change, no snapshot, yet menus and the unsaved flag.
+  app.Activa_Lienzo(Clase_Lienzo::PicPAN);
+  app.Documento_Guardado(true);
+  const int32_t x1 = app.widgets.Lista_Widgets[1].X;
+  app.Modelo_Widgets().Centra_Widgets(1);
+  EXPECT_EQ(app.widgets.Lista_Widgets[1].X, x1);
+  EXPECT_EQ(b.controles.ultimo_lienzo, Clase_Lienzo::PicPAN);
+  EXPECT_FALSE(app.Documento_Guardado());
+  EXPECT_FALSE(app.Deshacer_Habilitado());
 }
 
 }  // namespace

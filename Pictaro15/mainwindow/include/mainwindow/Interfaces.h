@@ -159,6 +159,11 @@ class Controles_Principal {
   // The highest identifier label loaded, and showing or hiding label i.
   virtual int32_t Numero_Label_ID() const { return 0; }
   virtual void Muestra_Label_ID(int32_t i, bool visible) { (void)i, (void)visible; }
+  // Captions label i and places its top-left corner at (izquierda, arriba)
+  // of the widget canvas's coordinates (which scroll with the page).
+  virtual void Pon_Label_ID(int32_t i, std::u16string_view leyenda, int16_t izquierda, int16_t arriba) {
+    (void)i, (void)leyenda, (void)izquierda, (void)arriba;
+  }
   // Shows the canvas's raster on its window.
   virtual void Refresca_Lienzo(Lienzo& lienzo) { (void)lienzo; }
   // The text of status panel 1.

@@ -102,31 +102,22 @@ class Edicion_Lienzo_Provisional : public Servicios_Edicion_Lienzo {
 };
 
 // The widget tool chosen, while the widget editing is not built; the widget
-// grid is filled by the entity properties' service.
+// grid is filled by the entity properties' service, and the stacking rules of
+// the widget page are checked over `app` when one is given.
 class Edicion_Widgets_Provisional : public Servicios_Edicion_Widgets {
  public:
   explicit Edicion_Widgets_Provisional(Servicios_Propiedades_Entidad* propiedades = nullptr)
       : propiedades_(propiedades) {}
   int16_t herramienta = 0;
+  Aplicacion* app = nullptr;
   void OptWidget_Click(int16_t i) override { herramienta = i; }
   void Gestiona_Propiedades_WGT() override {
     if (propiedades_) propiedades_->Gestiona_Propiedades_WGT();
   }
+  bool Autoriza_Movimiento_WGD(int16_t direccion, const px::List1<Registro_Widget>& propuesta) override;
 
  private:
   Servicios_Propiedades_Entidad* propiedades_;
-};
-
-// The widget page drawing until the full redraw exists: the canvas cleared
-// to the page's background, every widget with its content, the grid dots while
-// the grid panel is on, the cursor cross put back.
-class Dibujo_WGD_Provisional : public Servicios_Modelo_Widgets {
- public:
-  Dibujo_WGD_Provisional(Aplicacion& app) : app_(app) {}
-  void Dibuja_WGD(int16_t flag) override;
-
- private:
-  Aplicacion& app_;
 };
 
 // A shared lock on a file, held until the object goes (other holders are

@@ -117,6 +117,8 @@ void Dibuja_Caja(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::C
 void Dibuja_Multiestatico(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
 void Dibuja_Widget_Texto(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
 void Dibuja_Lista(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
+// LED bars: margin strips, separators and the bar to three quarters of its scale.
+void Dibuja_Barra_Leds(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
 // The drawing of the record's kind (Tipo); any other kind draws nothing.
 void Dibuja_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c);
 

@@ -1,0 +1,123 @@
+#include "widgetedit/Seleccion_Widgets.h"
+
+#include <string>
+#include <vector>
+
+#include "Mensajes.h"
+#include "NombresValores.h"
+#include "render/Numeros.h"
+
+namespace pic {
+namespace {
+
+constexpr px::gdi::COLORREF kResaltado = 0x8000000D;  // the system highlight colour
+constexpr int16_t kMensajeOrden = 34;
+
+// Saves the canvas's drawing settings and puts them back on leaving.
+struct Ajustes_Guardados {
+  px::gdi::Canvas& c;
+  int modo = c.DrawMode(), estilo = c.DrawStyle(), ancho = c.DrawWidth(), relleno = c.FillStyle();
+  px::gdi::COLORREF color_relleno = c.FillColor();
+  ~Ajustes_Guardados() {
+    c.SetDrawMode(modo);
+    c.SetDrawStyle(estilo);
+    c.SetDrawWidth(ancho);
+    c.SetFillStyle(relleno);
+    c.SetFillColor(color_relleno);
+  }
+};
+
+}  // namespace
+
+int32_t Medio_Asa(int16_t nivel_zoom) { return nivel_zoom == 1 || nivel_zoom == 2 || nivel_zoom == 4 ? 3 : 0; }
+
+void Dibuja_Asas_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px::gdi::Canvas& c) {
+  const Factor f = w.ctx.vista.Factor_Zoom;
+  const double h = Medio_Asa(w.ctx.vista.Nivel_Zoom);
+  const double x1 = redondea_par(r.X / static_cast<double>(f.X)), y1 = redondea_par(r.Y / static_cast<double>(f.Y));
+  const double x2 = redondea_par((static_cast<double>(r.X) + r.SX - 1) / f.X);
+  const double y2 = redondea_par((static_cast<double>(r.Y) + r.SY - 1) / f.Y);
+  Ajustes_Guardados guardados{c};
+  c.SetDrawMode(px::gdi::R2_COPYPEN);
+  c.SetDrawStyle(px::gdi::vbSolid);
+  c.SetDrawWidth(1);
+  c.SetFillStyle(px::gdi::vbFSSolid);
+  c.SetFillColor(kResaltado);
+  const double esquinas[4][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+  for (const auto& e : esquinas)
+    c.Line(e[0] - h, e[1] - h, e[0] + h, e[1] + h, px::gdi::RGB(255, 255, 255), px::gdi::LineForm::Box);
+}
+
+void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, int16_t shift, Lienzo& lienzo,
+                       int32_t indice) {
+  Pagina_Widgets& p = w.pagina;
+  if (!p.Lista_Widgets.valid(indice)) return;
+  Registro_Widget& r = p.Lista_Widgets[indice];
+  const bool estaba = r.Seleccionado != 0;
+  r.Seleccionado = -1;
+  Dibuja_Asas_Widget(w, r, lienzo.c);
+  const bool ctrl = (shift & kShiftCtrl) != 0;
+  if (!estaba) {
+    p.Seleccion_Widgets.add(indice);
+    p.Widget_Referencia = indice <= 32767 ? static_cast<int16_t>(indice) : 0;
+  } else if (ctrl) {
+    r.Seleccionado = 0;
+  }
+  if (ctrl) {
+    p.Seleccion_Widgets.clear();
+    for (int32_t i = 1; i <= p.Lista_Widgets.count(); ++i)
+      if (p.Lista_Widgets[i].Seleccionado != 0) p.Seleccion_Widgets.add(i);
+    Dibuja_WGD(w, s, lienzo, false);
+  }
+  s.Actualiza_Menus(lienzo);
+  const int32_t n = p.Seleccion_Widgets.count();
+  if (n == 0) {
+    s.Texto_Panel1(u"");
+    return;
+  }
+  const int16_t base = w.ctx.servicios.ajustes ? w.ctx.servicios.ajustes->Base_Idioma() : 10000;
+  std::u16string t;
+  for (const char ch : std::to_string(n)) t += static_cast<char16_t>(ch);
+  s.Texto_Panel1(t + u" " + Texto_Seleccionados(n == 1 ? 101 : 102, base));
+}
+
+bool Autoriza_Movimiento_WGD(const Contexto_Widgets& w, int16_t direccion, const px::List1<Registro_Widget>& propuesta) {
+  const Pagina_Widgets& p = w.pagina;
+  auto rechaza = [&] {
+    Muestra_Mensaje(w.mensajes, kMensajeOrden);
+    return false;
+  };
+  std::vector<int32_t> claves;
+  for (const int32_t s : p.Seleccion_Widgets) {
+    if (!p.Lista_Widgets.valid(s)) continue;
+    const Registro_Widget& r = p.Lista_Widgets[s];
+    if (r.Tipo == W_TITULO || r.Tipo == W_ESTATICO) {
+      claves.push_back(0);
+      continue;
+    }
+    if (r.Tipo == W_BOTON) {
+      // A button goes with its button box: the box must be selected too.
+      bool caja = false;
+      for (const int32_t t : p.Seleccion_Widgets)
+        if (p.Lista_Widgets.valid(t) && p.Lista_Widgets[t].Tipo == W_CAJA_BOTONES && p.Lista_Widgets[t].ID == r.Padre)
+          caja = true;
+      if (!caja) return rechaza();
+    }
+    claves.push_back(r.ID);
+  }
+  const int32_t total = propuesta.count();
+  const int32_t seleccionados = static_cast<int32_t>(claves.size());
+  const int32_t u = total - seleccionados;
+  if (direccion == 1) {
+    for (int32_t j = 1; j <= u; ++j)
+      for (const int32_t k : claves)
+        if (k < propuesta[j].ID) return rechaza();
+  } else {
+    for (int32_t j = seleccionados + 1; j <= total; ++j)
+      for (const int32_t k : claves)
+        if (propuesta[j].ID < k) return rechaza();
+  }
+  return true;
+}
+
+}  // namespace pic
