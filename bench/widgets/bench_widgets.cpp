@@ -14,6 +14,7 @@
 #include "page/Estado_Edicion.h"
 #include "page/Modelo_Pagina.h"
 #include "widgets/Dibujo_Widgets.h"
+#include "widgets/Redibujo_WGD.h"
 
 namespace {
 
@@ -105,6 +106,58 @@ void BM_Tipos(benchmark::State& state) {
   for (auto& r : registros) pic::Libera_Textos(r);
 }
 BENCHMARK(BM_Tipos)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The whole page redraw: 500 widgets of every kind (texts, LED bars in relief),
+// every other one selected, at zoom levels 1, 2 and 4.
+void BM_Dibuja_WGD(benchmark::State& state) {
+  const int16_t nivel = static_cast<int16_t>(state.range(0));
+  pic::Modelo_Pagina modelo;
+  pic::Estado_Vista vista;
+  vista.Nivel_Zoom = nivel;
+  const float fx = nivel == 1 ? 1.0f : nivel == 2 ? 320.0f / 641.0f : 160.0f / 641.0f;
+  const float fy = nivel == 1 ? 1.0f : nivel == 2 ? 216.0f / 433.0f : 108.0f / 433.0f;
+  vista.Factor_Zoom = {fx, fy};
+#ifdef PX_FONTSPX15_DIR
+  pic::Fuente_CNC fuente(std::vector<std::string>{PX_FONTSPX15_DIR});
+  vista.Fuente = &fuente;
+#endif
+  pic::Estado_Edicion edicion;
+  Ajustes ajustes;
+  pic::Servicios servicios{&ajustes};
+  px::gdi::Canvas canvas(641, 433);
+  pic::Lienzo dwg{canvas, pic::Clase_Lienzo::PicDWG};
+  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, nullptr, &dwg};
+  pic::Pagina_Widgets pagina;
+  pic::EstadoMsgFile msgfile;
+  pic::Lee_MsgFile_Datos(msgfile.tablas, ";[CO999995],1\r\n;12$ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\r\n");
+  const pic::Tablas_Caracteres tablas = pic::Crea_Tablas_Caracteres();
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path();
+  bool error = false;
+  px::ScriptedMessageBox caja;
+  pic::Servicios_Documentos documentos;
+  px::NoImageSource imagenes;
+  pic::Contexto_Widgets w{ctx, pagina, msgfile, tablas, carpeta, error, pic::ContextoMensajes{caja, 0, {}},
+                          documentos, imagenes};
+  for (int32_t i = 0; i < 500; ++i) {
+    Registro_Widget r{};
+    r.Tipo = 1 + i % 11, r.X = (i * 37) % 560, r.Y = (i * 23) % 380, r.SX = 80, r.SY = 40, r.Marco = i % 14, r.Font = 1;
+    r.Formato = 8, r.FormatoEntero = 5, r.FormatoDecimal = 3, r.Efecto_3D = -1, r.Tipo_Barra = 20, r.Margen = 1;
+    r.Tipo_Margen = 3, r.Pos[2] = 500, r.Pos[3] = 750, r.Pos[4] = 1000;
+    r.FColor = static_cast<int32_t>(px::kPaletaEditor[15]);
+    pic::Asigna_Texto(r.NTexto, u"12");
+    const int32_t k = pagina.Lista_Widgets.add(r);
+    if (k % 2) {
+      pagina.Lista_Widgets[k].Seleccionado = -1;
+      pagina.Seleccion_Widgets.add(k);
+    }
+  }
+  pic::Servicios_Pagina_Widgets s;
+  for (auto _ : state) {
+    pic::Dibuja_WGD(w, s, dwg, false);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Dibuja_WGD)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
