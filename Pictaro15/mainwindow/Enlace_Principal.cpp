@@ -80,6 +80,12 @@ void Enlace_Principal::Texto_Panel1(std::u16string_view texto) {
   ventana_.Panel(1)->setText(QString::fromUtf16(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
+void Enlace_Principal::Texto_Aviso_Empaquetado(std::u16string_view texto) {
+  QLabel* l = ventana_.lblMsg();
+  l->setText(QString::fromUtf16(texto.data(), static_cast<qsizetype>(texto.size())));
+  l->repaint();
+}
+
 void Enlace_Principal::Actualiza_Menus(Lienzo& lienzo) {
   ventana_.Aplica_Menus(pic::Actualiza_Menus(app_, &lienzo, Rejilla_Visible()));
 }

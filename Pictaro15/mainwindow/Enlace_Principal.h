@@ -58,6 +58,7 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   void Pon_Label_ID(int32_t i, std::u16string_view leyenda, int16_t izquierda, int16_t arriba) override;
   void Refresca_Lienzo(Lienzo& lienzo) override;
   void Texto_Panel1(std::u16string_view texto) override;
+  void Texto_Aviso_Empaquetado(std::u16string_view texto) override;
 
   // ---- Ventana_Principal ---------------------------------------------------
   std::u16string Titulo_Aplicacion() const override;

@@ -4,6 +4,10 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -18,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,13 +31,17 @@
 #include "CanvasWidget.h"
 #include "Paleta_Zerbo.h"
 #include "gdi/Canvas.h"
+#include "mainwindow/Empaquetado.h"
 #include "mainwindow/Leyendas_Principal.h"
 #include "mainwindow/Tabla_Menus.h"
 #include "TextosRecurso.h"
 
 // The icons are a resource of this static library: the linker keeps them only
 // when something refers to them.
-static void Inicia_Iconos() { Q_INIT_RESOURCE(iconos); }
+static void Inicia_Iconos() {
+  Q_INIT_RESOURCE(iconos);
+  Q_INIT_RESOURCE(empaquetado);
+}
 
 namespace pic {
 namespace {
@@ -72,6 +81,8 @@ Principal::Principal(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg, Q
   Construye_Rejillas();
   // The palette popup, created last so that it lies above the other controls.
   paleta_ = new Paleta_Zerbo(this);
+  // The packing notice lies above everything while it shows.
+  Construye_Aviso_Empaquetado();
   for (QWidget* w : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(lb_pos_[0]),
                      static_cast<QWidget*>(lb_pos_[1]), static_cast<QWidget*>(statusBar()),
                      static_cast<QWidget*>(toolbar_)})
@@ -90,6 +101,41 @@ Principal::~Principal() {
 }
 
 // ---- Construction ------------------------------------------------------------
+
+void Principal::Construye_Aviso_Empaquetado() {
+  // A child of the window itself, not of the central widget, so that it
+  // keeps its normal look while the controls are locked.
+  frm_emp_ = new QFrame(this);
+  frm_emp_->setObjectName(QStringLiteral("FrmEMP"));
+  frm_emp_->setFrameShape(QFrame::NoFrame);
+  frm_emp_->setAutoFillBackground(true);
+  QPalette pal = frm_emp_->palette();
+  pal.setColor(QPalette::Window, QColor(255, 255, 192));
+  pal.setColor(QPalette::WindowText, Qt::black);
+  frm_emp_->setPalette(pal);
+  frm_emp_->setGeometry(0, 0, 320, 56);
+  picture3_ = new QLabel(frm_emp_);
+  picture3_->setObjectName(QStringLiteral("Picture3"));
+  picture3_->setGeometry(12, 12, 32, 32);
+  lbl_msg_ = new QLabel(frm_emp_);
+  lbl_msg_->setObjectName(QStringLiteral("lblMsg"));
+  QFont f = lbl_msg_->font();
+  f.setBold(true);
+  f.setPointSizeF(9.75);
+  lbl_msg_->setFont(f);
+  lbl_msg_->setGeometry(56, 0, 256, 56);
+  lbl_msg_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  frm_emp_->hide();
+  timer_emp_ = new QTimer(this);
+  timer_emp_->setObjectName(QStringLiteral("TimerEMP"));
+  timer_emp_->setInterval(kIntervalo_Empaquetado);
+  connect(timer_emp_, &QTimer::timeout, this, [this] { TimerEMP_Timer(); });
+}
+
+void Principal::TimerEMP_Timer() {
+  fotograma_mostrado_ = Paso_Animacion_Empaquetado(Fotograma_Empaquetado);
+  picture3_->setPixmap(QPixmap(QStringLiteral(":/empaquetado/%1.png").arg(fotograma_mostrado_)));
+}
 
 void Principal::Construye_Menus() {
   std::set<std::string_view> padres;

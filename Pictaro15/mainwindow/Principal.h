@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -114,6 +115,19 @@ class Principal : public QMainWindow {
   // the window's own surface, on Frame1, on either LbPos, on the status bar or
   // on the toolbar hides it.
   Paleta_Zerbo* PaletaZerbo() const { return paleta_; }
+  // The packing notice: a borderless frame over the canvas, hidden except
+  // while packing, with its text and the animation's current frame; the
+  // timer advances the animation.
+  QFrame* FrmEMP() const { return frm_emp_; }
+  QLabel* lblMsg() const { return lbl_msg_; }
+  QLabel* Picture3() const { return picture3_; }
+  QTimer* TimerEMP() const { return timer_emp_; }
+  // The number of the frame last shown (0 at start, and after the last frame).
+  int16_t Fotograma_Empaquetado = 0;
+  // The frame Picture3 shows now, 0 before the first step.
+  int16_t Fotograma_Mostrado() const { return fotograma_mostrado_; }
+  // One step of the animation (the timer's).
+  void TimerEMP_Timer();
 
   QToolBar* Toolbar1() const { return toolbar_; }
   QAction* Boton(std::string_view clave) const;
@@ -180,6 +194,7 @@ class Principal : public QMainWindow {
   void Construye_Barra();
   void Construye_Estado();
   void Construye_Rejillas();
+  void Construye_Aviso_Empaquetado();
   QWidget* Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg);
   std::vector<QAction*> Gemelos(std::string_view item) const;
 
@@ -210,6 +225,11 @@ class Principal : public QMainWindow {
   QLabel* ulabel_ = nullptr;
   QPushButton* command2_ = nullptr;
   Paleta_Zerbo* paleta_ = nullptr;
+  QFrame* frm_emp_ = nullptr;
+  QLabel* lbl_msg_ = nullptr;
+  QLabel* picture3_ = nullptr;
+  QTimer* timer_emp_ = nullptr;
+  int16_t fotograma_mostrado_ = 0;
   QToolBar* toolbar_ = nullptr;
   QLabel* lbl_zoom_ = nullptr;
   std::array<QLabel*, 5> paneles_{};

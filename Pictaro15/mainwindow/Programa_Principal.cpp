@@ -45,6 +45,8 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       propiedades_(app_, *this, ventana_),
       vida_(app_, *this, std::move(linea)),
       dialogos_(app_, &ventana_, lanzador_, abridor_),
+      abridor_ayuda_(&abridor_),
+      ayuda_empaquetado_(app_, ventana_, abridor_ayuda_),
       apertura_qt_(&ventana_),
       documentos_(app_, vida_, *this, apertura_),
       guardado_(app_, *this, apertura_) {
@@ -148,6 +150,11 @@ void Programa_Principal::Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& 
   const QPoint p = w->mapToGlobal(QPoint(0, 0));
   x = p.x();
   y = p.y();
+}
+
+void Programa_Principal::Centra_Aviso_Empaquetado(Clase_Lienzo clase) {
+  ::pic::Centra_Aviso_Empaquetado(ventana_, clase == Clase_Lienzo::PicDWG ? static_cast<QWidget*>(ventana_.PicDWG())
+                                                                         : static_cast<QWidget*>(ventana_.PicPAN()));
 }
 
 Editor_Rejilla* Programa_Principal::Crea_Editor_Colores() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 
+#include "Ayuda_Empaquetado_Qt.h"
 #include "Dialogos_Principal.h"
 #include "Dialogo_Archivo_Qt.h"
 #include "Editor_Paleta_Qt.h"
@@ -55,6 +56,10 @@ class Programa_Principal final : public Ventana_Vida {
   // The clipboard in use.
   px::ClipboardService& portapapeles() { return *clip_; }
   Cortar_Pegar& cortar_pegar() { return cortar_pegar_; }
+  Comandos_Ayuda_Empaquetado& ayuda_empaquetado() { return ayuda_empaquetado_; }
+  // The opener of the help pages (nullptr: the desktop's); it must outlive
+  // this object or be taken out first.
+  void Pon_Abridor_Ayuda(px::HelpOpener* abridor) { abridor_ayuda_.s = abridor ? abridor : &abridor_; }
   // The file dialog and the desktop's services; tests put scripted ones.
   void Pon_Servicios_Apertura(Servicios_Apertura* s);
 
@@ -82,6 +87,7 @@ class Programa_Principal final : public Ventana_Vida {
   void Pone_Titulo(std::u16string_view titulo) override { enlace_.Pone_Titulo(titulo); }
   void Titulo_Ventana(std::u16string_view clase) override { enlace_.Titulo_Ventana(clase); }
   void Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& y) const override;
+  void Centra_Aviso_Empaquetado(Clase_Lienzo clase) override;
   void Termina() override;
   // The palette colour editor over Frame3, made once.
   Editor_Rejilla* Crea_Editor_Colores() override;
@@ -117,6 +123,14 @@ class Programa_Principal final : public Ventana_Vida {
   px::QtProcessLauncher lanzador_;
   px::QtHelpOpener abridor_;
   Comandos_Dialogos dialogos_;
+  // The help's opener: the desktop's unless a test puts its own.
+  struct Abridor_Enlace final : px::HelpOpener {
+    explicit Abridor_Enlace(px::HelpOpener* a) : s(a) {}
+    px::HelpOpener* s;
+    bool open(const std::string& destino) override { return s->open(destino); }
+  } abridor_ayuda_;
+  // Help topics, context help and the packing command.
+  Comandos_Ayuda_Empaquetado ayuda_empaquetado_;
   Servicios_Apertura_Qt apertura_qt_;
   // Forwards to the services in use.
   struct Apertura_Enlace final : Servicios_Apertura {

@@ -356,6 +356,7 @@ void Vida_Principal::Cambia_interfaz(std::u16string_view clase) {
   v_.Muestra_Modo(widgets);
   app_.Activa_Lienzo(widgets ? Clase_Lienzo::PicDWG : Clase_Lienzo::PicPAN);
   app_.Contexto_Foco = widgets ? 4 : 2;
+  v_.Centra_Aviso_Empaquetado(widgets ? Clase_Lienzo::PicDWG : Clase_Lienzo::PicPAN);
   // Widget identifiers belong to widget mode, smart selection to page mode.
   const char* apaga = widgets ? "mnuInteliSel" : "mnuIDWidget";
   if (v_.Marcado(apaga)) app_.Comandos.Ejecuta(apaga);

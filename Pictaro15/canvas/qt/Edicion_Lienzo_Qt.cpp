@@ -1,5 +1,7 @@
 #include "Edicion_Lienzo_Qt.h"
 
+#include "Ayuda_Empaquetado_Qt.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QEvent>
@@ -239,6 +241,8 @@ void Edicion_Lienzo_Qt::Guarda_Deshacer(bool Ini, bool abrir) { app_.Guarda_Desh
 void Edicion_Lienzo_Qt::Gestiona_Propiedades_PAN(int16_t& tipo) {
   app_.Propiedades_Entidad().Gestiona_Propiedades_PAN(tipo);
 }
+
+void Edicion_Lienzo_Qt::Muestra_Ayuda(int16_t general) { ::pic::Muestra_Ayuda(app_, ventana_, general != 0); }
 
 void Edicion_Lienzo_Qt::Refresca_VProp() { ventana_.VProp().Refresh(); }
 

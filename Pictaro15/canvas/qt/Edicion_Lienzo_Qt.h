@@ -88,6 +88,8 @@ class Edicion_Lienzo_Qt final : public QObject,
   void Gestiona_Propiedades_WGT() override;
   void Muestra_Paleta(bool visible) override;
   bool Paleta_Visible() const override;
+  // F1 from any control of the main window: the context help.
+  void Muestra_Ayuda(int16_t general) override;
 
   // ---- px::ui::CanvasListener (the page canvas) -----------------------------
   void MouseDown(int boton, int shift, float x, float y) override;

@@ -121,6 +121,7 @@ class Aplicacion {
   void Pon_Ayuda(Servicios_Ayuda* s);
   void Pon_Documentos(Servicios_Documentos* s);
   void Pon_Selector_Simbolo(Servicios_Selector_Simbolo* s);
+  void Pon_Empaquetado(Servicios_Empaquetado* s);
   void Pon_Caja_Mensajes(px::MessageBoxHost* caja);
   // The image files the widget drawing reads (none by default).
   void Pon_Fuente_Imagen(px::ImageSource* s);
@@ -134,6 +135,7 @@ class Aplicacion {
   Servicios_Ayuda& Ayuda() { return *ayuda_; }
   Servicios_Documentos& Documentos() { return *documentos_; }
   Servicios_Selector_Simbolo& Selector_Simbolo() { return *selector_simbolo_; }
+  Servicios_Empaquetado& Empaquetado() { return *empaquetado_; }
 
   // The message context of every message: the box, Base_Idioma and
   // Ruta_Documento as they are now (valid until Ruta_Documento changes).
@@ -179,6 +181,8 @@ class Aplicacion {
   bool Modo_Miniatura = false;
   bool Abrir_Al_Iniciar = false;
   int16_t Contexto_Foco = 0;
+  // The last help request opened its page.
+  bool Ventana_Ayuda = false;
   int32_t Pagina_Codigos = 0;
   // The last reading failed or was refused (its callers test and clear it).
   bool Error_Carga = false;
@@ -285,6 +289,8 @@ class Aplicacion {
   Servicios_Selector_Simbolo* selector_simbolo_ = &nulo_selector_simbolo_;
   px::NoImageSource nula_imagen_;
   px::ImageSource* imagenes_ = &nula_imagen_;
+  Servicios_Empaquetado nulo_empaquetado_;
+  Servicios_Empaquetado* empaquetado_ = &nulo_empaquetado_;
 
   bool documento_guardado_pan_ = true;
   bool deshacer_habilitado_ = false;

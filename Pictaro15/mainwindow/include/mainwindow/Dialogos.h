@@ -13,12 +13,9 @@
 
 #include "ProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
+#include "mainwindow/Ayuda.h"
 
 namespace pic {
-
-// Help topics of the dialogs' F1.
-inline constexpr int32_t kTema_Rotar = 700;
-inline constexpr int32_t kTema_Opciones = 701;
 
 // The about box's maker line and web address, empty by default (an empty
 // address shows no link).

@@ -168,6 +168,9 @@ class Controles_Principal {
   virtual void Refresca_Lienzo(Lienzo& lienzo) { (void)lienzo; }
   // The text of status panel 1.
   virtual void Texto_Panel1(std::u16string_view texto) { (void)texto; }
+  // The text of the packing notice (lblMsg), painted at once: the packing
+  // runs without returning to the event loop.
+  virtual void Texto_Aviso_Empaquetado(std::u16string_view texto) { (void)texto; }
 };
 
 // The pickers: the symbol-number picker and the text-number picker.
@@ -221,6 +224,14 @@ class Servicios_Ayuda {
   // Opens a fixed help topic (the dialogs' F1), with the missing-help
   // message when it cannot.
   virtual void Ayuda_Tema(int32_t tema) { (void)tema; }
+};
+
+// The packing of the open document with the files it uses into a folder
+// under the exchange folder, with its own questions and messages.
+class Servicios_Empaquetado {
+ public:
+  virtual ~Servicios_Empaquetado() = default;
+  virtual void Empaqueta_Pantalla() {}
 };
 
 // The system locale.

@@ -52,6 +52,8 @@ class Ventana_Vida {
   virtual void Titulo_Ventana(std::u16string_view clase) = 0;
   // The screen position of a canvas window's top-left corner.
   virtual void Origen_Lienzo(Clase_Lienzo clase, int32_t& x, int32_t& y) const = 0;
+  // The packing notice centred over the canvas of that class.
+  virtual void Centra_Aviso_Empaquetado(Clase_Lienzo clase) { (void)clase; }
   // The grid editors handed the window's controls; nullptr while none exists.
   virtual Editor_Rejilla* Crea_Editor_Colores() { return nullptr; }
   virtual Editor_Rejilla* Crea_Editor_Unitext() { return nullptr; }
