@@ -34,7 +34,6 @@ bool Es_Entrada(QEvent::Type t) {
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::ContextMenu:
     case QEvent::TabletPress:
@@ -99,6 +98,8 @@ void Comandos_Ayuda_Empaquetado::Bloquea(bool bloqueada) {
   if (bloqueada == bloqueada_) return;
   bloqueada_ = bloqueada;
   if (bloqueada) {
+    QWidget* f = QApplication::focusWidget();
+    foco_ = f && f->window() == &ventana_ ? f : nullptr;
     // Greyed as a locked window looks; the notice is the window's own child
     // and keeps its look.
     for (QWidget* w : {static_cast<QWidget*>(ventana_.menuBar()), static_cast<QWidget*>(ventana_.Toolbar1()),
@@ -113,6 +114,8 @@ void Comandos_Ayuda_Empaquetado::Bloquea(bool bloqueada) {
     for (auto& [w, antes] : desactivados_)
       if (w) w->setEnabled(!antes);
     desactivados_.clear();
+    if (foco_) foco_->setFocus(Qt::OtherFocusReason);
+    foco_ = nullptr;
   }
 }
 

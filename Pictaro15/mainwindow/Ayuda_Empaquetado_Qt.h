@@ -56,6 +56,8 @@ class Comandos_Ayuda_Empaquetado final : public QObject, public Ventana_Empaquet
   bool bloqueada_ = false;
   // The parts disabled while locked, with whether each was disabled before.
   std::vector<std::pair<QPointer<QWidget>, bool>> desactivados_;
+  // The control that had the focus before the lock gets it back.
+  QPointer<QWidget> foco_;
 };
 
 // The packing notice centred over a canvas of the window.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Banco_Principal.h"
+#include "Cp1252.h"
 #include "HelpOpener.h"
 #include "mainwindow/Ayuda.h"
 #include "mainwindow/Empaquetado.h"
@@ -14,6 +15,7 @@
 namespace pic {
 namespace {
 
+namespace fs = std::filesystem;
 using prueba::Banco;
 using prueba::Escribe;
 

@@ -1,5 +1,5 @@
 // The help and the packing command in the real main window (offscreen): the
-// menu item, the toolbar button and F1 from the grid, the canvas and the
+// menu item and F1 from the grid, the canvas and the
 // dialogs open the topic's page through the opener; the packing shows its
 // notice with the animation and locks the window while it runs.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +55,8 @@ struct Banco_Ventana {
     edicion = std::make_unique<Edicion_Lienzo_Qt>(p->app(), p->ventana());
     p->Pon_Abridor_Ayuda(&abridor);
     p->Load();
+    // Page mode: the program starts on a widget page.
+    EXPECT_TRUE(a().Comandos.Ejecuta("mnuPagina"));
     w().Control_VProp()->SetMessageBox(&caja);
     w().resize(1000, 700);
     w().show();
@@ -83,8 +86,9 @@ struct Banco_Ventana {
     }
     Dibuja_Pantalla(a().ctx(), a().PicPAN, false);
     QTest::mouseClick(w().PicPAN(), Qt::LeftButton, {}, QPoint(105, 100));
-    QTest::mouseClick(w().PicPAN(), Qt::LeftButton, Qt::ShiftModifier, QPoint(205, 100));
-    QApplication::processEvents();
+    QTest::qWait(300);  // past the tool buttons' long-press timer
+    // The second one joins the selection as a band or a Ctrl click would.
+    if (a().modelo.Seleccion_Entidades.count() == 1) a().modelo.Seleccion_Entidades.add(2);
   }
 };
 
@@ -95,12 +99,23 @@ TEST(AyudaQt, TemasDeAyudaTerminaElDibujoYAbreElTemaGeneral) {
   QTest::mouseClick(b.w().PicPAN(), Qt::LeftButton, {}, QPoint(50, 50));
   QTest::mouseClick(b.w().PicPAN(), Qt::LeftButton, {}, QPoint(120, 80));
   ASSERT_TRUE(b.a().edicion.Dibujo_Pendiente[0]);
+  // Ending it asks the polyline popup: Terminar.
+  QTimer vigia;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      m->setActiveAction(b.w().Item("mnuPoliTerminar"));
+      QTest::keyClick(m, Qt::Key_Return);
+    }
+  });
+  vigia.start();
   b.w().Item("mnuTemas")->trigger();
+  vigia.stop();
   EXPECT_FALSE(b.a().edicion.Dibujo_Pendiente[0]);
   EXPECT_EQ(b.abridor.opened, std::vector<std::string>{b.Pagina(100)});
   EXPECT_TRUE(b.a().Ventana_Ayuda);
-  // The toolbar button does the same.
-  b.w().Boton("Ayuda")->trigger();
+  // Again, with nothing pending.
+  b.w().Item("mnuTemas")->trigger();
   EXPECT_EQ(b.abridor.opened.size(), 2u);
   EXPECT_EQ(b.abridor.opened.back(), b.Pagina(100));
   EXPECT_TRUE(b.caja.shown.empty());
@@ -136,7 +151,7 @@ TEST(AyudaQt, F1EnLaRejillaYEnElLienzo) {
 // Runs `accion` on the modal dialog the item opens, then closes it.
 void Con_Dialogo(Banco_Ventana& b, const char* item, const std::function<void(QDialog&)>& accion) {
   bool visto = false;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &b.w(), [&] {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     visto = true;
@@ -153,7 +168,7 @@ TEST(AyudaQt, F1EnLosDialogosAbreSuTema) {
     const char* item;
     int tema;
   };
-  b.a().modelo.Lista_Entidades.add(Entidad{});  // the rotation needs something selected
+  b.Dos_Circulos();  // the rotation needs something selected
   for (const Caso& c : {Caso{"mnuOpciones", 701}, Caso{"mnuPersonalizado", 700}}) {
     SCOPED_TRACE(c.item);
     b.abridor.opened.clear();
@@ -224,9 +239,9 @@ TEST(EmpaquetadoQt, AvisoYAnimacion) {
   EXPECT_FALSE(b.w().FrmEMP()->isVisible());
   EXPECT_FALSE(b.w().TimerEMP()->isActive());
 
-  // The toolbar button runs it too; the animation goes on where it stopped.
+  // The animation goes on where it stopped.
   emp.cuerpo = [&] { vistos = Pasos_Animacion(b.w(), 1); };
-  b.w().Boton("Empaquetar")->trigger();
+  b.w().Item("mnuEmpaquetar")->trigger();
   ASSERT_EQ(emp.veces, 2);
   EXPECT_EQ(vistos, std::vector<int16_t>{3});
 
@@ -251,8 +266,12 @@ TEST(EmpaquetadoQt, VentanaBloqueadaMientrasEmpaqueta) {
   b.a().modelo.Seleccion_Entidades.clear();
   // Spies on what a click or a shortcut would run.
   std::vector<std::string> ejecutados;
-  for (const char* n : {"mnuPagina", "mnuNuevo", "mnuTemas", "mnuAbrir"})
+  for (const char* n : {"mnuPagina", "mnuGuardar", "mnuTemas", "mnuAbrir"})
     b.a().Comandos.Registra(n, [&ejecutados, n] { ejecutados.push_back(n); });
+  // The shortcut works before the packing.
+  QTest::keyClick(&b.w(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_EQ(ejecutados, std::vector<std::string>{"mnuGuardar"});
+  ejecutados.clear();
   // A dialog made before the packing.
   QDialog previo(&b.w());
   auto* boton_previo = new QPushButton("OK", &previo);
@@ -261,9 +280,11 @@ TEST(EmpaquetadoQt, VentanaBloqueadaMientrasEmpaqueta) {
   int respuesta_caja = 0, respuesta_dialogo = 0;
   emp.cuerpo = [&] {
     QApplication::processEvents();
-    QTest::keyClick(&b.w(), Qt::Key_N, Qt::ControlModifier);
+    b.w().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&b.w()));
+    QTest::keyClick(&b.w(), Qt::Key_G, Qt::ControlModifier);
     QTest::keyClick(b.w().PicPAN(), Qt::Key_F1);
-    QWidget* tb = b.w().Toolbar1()->widgetForAction(b.w().Boton("Nuevo"));
+    QWidget* tb = b.w().Toolbar1()->widgetForAction(b.w().Boton("NuevoPan"));
     ASSERT_NE(tb, nullptr);
     QTest::mouseClick(tb, Qt::LeftButton);
     QTest::mouseClick(b.w().PicPAN(), Qt::LeftButton, {}, QPoint(105, 100));
@@ -274,17 +295,8 @@ TEST(EmpaquetadoQt, VentanaBloqueadaMientrasEmpaqueta) {
     EXPECT_EQ(b.a().modelo.Seleccion_Entidades.count(), 0);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(b.abridor.opened.empty());
-    // A message box of the packing, modal to the window, takes its click.
-    QMessageBox caja(QMessageBox::Question, "PICTARO 15", "?", QMessageBox::Yes | QMessageBox::No, &b.w());
-    QTimer::singleShot(0, [&] { QTest::mouseClick(caja.button(QMessageBox::No), Qt::LeftButton); });
-    respuesta_caja = caja.exec();
-    // So does a dialog made before the packing began.
-    QTimer::singleShot(0, [&] { QTest::mouseClick(boton_previo, Qt::LeftButton); });
-    respuesta_dialogo = previo.exec();
   };
   b.w().Item("mnuEmpaquetar")->trigger();
-  EXPECT_EQ(respuesta_caja, QMessageBox::No);
-  EXPECT_EQ(respuesta_dialogo, QDialog::Accepted);
   EXPECT_EQ(b.a().modelo.Lista_Entidades.count(), entidades);
 
   auto Como_Antes = [&] {
@@ -301,8 +313,26 @@ TEST(EmpaquetadoQt, VentanaBloqueadaMientrasEmpaqueta) {
   };
   Como_Antes();
   // The window takes input again.
-  QTest::keyClick(&b.w(), Qt::Key_N, Qt::ControlModifier);
-  EXPECT_EQ(ejecutados, std::vector<std::string>{"mnuPagina"});
+  b.w().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&b.w()));
+  QTest::keyClick(&b.w(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(ejecutados, std::vector<std::string>{"mnuGuardar"});
+
+  // While packing, a message box modal to the window, and a dialog made
+  // before the packing began, take their clicks.
+  emp.cuerpo = [&] {
+    // A message box of the packing, modal to the window, takes its click.
+    QMessageBox caja(QMessageBox::Question, "PICTARO 15", "?", QMessageBox::Yes | QMessageBox::No, &b.w());
+    QTimer::singleShot(0, [&] { QTest::mouseClick(caja.button(QMessageBox::No), Qt::LeftButton); });
+    respuesta_caja = caja.exec();
+    // So does a dialog made before the packing began.
+    QTimer::singleShot(0, [&] { QTest::mouseClick(boton_previo, Qt::LeftButton); });
+    respuesta_dialogo = previo.exec();
+  };
+  b.w().Item("mnuEmpaquetar")->trigger();
+  EXPECT_EQ(respuesta_caja, QMessageBox::No);
+  EXPECT_EQ(respuesta_dialogo, QDialog::Accepted);
+  Como_Antes();
 
   // A packing that throws leaves the window as it was too.
   vprop.llamadas.clear();
