@@ -86,8 +86,16 @@ enum class GridWindow : int32_t {
   ValueHeader,
   ScrollBar,
   DescPane,
+  // The record toolbar: the strip, its four buttons, the record number box and the count label.
+  RSToolbar,
+  RSFirst,
+  RSPrevious,
+  RSNext,
+  RSLast,
+  RSRecordNo,
+  RSTotal,
 };
-inline constexpr int32_t kGridWindowCount = 9;
+inline constexpr int32_t kGridWindowCount = 16;
 
 // What the grid core asks of its window.
 class GridView {
@@ -141,6 +149,14 @@ class GridView {
   // rows, or the editor opened on request).
   virtual void FocusEditor(const std::shared_ptr<CEditor>& /*editor*/) {}
   virtual void ReplayKey(int16_t /*keyCode*/) {}
+  // The record toolbar: enable a window of it (a button or the label), repaint one,
+  // the record number box's text (its change comes back through the core's
+  // OnRecordNumberChange), the count label's caption and the label's size for a caption.
+  virtual void SetWindowEnabled(GridWindow /*window*/, bool /*enabled*/) {}
+  virtual void RepaintWindow(GridWindow /*window*/) {}
+  virtual void SetRecordNumberText(const std::u16string& /*text*/) {}
+  virtual void SetRecordCountCaption(const std::u16string& /*caption*/) {}
+  virtual px::gdi::Point RecordCountLabelSize(const std::u16string& /*caption*/) { return {}; }
 };
 
 // Text measurement and system sizes the layout needs (the window layer answers

@@ -89,6 +89,16 @@ void PropertyGridCore::OnMouse(GridWindow window, int32_t kind, int16_t button, 
       break;
     case GridWindow::ScrollBar:
       return;
+    case GridWindow::RSToolbar:
+    case GridWindow::RSFirst:
+    case GridWindow::RSPrevious:
+    case GridWindow::RSNext:
+    case GridWindow::RSLast:
+    case GridWindow::RSTotal:
+      RecordToolbarMouse(window, kind, button, shift, x, y, mode);
+      return;
+    case GridWindow::RSRecordNo:
+      return;
   }
   RaiseMouseEvent(window, button, shift, x, y, mode, kind, hit);
   });
@@ -103,6 +113,8 @@ void PropertyGridCore::OnClick(GridWindow window, int32_t x, int32_t y) {
       OnHeaderClick(true);
     else if (window == GridWindow::ValueHeader)
       OnHeaderClick(false);
+    else if (const int b = RecordButtonIndex(window); b >= 0)
+      OnRecordButtonClick(b, x, y);
   });
 }
 

@@ -369,6 +369,8 @@ void PropertyGridCore::LetShowToolTip(bool show) {
 void PropertyGridCore::LetRecordsetToolbar(int32_t mode) {
   if (mode == settings_.RecordsetToolbar) return;
   settings_.RecordsetToolbar = mode;
+  LayoutRecordsetToolbar();
+  UpdateEditorFonts();
   LayoutTabContainer();
 }
 

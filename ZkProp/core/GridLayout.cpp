@@ -30,6 +30,13 @@ constexpr GridWindow kParents[kGridWindowCount] = {
     GridWindow::HeaderContainer,  // ValueHeader
     GridWindow::TreeContainer,    // ScrollBar
     GridWindow::Background,       // DescPane
+    GridWindow::TabContainer,     // RSToolbar
+    GridWindow::RSToolbar,        // RSFirst
+    GridWindow::RSToolbar,        // RSPrevious
+    GridWindow::RSToolbar,        // RSNext
+    GridWindow::RSToolbar,        // RSLast
+    GridWindow::RSToolbar,        // RSRecordNo
+    GridWindow::RSToolbar,        // RSTotal
 };
 
 }  // namespace
@@ -106,6 +113,8 @@ void PropertyGridCore::SplitterHandlers::SplitterDblClick(CSplitter& splitter) {
 void PropertyGridCore::MakeWindows() {
   for (int32_t i = 0; i < kGridWindowCount; ++i)
     windows_[i] = std::make_unique<WindowNode>(*this, static_cast<GridWindow>(i), kParents[i]);
+  // The record toolbar's strip starts hidden.
+  windows_[static_cast<size_t>(GridWindow::RSToolbar)]->state.visible = false;
   splitterHandlers_ = std::make_unique<SplitterHandlers>(*this);
   headerSplitter_ = CSplitter(splitterHandlers_.get());
   containerSplitter_ = CSplitter(splitterHandlers_.get());
@@ -163,6 +172,9 @@ void PropertyGridCore::WindowResized(GridWindow window) {
       break;
     case GridWindow::HeaderContainer:
       headerSplitter_.ContainerResize();
+      break;
+    case GridWindow::RSToolbar:
+      if (!layingOutToolbar_) LayoutRecordsetToolbar();
       break;
     default:
       break;
@@ -249,6 +261,7 @@ void PropertyGridCore::LayoutTabContainer() {
     mx = Nearest(tabs.ScaleXFromPixels(4));
     my = Nearest(tabs.ScaleYFromPixels(4));
   }
+  if (IsRecordsetToolbarVisible()) Step([&] { LayoutRecordsetToolbar(); });
   const double toolbar = RecordsetToolbarHeight();
   const double sw = tabs.ScaleWidth(), sh = tabs.ScaleHeight();
   Node(GridWindow::TreeContainer)

@@ -56,15 +56,16 @@ bool PropertyGridCore::LoadRecordset(const ObjectRef& object, bool autoUpdate) {
     LayoutTabContainer();
   }
   LoadRecordsetFields(m_RecordSet, autoUpdate);
-  UpdateRecordsetInfo(m_RecordSet);
   // The box shows the bound recordset's position, never one of a recordset bound before.
-  SetRecordNumberText(u"");
+  std::u16string position;
   Skipping([&] {
     if (m_RecordSet->state() != rs::adStateClosed && !(m_RecordSet->bof() && m_RecordSet->eof())) {
       const int32_t at = m_RecordSet->absolutePosition();
-      if (at > 0) SetRecordNumberText(px::utf8_to_utf16(std::to_string(at)));
+      if (at > 0) position = px::utf8_to_utf16(std::to_string(at));
     }
   });
+  SetRecordNumberText(position);
+  UpdateRecordsetInfo(m_RecordSet);
   return true;
 }
 
@@ -78,13 +79,15 @@ void PropertyGridCore::LoadRecordsetFields(const RecordsetRef& recordset, bool a
   if (!recordset) return;
   LockRefreshScope lock(*this);
   if (recordset->state() == rs::adStateClosed) return;
+  // Without a current record (an empty recordset) there is no value to read: the rows start empty.
+  const bool noRecord = recordset->bof() || recordset->eof();
   for (const FieldRef& field : recordset->fields()) {
     if (!field) continue;
     bool readOnly = (field->attributes() & rs::adFldUpdatable) == 0;
     const int32_t editorType = EditorTypeForField(*field, readOnly);
     const std::u16string name = field->name();
     const CPropertyRef property =
-        properties_.AddProperty(nullptr, name, field->value(), u"", name, nullptr, autoUpdate, editorType, u"", readOnly);
+        properties_.AddProperty(nullptr, name, noRecord ? Variant() : field->value(), u"", name, nullptr, autoUpdate, editorType, u"", readOnly);
     if (property) SetFieldEditorParams(*field, property);
   }
 }
@@ -222,10 +225,6 @@ void PropertyGridCore::MoveRecord(bool next) {
   }
 }
 
-void PropertyGridCore::SetRecordNumberText(std::u16string text) { recordNumberText_ = std::move(text); }
-
-void PropertyGridCore::UpdateRecordsetInfo(const RecordsetRef& /*recordset*/) {}
-
 // ---- the bound recordset's events ----
 
 void PropertyGridCore::WillMove() {
@@ -233,9 +232,19 @@ void PropertyGridCore::WillMove() {
   if (activeEditor_) CommitActiveEditor(false);
 }
 
-void PropertyGridCore::MoveComplete(int32_t /*reason*/) { LoadCurrentRecord(m_RecordSet); }
+void PropertyGridCore::MoveComplete(int32_t reason) {
+  LoadCurrentRecord(m_RecordSet);
+  RecordToolbarAfterMove(reason);
+}
 
-void PropertyGridCore::RecordsetChangeComplete(int32_t /*reason*/) {}
+void PropertyGridCore::RecordsetChangeComplete(int32_t /*reason*/) {
+  const RecordsetRef recordset = m_RecordSet;
+  if (recordset->state() != rs::adStateClosed && !recordset->supports(rs::adMovePrevious)) {
+    SetRecordButtonEnabled(0, false);
+    SetRecordButtonEnabled(1, false);
+  }
+  RefreshRecordsetToolbar();
+}
 
 void PropertyGridCore::RecordsetEvents::willMove(int32_t, zkprop::Recordset& recordset) {
   if (&recordset == grid_.m_RecordSet.get()) grid_.WillMove();

@@ -17,6 +17,7 @@ PropertyGridCore::PropertyGridCore(ZkPropertyListEvents* events, GridView* view,
   font_ = StdFont::Create();
   workFont_ = StdFont::Create();
   editorFont_ = StdFont::Create();
+  toolbarFont_ = StdFont::Create(u"MS Sans Serif", 8.25);
   for (auto& b : recordButtons_) b = std::make_shared<CButton>();
   MakeWindows();
   // A change of the font object's attributes re-applies it.

@@ -444,11 +444,40 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   bool IsRecordsetToolbarVisible() const;
   // Ends the binding: the grid stops listening and Recordset reads null.
   void UnbindRecordset();
-  // The record number box's text (the record toolbar shows it).
-  const std::u16string& RecordNumberText() const { return recordNumberText_; }
-  void SetRecordNumberText(std::u16string text);
   // The count label, the record-count flag and the buttons' disabling rules.
   void UpdateRecordsetInfo(const RecordsetRef& recordset);
+
+  // --- the record toolbar (GridRecordToolbar.cpp); buttons 0 first, 1 previous, 2 next, 3 last ---
+  // The record number box's text; a change goes to the box.
+  const std::u16string& RecordNumberText() const { return recordNumberText_; }
+  void SetRecordNumberText(std::u16string text);
+  const std::u16string& RecordCountCaption() const { return recordCountCaption_; }
+  bool RecordButtonEnabled(int index) const { return recordButtonEnabled_[static_cast<size_t>(index & 3)]; }
+  // The strip's own font, which the grid's Font never changes.
+  const px::automation::StdFontRef& RecordToolbarFont() const { return toolbarFont_; }
+  // Shows or hides the strip and places everything in it (pixels).
+  void LayoutRecordsetToolbar();
+  // Repaints the strip and the four buttons.
+  void RefreshRecordsetToolbar();
+  // The box's Change: a whole number above 0 unlike the position moves there.
+  void OnRecordNumberChange(std::u16string text);
+  // The pointer left the strip or a button.
+  void OnRecordToolbarLeave();
+  static int RecordButtonIndex(GridWindow window);
+  static GridWindow RecordButtonWindow(int index);
+  // How a button is drawn: its arrow (l = round(w / 4), halves to even) and edge.
+  struct ArrowShape {
+    std::array<px::gdi::Point, 3> points;
+    int32_t tipX = 0;
+    bool bar = false;
+    int32_t barTop = 0;
+    int32_t barEnd = 0;  // not drawn
+  };
+  static ArrowShape RecordArrow(const px::gdi::Rect& client, bool left, bool bar);
+  // 0 none (also when disabled), 1 sunken (pressed), 2 raised (hot).
+  int RecordButtonEdge(int index) const;
+  // The grid's ForeColor, or for a disabled button its blend with the background.
+  px::automation::OLE_COLOR RecordArrowColor(int index, px::automation::OLE_COLOR back) const;
 
   // --- GridOwner ---
   OLE_COLOR PropertyBackColor() const override { return settings_.PropertyBackColor; }
@@ -598,6 +627,20 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void WillMove();
   void MoveComplete(int32_t reason);
   void RecordsetChangeComplete(int32_t reason);
+  void RecordToolbarAfterMove(int32_t reason);
+  void SetRecordButtonEnabled(int index, bool enabled);
+  void SetRecordCountCaption(std::u16string caption);
+  void SetPressedRecordButton(int index);
+  void SetHotRecordButton(int index);
+  int RecordButtonIndexOf(const std::shared_ptr<CButton>& button) const;
+  void TrackMouseLeave();
+  void RecordToolbarMouse(GridWindow window, int32_t kind, int16_t button, int16_t shift, float x, float y,
+                          int16_t mode);
+  void OnRecordButtonClick(int index, int32_t xPx, int32_t yPx);
+  std::array<bool, 4> recordButtonEnabled_{true, true, true, true};
+  std::u16string recordCountCaption_ = u" of ";
+  px::automation::StdFontRef toolbarFont_;
+  bool layingOutToolbar_ = false;
   RecordsetRef m_RecordSet;
   RecordsetEvents recordsetEvents_{*this};
   std::u16string recordNumberText_;

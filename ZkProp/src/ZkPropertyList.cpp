@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "DrawText.h"
+#include "EventTap.h"
 #include "GdiPainter.h"
 #include "InternalEditors.h"
 #include "KeyCodes.h"
@@ -69,15 +70,26 @@ class ZkPropertyList::ChildWindow final : public QWidget {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, id == GridWindow::TreeContainer);
   }
+  bool RecordToolbarPart() const {
+    return id_ == GridWindow::RSToolbar || PropertyGridCore::RecordButtonIndex(id_) >= 0;
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
   void mouseMoveEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
   void mouseReleaseEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { owner_.ChildMouse(id_, e); }
+  void leaveEvent(QEvent* e) override {
+    if (RecordToolbarPart()) owner_.RecordToolbarLeave();
+    QWidget::leaveEvent(e);
+  }
   void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
+    if (const int b = PropertyGridCore::RecordButtonIndex(id_); b >= 0) {
+      owner_.DrawRecordButton(p, b);
+      return;
+    }
     switch (id_) {
       case GridWindow::TreeContainer:
         owner_.PaintTree(p, e->rect());
@@ -102,6 +114,43 @@ class ZkPropertyList::ChildWindow final : public QWidget {
  private:
   ZkPropertyList& owner_;
   GridWindow id_;
+};
+
+// The record toolbar's count label: its mouse events go to the core.
+class ZkPropertyList::RecordLabel final : public QLabel {
+ public:
+  RecordLabel(ZkPropertyList& owner, QWidget* parent) : QLabel(parent), owner_(owner) { setMouseTracking(true); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { owner_.ChildMouse(GridWindow::RSTotal, e); }
+  void mouseMoveEvent(QMouseEvent* e) override { owner_.ChildMouse(GridWindow::RSTotal, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { owner_.ChildMouse(GridWindow::RSTotal, e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { owner_.ChildMouse(GridWindow::RSTotal, e); }
+
+ private:
+  ZkPropertyList& owner_;
+};
+
+// The record number box's own KeyPress, after the control's event filter: digits
+// and Backspace pass, Enter applies the number again and goes on, every other
+// character is discarded.
+class ZkPropertyList::RecordKeys final : public px::ui::EventTapListener {
+ public:
+  explicit RecordKeys(ZkPropertyList& owner) : owner_(owner) {}
+  bool TappedEvent(QWidget* widget, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int16_t ascii = px::ui::KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+    if (ascii == 0 || ascii == 8 || (ascii >= '0' && ascii <= '9')) return false;
+    if (ascii == 13) {
+      const QString text = static_cast<QLineEdit*>(widget)->text();
+      owner_.GuardInput([&] { owner_.core_->OnRecordNumberChange(px::ui::ToU16(text)); });
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  ZkPropertyList& owner_;
 };
 
 // The tree container's border (sunken with Appearance 3-D, a flat line otherwise);
@@ -209,9 +258,28 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
   tree->setObjectName(QStringLiteral("TreeWindow"));
   tree->setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(tree);
-  recordToolbar_ = new QWidget(Window(GridWindow::TabContainer));
+  // The record toolbar: the strip over the tree container's bottom, its buttons, box and label.
+  recordToolbar_ = make(GridWindow::RSToolbar, GridWindow::TabContainer);
   recordToolbar_->setObjectName(QStringLiteral("m_picRSToolbar"));
+  recordToolbar_->setCursor(Qt::ArrowCursor);
   recordToolbar_->hide();
+  make(GridWindow::RSFirst, GridWindow::RSToolbar)->setObjectName(QStringLiteral("m_picShowFirst"));
+  make(GridWindow::RSPrevious, GridWindow::RSToolbar)->setObjectName(QStringLiteral("m_picShowPrevious"));
+  recordNo_ = new QLineEdit(recordToolbar_);
+  recordNo_->setObjectName(QStringLiteral("m_txtRecordNo"));
+  windows_[static_cast<size_t>(GridWindow::RSRecordNo)] = recordNo_;
+  recordKeys_ = std::make_unique<RecordKeys>(*this);
+  px::ui::EventTap::Tap(recordNo_, recordKeys_.get());
+  px::ui::EventTap::AddEvent(recordNo_, QEvent::KeyPress);
+  connect(recordNo_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (core_) GuardInput([&] { core_->OnRecordNumberChange(px::ui::ToU16(text)); });
+  });
+  recordTotal_ = new RecordLabel(*this, recordToolbar_);
+  recordTotal_->setObjectName(QStringLiteral("m_lblTotalRecords"));
+  recordTotal_->setText(QStringLiteral(" of "));
+  windows_[static_cast<size_t>(GridWindow::RSTotal)] = recordTotal_;
+  make(GridWindow::RSNext, GridWindow::RSToolbar)->setObjectName(QStringLiteral("m_picShowNext"));
+  make(GridWindow::RSLast, GridWindow::RSToolbar)->setObjectName(QStringLiteral("m_picShowLast"));
   auto* headers = new ChildWindow(*this, GridWindow::HeaderContainer, tree);
   windows_[static_cast<size_t>(GridWindow::HeaderContainer)] = headers;
   headers->setObjectName(QStringLiteral("m_picHeaderContainer"));
@@ -238,6 +306,10 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
   core_ = std::make_unique<PropertyGridCore>(relay_.get(), static_cast<GridView*>(this), &messageBox_);
   core_->SetSite(site_);
   core_->SetMetrics(static_cast<GridMetrics*>(this));
+  // The strip's own font, made once.
+  const QFont toolbarFont = px::ui::ToQFont(*core_->RecordToolbarFont());
+  for (QWidget* w : {recordToolbar_, static_cast<QWidget*>(recordNo_), static_cast<QWidget*>(recordTotal_)})
+    w->setFont(toolbarFont);
   tipAdapter_ = std::make_unique<TipAdapter>(*this);
   core_->SetTooltip(tipAdapter_.get());
   internalEditors_ = std::make_unique<InternalEditors>(*this);
@@ -257,6 +329,10 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
 
 ZkPropertyList::~ZkPropertyList() {
   disconnect(qApp, nullptr, this, nullptr);
+  if (recordNo_) {
+    disconnect(recordNo_, nullptr, this, nullptr);
+    px::ui::EventTap::Untap(recordNo_);
+  }
   tooltip_.SetListener(nullptr);
   // One teardown: the core's release runs here, while the windows still exist.
   if (!cleanedUp_) {
@@ -359,6 +435,69 @@ void ZkPropertyList::PlaceWindow(GridWindow window, const px::gdi::Rect& r, bool
   w->setGeometry(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
   w->setVisible(visible);
   if (window == GridWindow::TreeContainer) PlaceTreeWindow();
+}
+
+void ZkPropertyList::SetColors(OLE_COLOR back, OLE_COLOR fore) {
+  const QColor b = px::ui::ToQColor(back), f = px::ui::ToQColor(fore);
+  QPalette label = recordTotal_->palette();
+  label.setColor(QPalette::Window, b);
+  label.setColor(QPalette::WindowText, f);
+  recordTotal_->setPalette(label);
+  recordTotal_->setAutoFillBackground(true);
+  QPalette strip = recordToolbar_->palette();
+  strip.setColor(QPalette::Window, b);
+  strip.setColor(QPalette::WindowText, f);
+  recordToolbar_->setPalette(strip);
+  Refresh();
+}
+
+void ZkPropertyList::SetWindowEnabled(GridWindow window, bool enabled) {
+  if (QWidget* w = Window(window)) w->setEnabled(enabled);
+}
+
+void ZkPropertyList::RepaintWindow(GridWindow window) {
+  if (QWidget* w = Window(window)) w->update();
+}
+
+void ZkPropertyList::SetRecordNumberText(const std::u16string& text) {
+  const QString t = px::ui::ToQString(text);
+  if (recordNo_->text() != t) recordNo_->setText(t);
+}
+
+void ZkPropertyList::SetRecordCountCaption(const std::u16string& caption) {
+  recordTotal_->setText(px::ui::ToQString(caption));
+}
+
+px::gdi::Point ZkPropertyList::RecordCountLabelSize(const std::u16string& caption) {
+  const QFontMetrics m(recordTotal_->font());
+  return {m.horizontalAdvance(px::ui::ToQString(caption)), m.height()};
+}
+
+void ZkPropertyList::RecordToolbarLeave() {
+  if (core_) Guard([&] { core_->OnRecordToolbarLeave(); });
+}
+
+void ZkPropertyList::DrawRecordButton(QPainter& painter, int index) {
+  const QWidget* w = Window(PropertyGridCore::RecordButtonWindow(index));
+  const PropertyGridCore& c = *core_;
+  const OLE_COLOR back = px::automation::TranslateColor(c.settings().BackColor);
+  const px::gdi::Rect r{0, 0, w->width(), w->height()};
+  px::ui::GdiPainter g(painter);
+  g.FillRect(r, px::ui::ToQColor(back));
+  const QColor colour = px::ui::ToQColor(c.RecordArrowColor(index, back));
+  const PropertyGridCore::ArrowShape a = PropertyGridCore::RecordArrow(r, index < 2, index == 0 || index == 3);
+  g.Polygon(a.points.data(), 3, colour);
+  if (a.bar) {
+    g.SetPenColor(colour);
+    g.MoveTo(a.tipX, a.barTop);
+    g.LineTo(a.tipX, a.barEnd);
+  }
+  const QColor highlight = px::ui::ToQColor(px::gdi::GetSysColor(20)), shadow = px::ui::ToQColor(px::gdi::GetSysColor(16));
+  switch (c.RecordButtonEdge(index)) {
+    case 1: g.SunkenOuter(r, shadow, highlight); break;
+    case 2: g.RaisedInner(r, highlight, shadow); break;
+    default: break;
+  }
 }
 
 void ZkPropertyList::PlaceTreeWindow() {

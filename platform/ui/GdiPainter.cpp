@@ -1,6 +1,12 @@
 #include "GdiPainter.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "gdi/Dc.h"
+#include "gdi/Objects.h"
+
+#include <algorithm>
 #include <cstdlib>
 
 #include <QImage>
@@ -82,6 +88,47 @@ void GdiPainter::SunkenOuter(const gdi::Rect& r, QColor shadow, QColor highlight
   p_.fillRect(QRect(r.right - 1, r.top, 1, h), highlight);
   p_.fillRect(QRect(r.left, r.top, w - 1, 1), shadow);
   p_.fillRect(QRect(r.left, r.top, 1, h - 1), shadow);
+}
+
+void GdiPainter::RaisedInner(const gdi::Rect& r, QColor highlight, QColor shadow) {
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  p_.fillRect(QRect(r.left, r.bottom - 1, w, 1), shadow);
+  p_.fillRect(QRect(r.right - 1, r.top, 1, h), shadow);
+  p_.fillRect(QRect(r.left, r.top, w - 1, 1), highlight);
+  p_.fillRect(QRect(r.left, r.top, 1, h - 1), highlight);
+}
+
+void GdiPainter::Polygon(const gdi::Point* points, int count, QColor c) {
+  if (!points || count <= 0) return;
+  // Drawn by the raster context on a scratch bitmap of the bounding box (one pixel
+  // of margin), black on white; each black pixel is then painted here.
+  int64_t left = points[0].x, top = points[0].y, right = left, bottom = top;
+  for (int i = 1; i < count; ++i) {
+    left = std::min<int64_t>(left, points[i].x);
+    right = std::max<int64_t>(right, points[i].x);
+    top = std::min<int64_t>(top, points[i].y);
+    bottom = std::max<int64_t>(bottom, points[i].y);
+  }
+  const int64_t w = right - left + 3, h = bottom - top + 3;
+  if (w <= 0 || h <= 0 || w * h > (int64_t{1} << 22)) return;
+  const gdi::DCPtr screen = gdi::GetDC();
+  const gdi::DCPtr dc = gdi::CreateCompatibleDC(screen.get());
+  const gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(*screen, static_cast<int32_t>(w), static_cast<int32_t>(h));
+  if (!dc || !bitmap) return;
+  dc->SelectObject(bitmap);
+  dc->FillRect({0, 0, static_cast<int32_t>(w), static_cast<int32_t>(h)}, gdi::CreateSolidBrush(gdi::RGB(255, 255, 255)));
+  dc->SelectObject(gdi::CreatePen(gdi::PS_SOLID, 0, gdi::RGB(0, 0, 0)));
+  dc->SelectObject(gdi::CreateSolidBrush(gdi::RGB(0, 0, 0)));
+  std::vector<gdi::Point> shifted(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i)
+    shifted[static_cast<size_t>(i)] = {static_cast<int32_t>(points[i].x - left + 1),
+                                       static_cast<int32_t>(points[i].y - top + 1)};
+  dc->Polygon(shifted.data(), count);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      if (dc->GetPixel(x, y) == gdi::RGB(0, 0, 0))
+        p_.fillRect(QRect(static_cast<int>(left - 1 + x), static_cast<int>(top - 1 + y), 1, 1), c);
 }
 
 void GdiPainter::FocusRect(const gdi::Rect& r) {

@@ -34,6 +34,11 @@ class GdiPainter {
   void Frame(const gdi::Rect& r, QColor c);
   // A sunken edge: shadow on the top and left, highlight on the bottom and right.
   void SunkenOuter(const gdi::Rect& r, QColor shadow, QColor highlight);
+  // Its mirror, a raised edge: highlight on the top and left, shadow on the bottom and right.
+  void RaisedInner(const gdi::Rect& r, QColor highlight, QColor shadow);
+  // A closed polygon filled and outlined in one colour: exactly the pixels the
+  // raster device context's Polygon covers with a one-pixel pen and a solid brush.
+  void Polygon(const gdi::Point* points, int count, QColor c);
   // A frame of alternate black pixels.
   void FocusRect(const gdi::Rect& r);
 

@@ -88,7 +88,11 @@ class ScriptedRecordset : public Recordset {
   }
 
  protected:
-  void doSetAbsolutePosition(int32_t p) override { Move("position " + std::to_string(p), p - 1); }
+  void doSetAbsolutePosition(int32_t p) override {
+    if (p < 1 || p > static_cast<int32_t>(records.size()))
+      throw px::automation::AutomationError(px::automation::err::InvalidArgument, u"Scripted", u"No such record.");
+    Move("position " + std::to_string(p), p - 1);
+  }
   void doMoveFirst() override { Move("moveFirst", 0); }
   void doMovePrevious() override {
     if (position < 0) throw px::automation::AutomationError(3021, u"Scripted", u"BOF");

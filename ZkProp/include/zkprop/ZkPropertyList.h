@@ -19,6 +19,8 @@
 #include "zkprop/CTooltip.h"
 
 class QImage;
+class QLabel;
+class QLineEdit;
 class QScrollBar;
 
 namespace px::ui {
@@ -71,6 +73,10 @@ class ZkPropertyList : public QWidget,
   px::gdi::HBITMAP CreateArrowBitmap(bool ascending) const;
   void DrawTabs(QPainter& painter);
   void DrawDescription(QPainter& painter);
+  // A record toolbar button (0 first, 1 previous, 2 next, 3 last): background, arrow, edge.
+  void DrawRecordButton(QPainter& painter, int index);
+  // The pointer left the record toolbar's strip or one of its buttons.
+  void RecordToolbarLeave();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +89,8 @@ class ZkPropertyList : public QWidget,
   class TipAdapter;
   class TreeFrame;
   class InternalEditors;
+  class RecordLabel;
+  class RecordKeys;
 
   // GridView
   void InvalidateRect(const px::gdi::Rect& rect) override;
@@ -104,7 +112,12 @@ class ZkPropertyList : public QWidget,
   void* Handle() override { return this; }
   void SetFrame(int32_t appearance, int32_t borderStyle) override;
   void SetEnabled(bool enabled) override { setEnabled(enabled); }
-  void SetColors(px::automation::OLE_COLOR, px::automation::OLE_COLOR) override { Refresh(); }
+  void SetColors(px::automation::OLE_COLOR back, px::automation::OLE_COLOR fore) override;
+  void SetWindowEnabled(GridWindow window, bool enabled) override;
+  void RepaintWindow(GridWindow window) override;
+  void SetRecordNumberText(const std::u16string& text) override;
+  void SetRecordCountCaption(const std::u16string& caption) override;
+  px::gdi::Point RecordCountLabelSize(const std::u16string& caption) override;
   void* TreeWindowHandle() override { return TreeWindow(); }
   void AdoptEditorWindow(void* window) override;
   void FocusEditor(const std::shared_ptr<CEditor>& editor) override;
@@ -164,6 +177,9 @@ class ZkPropertyList : public QWidget,
   QWidget* tree_ = nullptr;
   QScrollBar* vscroll_ = nullptr;
   QWidget* recordToolbar_ = nullptr;
+  QLineEdit* recordNo_ = nullptr;
+  QLabel* recordTotal_ = nullptr;
+  std::unique_ptr<RecordKeys> recordKeys_;
   QWidget* dragLine_ = nullptr;
   CTooltip tooltip_;
   int scrollBarExtent_ = 0;
