@@ -280,6 +280,10 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
   windows_[static_cast<size_t>(GridWindow::RSTotal)] = recordTotal_;
   make(GridWindow::RSNext, GridWindow::RSToolbar)->setObjectName(QStringLiteral("m_picShowNext"));
   make(GridWindow::RSLast, GridWindow::RSToolbar)->setObjectName(QStringLiteral("m_picShowLast"));
+  // Until the core places them, the toolbar's windows have no size (as the core records them).
+  for (GridWindow w : {GridWindow::RSToolbar, GridWindow::RSFirst, GridWindow::RSPrevious, GridWindow::RSNext,
+                       GridWindow::RSLast, GridWindow::RSRecordNo, GridWindow::RSTotal})
+    windows_[static_cast<size_t>(w)]->setGeometry(0, 0, 0, 0);
   auto* headers = new ChildWindow(*this, GridWindow::HeaderContainer, tree);
   windows_[static_cast<size_t>(GridWindow::HeaderContainer)] = headers;
   headers->setObjectName(QStringLiteral("m_picHeaderContainer"));
