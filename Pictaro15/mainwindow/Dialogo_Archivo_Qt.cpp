@@ -20,6 +20,7 @@ QString Filtro_Qt(const Filtro_Archivo& f) {
 }  // namespace
 
 std::unique_ptr<QFileDialog> Servicios_Apertura_Qt::Construye(const Peticion_Dialogo& p, QWidget* padre) {
+  if (p.propietario) padre = static_cast<QWidget*>(p.propietario);
   auto d = std::make_unique<QFileDialog>(padre, q(p.config.titulo));
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setOption(QFileDialog::HideNameFilterDetails);
@@ -29,7 +30,10 @@ std::unique_ptr<QFileDialog> Servicios_Apertura_Qt::Construye(const Peticion_Dia
   if (p.guardar) d->setOption(QFileDialog::DontConfirmOverwrite);
   d->setDefaultSuffix(QString());
   // Open hands back a typed name that does not exist: the command checks it.
-  d->setFileMode(QFileDialog::AnyFile);
+  d->setFileMode(p.modo == Modo_Dialogo::Carpeta            ? QFileDialog::Directory
+                 : p.modo == Modo_Dialogo::Archivo_Existente ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
+  if (p.modo == Modo_Dialogo::Carpeta) d->setOption(QFileDialog::ShowDirsOnly);
   QStringList filtros;
   for (const Filtro_Archivo& f : p.config.filtros) filtros << Filtro_Qt(f);
   d->setNameFilters(filtros);

@@ -78,8 +78,10 @@ void Carga_Simbolo_Widget(const Contexto_Widgets& w, int32_t numero, std::u16str
     return;
   }
   std::u16string camino = px::utf8_to_utf16(archivo->string());
+  // A picker's preview reads without effects: no name check, no new
+  // messages, the colour mode and the palette kept.
   w.documentos.Decodifica_Archivo(camino, proposito == 0 ? kLecturaSimboloWidget : kLecturaSimboloVistaPrevia,
-                                  false);
+                                  proposito != 0);
 }
 
 int32_t Comprueba_Imagen(int32_t ancho, int32_t alto, std::u16string_view nombre) {

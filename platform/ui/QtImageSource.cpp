@@ -16,19 +16,38 @@ class Imagen_Qt final : public px::OpenImage {
   int32_t Width() const override { return w_; }
   int32_t Height() const override { return h_; }
   bool Pixels(std::vector<uint32_t>& argb) override {
+    if (!Decodificable()) return false;
     QImage img;
     if (!reader_->read(&img) || img.isNull() || img.width() != w_ || img.height() != h_) return false;
+    return Copia(img, argb);
+  }
+  bool ScaledPixels(int32_t width, int32_t height, std::vector<uint32_t>& argb) override {
+    if (width <= 0 || height <= 0 || !Decodificable()) return false;
+    // The reader scales while decoding where the format allows it (JPEG);
+    // what comes back at another size is scaled smoothly here.
+    reader_->setScaledSize(QSize(width, height));
+    QImage img;
+    if (!reader_->read(&img) || img.isNull()) return false;
+    if (img.width() != width || img.height() != height)
+      img = img.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (img.width() != width || img.height() != height) return false;
+    return Copia(img, argb);
+  }
+
+ private:
+  bool Decodificable() const { return static_cast<int64_t>(w_) * h_ <= QtImageSource::kMaxPixels; }
+  static bool Copia(QImage img, std::vector<uint32_t>& argb) {
     img = img.convertToFormat(QImage::Format_ARGB32);
     if (img.isNull()) return false;
-    argb.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_));
-    for (int32_t y = 0; y < h_; ++y) {
+    const int32_t w = img.width(), h = img.height();
+    argb.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int32_t y = 0; y < h; ++y) {
       const auto* fila = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
-      std::copy(fila, fila + w_, argb.begin() + static_cast<ptrdiff_t>(y) * w_);
+      std::copy(fila, fila + w, argb.begin() + static_cast<ptrdiff_t>(y) * w);
     }
     return true;
   }
 
- private:
   std::unique_ptr<QImageReader> reader_;
   int32_t w_;
   int32_t h_;
@@ -45,7 +64,6 @@ std::unique_ptr<px::OpenImage> QtImageSource::Open(const std::filesystem::path& 
   if (formato != "png" && formato != "jpeg") return nullptr;
   const QSize s = reader->size();
   if (!s.isValid() || s.width() <= 0 || s.height() <= 0) return nullptr;
-  if (static_cast<int64_t>(s.width()) * s.height() > kMaxPixels) return nullptr;
   return std::make_unique<Imagen_Qt>(std::move(reader), s.width(), s.height());
 }
 

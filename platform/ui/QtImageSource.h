@@ -7,7 +7,8 @@ namespace px::ui {
 
 class QtImageSource final : public px::ImageSource {
  public:
-  // Images larger than this many pixels are refused before decoding.
+  // Images larger than this many pixels open (their size is known) but are
+  // refused before decoding.
   static constexpr int64_t kMaxPixels = int64_t{1} << 26;
   std::unique_ptr<px::OpenImage> Open(const std::filesystem::path& path) override;
 };

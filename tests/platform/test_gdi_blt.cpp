@@ -121,6 +121,73 @@ TEST(GdiBlt, ShrinkMirrorOverlapAndOutsideSource) {
   EXPECT_EQ(out->GetPixel(2, 0), RGB(255, 255, 255));
 }
 
+TEST(GdiBlt, StretchModes) {
+  MemDC dc(1, 1);
+  EXPECT_EQ(GetStretchBltMode(*dc), COLORONCOLOR);  // a new context keeps the nearest pixel
+  EXPECT_EQ(SetStretchBltMode(*dc, BLACKONWHITE), COLORONCOLOR);
+  EXPECT_EQ(SetStretchBltMode(*dc, 7), 0);
+  EXPECT_EQ(GetStretchBltMode(*dc), BLACKONWHITE);
+
+  // A white page with one black row and one black column that the nearest pixel drops.
+  MemDC page(641, 336);
+  page.bmp->Fill(RGB(255, 255, 255));
+  for (int x = 0; x < 641; ++x) page.bmp->SetPixel(x, 100, RGB(0, 0, 0));
+  for (int y = 0; y < 336; ++y) page.bmp->SetPixel(300, y, RGB(0, 0, 0));
+  auto shrink = [&](int mode) {
+    auto out = std::make_unique<MemDC>(96, 50);
+    SetStretchBltMode(**out, mode);
+    (*out)->StretchBlt(0, 0, 96, 50, &*page, 0, 0, 641, 336, SRCCOPY);
+    return out;
+  };
+  const auto kept = shrink(BLACKONWHITE);
+  // Source rows 100 .. 106 join into destination row 15, columns 300 .. 306 into column 45.
+  for (int x = 0; x < 96; ++x) EXPECT_EQ((*kept)->GetPixel(x, 15), RGB(0, 0, 0)) << x;
+  for (int y = 0; y < 50; ++y) EXPECT_EQ((*kept)->GetPixel(45, y), RGB(0, 0, 0)) << y;
+  EXPECT_EQ((*kept)->GetPixel(10, 10), RGB(255, 255, 255));
+  EXPECT_EQ((*kept)->GetPixel(43, 13), RGB(255, 255, 255));
+  // COLORONCOLOR: the landed nearest-pixel rule, pixel for pixel.
+  const auto nearest = shrink(COLORONCOLOR);
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const int sx = (2 * x + 1) * 641 / 192, sy = (2 * y + 1) * 336 / 100;
+      ASSERT_EQ((*nearest)->GetPixel(x, y), page->GetPixel(sx, sy)) << x << "," << y;
+    }
+
+  // The AND of colours along one shrinking axis; the other axis grows by the nearest pixel.
+  MemDC bands(4, 1);
+  const COLORREF c[] = {RGB(0xF0, 0x0F, 0xFF), RGB(0x3C, 0xFF, 0x81), RGB(1, 2, 3), RGB(255, 255, 255)};
+  for (int x = 0; x < 4; ++x) bands.bmp->SetPixel(x, 0, c[x]);
+  MemDC two(2, 3);
+  SetStretchBltMode(*two, BLACKONWHITE);
+  two->StretchBlt(0, 0, 2, 3, &*bands, 0, 0, 4, 1, SRCCOPY);
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(two->GetPixel(0, y), RGB(0x30, 0x0F, 0x81));
+    EXPECT_EQ(two->GetPixel(1, y), RGB(1, 2, 3));
+  }
+  // Mirrored: the groups are taken from the other end.
+  two->StretchBlt(2, 0, -2, 1, &*bands, 0, 0, 4, 1, SRCCOPY);
+  EXPECT_EQ(two->GetPixel(0, 0), RGB(1, 2, 3));
+  EXPECT_EQ(two->GetPixel(1, 0), RGB(0x30, 0x0F, 0x81));
+
+  // Enlarging gives the same pixels in both modes.
+  MemDC source(8, 16);
+  Noise(*source.bmp, 7);
+  MemDC a(16, 32), b(16, 32);
+  SetStretchBltMode(*a, BLACKONWHITE);
+  a->StretchBlt(0, 0, 16, 32, &*source, 0, 0, 8, 16, SRCCOPY);
+  b->StretchBlt(0, 0, 16, 32, &*source, 0, 0, 8, 16, SRCCOPY);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 16; ++x) ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y)) << x << "," << y;
+
+  // A source rectangle partly outside the bitmap: groups wholly outside leave the destination alone.
+  MemDC edge(2, 1);
+  edge.bmp->Fill(RGB(9, 9, 9));
+  SetStretchBltMode(*edge, BLACKONWHITE);
+  edge->StretchBlt(0, 0, 2, 1, &*bands, 2, 0, 4, 1, SRCCOPY);
+  EXPECT_EQ(edge->GetPixel(0, 0), RGB(1, 2, 3));
+  EXPECT_EQ(edge->GetPixel(1, 0), RGB(9, 9, 9));
+}
+
 TEST(GdiDc, ObjectsAndState) {
   DCPtr dc = CreateCompatibleDC(nullptr);
   EXPECT_EQ(dc->GetDeviceCaps(BITSPIXEL), 1);  // a new memory context holds a 1x1 black-and-white bitmap
@@ -271,8 +338,8 @@ TEST(GdiPng, RoundTripAndBadFiles) {
 // the nearest pixel.
 TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
   DCPtr dc = CreateCompatibleDC(nullptr);
-  EXPECT_EQ(GetStretchBltMode(*dc), BLACKONWHITE);
-  EXPECT_EQ(SetStretchBltMode(*dc, HALFTONE), BLACKONWHITE);
+  EXPECT_EQ(GetStretchBltMode(*dc), COLORONCOLOR);
+  EXPECT_EQ(SetStretchBltMode(*dc, HALFTONE), COLORONCOLOR);
   EXPECT_EQ(SetStretchBltMode(*dc, 0), 0);
   EXPECT_EQ(SetStretchBltMode(*dc, 5), 0);
   EXPECT_EQ(GetStretchBltMode(*dc), HALFTONE);

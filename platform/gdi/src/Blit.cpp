@@ -512,4 +512,77 @@ void Run(const Transfer& t) {
     RunStretched(rows);
 }
 
+void RunAnd(const Transfer& t) {
+  Bitmap& dst = *t.dst;
+  const Bitmap* src = t.src;
+  Bitmap snapshot(1, 1, 1);
+  if (src == &dst) {
+    snapshot = *src;
+    src = &snapshot;
+  }
+  const bool dst32 = dst.BitsPerPixel() == 32;
+  const bool src32 = src->BitsPerPixel() == 32;
+  const int64_t dstW = dst.Width();
+  const int64_t srcW = src->Width(), srcH = src->Height();
+  const bool andX = t.sw > t.dw, andY = t.sh > t.dh;
+
+  // The source span [first, last] of destination index i along one axis, cut to the bitmap;
+  // empty (first > last) when it lies wholly outside.
+  struct Span {
+    int64_t first, last;
+  };
+  auto spans = [](int64_t i0, int64_t count, int64_t n, int64_t m, bool mirror, int64_t origin, int64_t limit,
+                  bool reduce) {
+    std::vector<Span> out(static_cast<size_t>(count));
+    for (int64_t k = 0; k < count; ++k) {
+      int64_t i = i0 + k;
+      if (mirror) i = n - 1 - i;
+      int64_t a, b;
+      if (reduce) {
+        a = static_cast<int64_t>(static_cast<__int128>(i) * m / n);
+        b = static_cast<int64_t>(static_cast<__int128>(i + 1) * m / n) - 1;
+      } else {
+        a = b = MapIndex(i, n, m, false);
+      }
+      a = std::max<int64_t>(a + origin, 0);
+      b = std::min<int64_t>(b + origin, limit - 1);
+      out[static_cast<size_t>(k)] = {a, b};
+    }
+    return out;
+  };
+  const std::vector<Span> cols = spans(t.x0 - t.dx, t.x1 - t.x0, t.dw, t.sw, t.mirrorX, t.sx, srcW, andX);
+  const std::vector<Span> rows = spans(t.y0 - t.dy, t.y1 - t.y0, t.dh, t.sh, t.mirrorY, t.sy, srcH, andY);
+
+  // One source pixel at the destination's depth: a 24-bit colour, or all ones / all zeros.
+  auto sourcePixel = [&](int64_t r, int64_t c) -> uint32_t {
+    const size_t si = static_cast<size_t>(r * srcW + c);
+    if (src32) {
+      const uint32_t v = src->Bits32()[si] & kRgb;
+      return dst32 ? v : (v == t.srcBk24 ? ~0u : 0u);
+    }
+    const bool bit = src->Bits1()[si] != 0;
+    return dst32 ? (bit ? t.bk24 : t.text24) : (bit ? ~0u : 0u);
+  };
+
+  for (int64_t row = t.y0; row < t.y1; ++row) {
+    const Span rs = rows[static_cast<size_t>(row - t.y0)];
+    if (rs.first > rs.last) continue;  // outside the source: left alone
+    for (size_t k = 0; k < cols.size(); ++k) {
+      const Span cs = cols[k];
+      if (cs.first > cs.last) continue;
+      uint32_t s = ~0u;
+      for (int64_t r = rs.first; r <= rs.last; ++r)
+        for (int64_t c = cs.first; c <= cs.last; ++c) s &= sourcePixel(r, c);
+      const size_t di = static_cast<size_t>(row * dstW + t.x0 + static_cast<int64_t>(k));
+      if (dst32) {
+        uint32_t& d = dst.Bits32()[di];
+        d = kAlpha | (ApplyRop3(t.rop, t.pat, s & kRgb, d) & kRgb);
+      } else {
+        uint8_t& d = dst.Bits1()[di];
+        d = static_cast<uint8_t>(ApplyRop3(t.rop, t.pat, s, d ? ~0u : 0u) & 1u);
+      }
+    }
+  }
+}
+
 }  // namespace px::gdi::blit

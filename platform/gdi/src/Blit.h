@@ -50,5 +50,11 @@ void RunReference(const Transfer& t);
 // result of RunReference.
 void Run(const Transfer& t);
 
+// A transfer with a source that shrinks along at least one axis, in the
+// BLACKONWHITE stretch mode: along each shrinking axis a destination pixel
+// takes the bitwise AND of the source pixels it covers (converted to the
+// destination's depth first); along a growing axis the nearest pixel, as Run.
+void RunAnd(const Transfer& t);
+
 }  // namespace blit
 }  // namespace px::gdi

@@ -328,7 +328,7 @@ struct DC::Scratch {
   std::vector<double> angles;
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
-  int stretchMode = BLACKONWHITE;  // SetStretchBltMode
+  int stretchMode = COLORONCOLOR;  // SetStretchBltMode
 
   // Drops buffers that a very large shape has grown.
   void Trim() {
@@ -361,7 +361,7 @@ struct DC::Impl {
   // The stretching mode lives with the scratch buffers (gdi/StretchMode.h);
   // the two friends below carry it to SetStretchBltMode and GetStretchBltMode.
   static int& StretchMode(DC& dc) { return dc.scratch().stretchMode; }
-  static int StretchMode(const DC& dc) { return dc.scratch_ ? dc.scratch_->stretchMode : BLACKONWHITE; }
+  static int StretchMode(const DC& dc) { return dc.scratch_ ? dc.scratch_->stretchMode : COLORONCOLOR; }
   friend int& StretchModeOf(DC& dc) { return Impl::StretchMode(dc); }
   friend int StretchModeOf(const DC& dc) { return Impl::StretchMode(dc); }
 
@@ -1090,7 +1090,10 @@ bool DC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const D
     case blit::Setup::NothingToDo: return true;
     case blit::Setup::Ready: break;
   }
-  blit::Run(t);
+  if (GetStretchBltMode(*this) == BLACKONWHITE && t.src && (t.sw > t.dw || t.sh > t.dh))
+    blit::RunAnd(t);
+  else
+    blit::Run(t);
   return true;
 }
 

@@ -50,13 +50,21 @@ struct Config_Dialogo {
 Config_Dialogo Configura_Dialogo_Archivo(int16_t caso, std::u16string_view ruta_documento, bool modo_int,
                                          int16_t base_idioma);
 
+// What a file dialog lets the user choose: any name (it need not exist), an
+// existing file, or a folder (the dialog lists folders only).
+enum class Modo_Dialogo { Archivo, Archivo_Existente, Carpeta };
+
 // A file dialog as shown: the answer is the name chosen (as typed or picked;
-// it need not exist) and the filter entry in force, or nothing for Cancel.
+// in Modo_Dialogo::Archivo it need not exist) and the filter entry in force,
+// or nothing for Cancel. `propietario` is the window the dialog belongs to
+// (a QWidget in the window layer; null: the main window).
 struct Peticion_Dialogo {
   Config_Dialogo config;
   std::filesystem::path carpeta;
   std::u16string nombre;
   bool guardar = false;
+  Modo_Dialogo modo = Modo_Dialogo::Archivo;
+  void* propietario = nullptr;
 };
 struct Respuesta_Dialogo {
   std::u16string nombre;

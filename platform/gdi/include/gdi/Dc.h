@@ -120,6 +120,7 @@ class DC {
   bool BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc, int32_t ySrc,
               DWORD rop);
   // Nearest-pixel stretch: destination pixel i of n takes source pixel floor((2i + 1) * m / (2n)) of m.
+  // The stretching mode (gdi/StretchMode.h) changes the rule along an axis that shrinks.
   // A source size of a different sign than the destination's mirrors the image along that axis.
   bool StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
                   int32_t ySrc, int32_t widthSrc, int32_t heightSrc, DWORD rop);

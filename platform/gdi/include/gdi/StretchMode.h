@@ -1,9 +1,10 @@
 // The stretching mode of a device context (SetStretchBltMode): how
 // StretchBlt makes a destination pixel from the source pixels it covers.
-// Every mode but HALFTONE keeps the nearest-pixel rule of DC::StretchBlt;
-// HALFTONE averages on a 32-bit to 32-bit transfer along each shrinking axis:
-// destination pixel i of n takes the mean of source pixels floor(i * m / n) ..
-// floor((i + 1) * m / n) - 1 (docs/raster.md).
+// WHITEONBLACK and COLORONCOLOR keep the nearest-pixel rule of
+// DC::StretchBlt. Along each shrinking axis, BLACKONWHITE gives destination
+// pixel i of n the bitwise AND of source pixels floor(i * m / n) ..
+// floor((i + 1) * m / n) - 1 (thin dark lines on a light ground survive), and
+// HALFTONE on a 32-bit to 32-bit transfer their mean (docs/raster.md).
 #pragma once
 #include "gdi/Dc.h"
 
@@ -19,7 +20,8 @@ inline constexpr int STRETCH_DELETESCANS = COLORONCOLOR;
 inline constexpr int STRETCH_HALFTONE = HALFTONE;
 
 // Sets the mode and returns the previous one; 0 for a mode outside
-// BLACKONWHITE .. HALFTONE (the mode is then unchanged). A new context has BLACKONWHITE.
+// BLACKONWHITE .. HALFTONE (the mode is then unchanged). A new context has
+// COLORONCOLOR, so transfers that never choose a mode keep the nearest pixel.
 int SetStretchBltMode(DC& dc, int mode);
 int GetStretchBltMode(const DC& dc);
 

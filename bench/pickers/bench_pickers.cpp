@@ -1,0 +1,125 @@
+// Time per preview: a symbol of 800 records (256-point polylines, arcs and
+// texts) drawn on the page raster and fitted into a 144 x 75 slot at zoom 1
+// and 4; a 640 x 432 PNG file read and fitted into the slot; and the
+// BLACKONWHITE stretch of the 641 x 336 page raster into the slot alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "Servicios_Prueba.h"
+#include "gdi/Dc.h"
+#include "gdi/StretchMode.h"
+#include "pickers/Vista_Previa.h"
+
+#ifdef PX_BENCH_IMAGENES
+#include <QGuiApplication>
+#include <QImage>
+#include <unistd.h>
+
+#include "QtImageSource.h"
+#endif
+
+namespace {
+
+using namespace pic;
+
+std::vector<Entidad> Simbolo_Grande() {
+  std::vector<Entidad> v;
+  for (int i = 0; i < 800; ++i) {
+    Entidad e;
+    e.Grupo = 1;
+    e.Color = static_cast<uint32_t>(i * 0x010203) & 0xFFFFFF;
+    const int32_t x = (i * 37) % 500, y = (i * 53) % 250;
+    switch (i % 3) {
+      case 0:
+        e.Tipo = 2;
+        e.Ultimo_Punto = 255;
+        for (int k = 0; k < 256; ++k)
+          e.Lista_Puntos[k] = {x + k % 120, y + static_cast<int32_t>(40 * std::sin(k * 0.1))};
+        break;
+      case 1:
+        e.Tipo = 3;
+        e.Lista_Puntos[0] = {30, 0};
+        e.Lista_Puntos[1] = {x + 30, y + 30};
+        e.Lista_Puntos[3] = {x + 60, y + 30};
+        e.Lista_Puntos[4] = {x + 30, y};
+        e.Lista_Puntos[5] = {1, 0};
+        e.Puntos[0] = {static_cast<int16_t>(x + 60), static_cast<int16_t>(y + 30)};
+        e.Puntos[1] = {static_cast<int16_t>(x + 30), static_cast<int16_t>(y)};
+        e.Puntos[2] = {static_cast<int16_t>(x), static_cast<int16_t>(y + 30)};
+        e.Angulo = 0;
+        e.Angulo_Final = 1.5f;
+        break;
+      default:
+        e.Tipo = 11;
+        e.pon_texto(u"PREVIEW");
+        e.Tamano = 1;
+        e.Puntos[0] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        e.Puntos[1] = {static_cast<int16_t>(x + 60), static_cast<int16_t>(y + 12)};
+        break;
+    }
+    v.push_back(std::move(e));
+  }
+  return v;
+}
+
+void BM_Vista_Simbolo(benchmark::State& state) {
+  prueba::Banco b;
+  const int16_t nivel = static_cast<int16_t>(state.range(0));
+  b.vista.Nivel_Zoom = nivel;
+  b.vista.Factor_Zoom = {1.0f / nivel, 1.0f / nivel};
+  const std::vector<Entidad> simbolo = Simbolo_Grande();
+  bool error = false, color = false;
+  Entorno_Vista_Previa e{b.ctx, error, color, [&](int16_t, const std::filesystem::path&) {
+                           b.modelo.Lista_Simbolo.clear();
+                           for (const Entidad& x : simbolo) b.modelo.Lista_Simbolo.add(x);
+                         }};
+  Ranura r;
+  for (auto _ : state) {
+    Muestra_Simbolo(e, 1, r, "");
+    benchmark::DoNotOptimize(r.lienzo.hDC().GetPixel(72, 37));
+  }
+  state.SetLabel("zoom " + std::to_string(nivel));
+}
+BENCHMARK(BM_Vista_Simbolo)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_Estira_Negro_Sobre_Blanco(benchmark::State& state) {
+  px::gdi::Canvas pagina(641, 336);
+  for (int y = 0; y < 336; y += 7) pagina.Line(0, y, 640, y, 0);
+  Ranura r;
+  px::gdi::DC& dc = r.lienzo.hDC();
+  px::gdi::SetStretchBltMode(dc, px::gdi::BLACKONWHITE);
+  for (auto _ : state) {
+    dc.StretchBlt(0, 0, 144, 75, &pagina.hDC(), 0, 0, 641, 336, px::gdi::SRCCOPY);
+    benchmark::DoNotOptimize(dc.GetPixel(1, 1));
+  }
+}
+BENCHMARK(BM_Estira_Negro_Sobre_Blanco)->Unit(benchmark::kMicrosecond);
+
+#ifdef PX_BENCH_IMAGENES
+void BM_Vista_PNG(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nombre[] = "bench_pickers";
+  char* argv[] = {nombre, nullptr};
+  QGuiApplication app(argc, argv);
+  char plantilla[] = "/tmp/px_bench_pickersXXXXXX";
+  const std::filesystem::path dir = ::mkdtemp(plantilla);
+  const std::filesystem::path f = dir / "imagen.png";
+  QImage i(640, 432, QImage::Format_ARGB32);
+  for (int y = 0; y < 432; ++y)
+    for (int x = 0; x < 640; ++x) i.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, 255));
+  i.save(QString::fromStdString(f.string()), "PNG");
+  px::ui::QtImageSource fuente;
+  Ranura r;
+  for (auto _ : state) benchmark::DoNotOptimize(Pinta_PNG(fuente, f, r));
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Vista_PNG)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
