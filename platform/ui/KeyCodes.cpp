@@ -17,7 +17,8 @@ constexpr Pair kNamedKeys[] = {
     {Qt::Key_Space, vkSpace},    {Qt::Key_PageUp, vkPrior},   {Qt::Key_PageDown, vkNext},
     {Qt::Key_End, vkEnd},        {Qt::Key_Home, vkHome},      {Qt::Key_Left, vkLeft},
     {Qt::Key_Up, vkUp},          {Qt::Key_Right, vkRight},    {Qt::Key_Down, vkDown},
-    {Qt::Key_Insert, vkInsert},  {Qt::Key_Delete, vkDelete},
+    {Qt::Key_Insert, vkInsert},  {Qt::Key_Delete, vkDelete},   {Qt::Key_Shift, vkShift},
+    {Qt::Key_Control, vkControl}, {Qt::Key_Alt, vkMenu},
 };
 
 // Keypad operators (with Qt::KeypadModifier).

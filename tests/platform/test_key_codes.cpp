@@ -43,6 +43,11 @@ TEST(KeyCodes, QtKeysGiveTheirCodeAndShiftMask) {
       {Qt::Key_Slash, Qt::KeypadModifier, {111, 0}},
       {Qt::Key_Minus, Qt::NoModifier, {0, 0}},  // the main keyboard's minus has no code here
       {Qt::Key_Z, Qt::MetaModifier, {90, 0}},
+      {Qt::Key_Shift, Qt::ShiftModifier, {16, 1}},
+      {Qt::Key_Control, Qt::ControlModifier, {17, 2}},
+      {Qt::Key_Alt, Qt::AltModifier, {18, 4}},
+      {Qt::Key_Shift, Qt::NoModifier, {16, 0}},  // a release: the modifier is already gone
+      {Qt::Key_CapsLock, Qt::NoModifier, {0, 0}},
   };
   for (const Case& c : cases) {
     const QKeyEvent e = Key(c.key, c.mods);
@@ -51,7 +56,7 @@ TEST(KeyCodes, QtKeysGiveTheirCodeAndShiftMask) {
 }
 
 TEST(KeyCodes, EveryCodeOfTheTableComesBackFromItsQtKey) {
-  std::vector<int16_t> codes = {8, 9, 13, 27};
+  std::vector<int16_t> codes = {8, 9, 13, 16, 17, 18, 27};
   for (int16_t v = 32; v <= 40; ++v) codes.push_back(v);
   codes.insert(codes.end(), {45, 46});
   for (int16_t v = 48; v <= 57; ++v) codes.push_back(v);
