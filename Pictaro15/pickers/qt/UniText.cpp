@@ -68,7 +68,7 @@ QColor Color_Sistema(int32_t indice) {
 // may consume it) and once more after it. A scrolling editor takes the mouse
 // in its viewport.
 template <class F>
-bool Envuelve(UniText* owner, QWidget* editor, QEvent* e, F base) {
+bool Envuelve(const QPointer<UniText>& owner, QWidget* editor, QEvent* e, F base) {
   QPointer<UniText> o(owner);
   if (!o) return base();
   o->BeginHandler();
@@ -98,7 +98,7 @@ class Editor_Linea final : public QLineEdit {
   bool event(QEvent* e) override { return Envuelve(owner_, this, e, [&] { return QLineEdit::event(e); }); }
 
  private:
-  UniText* owner_;
+  QPointer<UniText> owner_;  // an editor detached from its control may outlive it
 };
 
 class Editor_Texto final : public QPlainTextEdit {
@@ -122,7 +122,7 @@ class Editor_Texto final : public QPlainTextEdit {
   }
 
  private:
-  UniText* owner_;
+  QPointer<UniText> owner_;  // an editor detached from its control may outlive it
 };
 
 void Directo(QWidget* editor, QKeyEvent* e) {
@@ -186,7 +186,7 @@ class UniText::KeyHook : public QObject {
   }
 
  private:
-  UniText* owner_;
+  QPointer<UniText> owner_;  // an editor detached from its control may outlive it
 };
 
 UniText::UniText(QWidget* parent) : QWidget(parent) {
