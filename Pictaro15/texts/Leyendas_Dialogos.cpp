@@ -70,4 +70,35 @@ Leyendas_Dialogo Traduce_frmAcerca(int16_t base, int32_t pagina) {
                  {{"frmAcerca", 2640, u""}, {"Label2", 2641, u""}, {"Label4", 2642, u""}, {"Command1", 2604, u""}});
 }
 
+Leyendas_Dialogo Traduce_frmMsgFile(int16_t base, int32_t pagina, int16_t TIPO_TXT) {
+  Leyendas_Dialogo d = Compone(base, pagina,
+                               {"frmMsgFile", "Text1(0)", "Label2", "Nombre", "Label3", "Tipo", "Label4", "Boton(0)",
+                                "Boton(1)"},
+                               {{"frmMsgFile", 2880, u""},
+                                {"Label2", 2881, u""},
+                                {"Label3", 2882, u""},
+                                {"Label4", 2885, u""},
+                                {"Boton(0)", 2886, u""},
+                                {"Boton(1)", 2887, u""}});
+  const std::u16string tipo = TIPO_TXT == 0   ? Texto_Recurso(2883, base) + u" (CO999994)"
+                              : TIPO_TXT == 1 ? Texto_Recurso(2884, base) + u" (CO999995)"
+                                              : Texto_Recurso(2888, base) + u" (OEMMSG)";
+  d.Leyendas.emplace_back("Tipo", tipo);
+  return d;
+}
+
+Leyendas_Dialogo Traduce_FrmTexto(int16_t base, int32_t pagina) {
+  Leyendas_Dialogo d = Compone(base, pagina,
+                               {"FrmTexto", "Texto", "Boton(0)", "Boton(1)", "Boton(2)", "Label1", "Label2", "Frame1"},
+                               {{"FrmTexto", 1306, u""},
+                                {"Boton(0)", 1302, u""},
+                                {"Boton(1)", 1303, u""},
+                                {"Boton(2)", 1325, u""},
+                                {"Frame1", 1324, u""},
+                                {"Label1", 1304, u":"},
+                                {"Label2", 1305, u":"}});
+  d.Leyendas.emplace_back("Label3", u"64");
+  return d;
+}
+
 }  // namespace pic

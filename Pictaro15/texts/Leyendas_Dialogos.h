@@ -37,5 +37,12 @@ Leyendas_Dialogo Traduce_frmRotar(int16_t base_idioma, int32_t pagina_codigos);
 Leyendas_Dialogo Traduce_Options(int16_t base_idioma, int32_t pagina_codigos);
 // About box "frmAcerca": frmAcerca, Label2, Label4, Command1.
 Leyendas_Dialogo Traduce_frmAcerca(int16_t base_idioma, int32_t pagina_codigos);
+// Text number picker "frmMsgFile": frmMsgFile, Label2, Label3, Label4,
+// Boton(0), Boton(1) and the one entry of the type list "Tipo" by TIPO_TXT
+// (0 help texts, 1 user texts, any other value OEM messages).
+Leyendas_Dialogo Traduce_frmMsgFile(int16_t base_idioma, int32_t pagina_codigos, int16_t TIPO_TXT);
+// Text entry dialog "FrmTexto": FrmTexto, Boton(0) to Boton(2), Frame1,
+// Label1, Label2 (both with ":") and Label3 ("64").
+Leyendas_Dialogo Traduce_FrmTexto(int16_t base_idioma, int32_t pagina_codigos);
 
 }  // namespace pic

@@ -1,0 +1,24 @@
+// The pickers of the program as one service: the window layer's answer to
+// Servicios_Selector_Simbolo, each picker shown modally over the window the
+// user works in. The main window plugs it in at start.
+#pragma once
+#include "mainwindow/Interfaces.h"
+
+namespace pic {
+
+class Aplicacion;
+class Servicios_Apertura;
+
+class Selectores_Qt final : public Servicios_Selector_Simbolo {
+ public:
+  // `dialogos`: the program's file dialog (the pickers' folder choice).
+  Selectores_Qt(Aplicacion& app, Servicios_Apertura& dialogos) : app_(app), dialogos_(dialogos) {}
+
+  std::u16string frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) override;
+
+ private:
+  Aplicacion& app_;
+  Servicios_Apertura& dialogos_;
+};
+
+}  // namespace pic
