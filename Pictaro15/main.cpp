@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   pic::Programa_Principal programa(pic::Entorno_Sistema(), linea);
   // The page canvas editing: the drawing tools, selection and moves.
   pic::Edicion_Lienzo_Qt edicion(programa.app(), programa.ventana());
+  edicion.Dialogo_Texto = [&programa] { return programa.FrmTexto_Herramienta(); };
   programa.Sale_Del_Bucle = true;
   programa.Load();
   if (miniatura) {

@@ -13,6 +13,9 @@
 #include <QToolButton>
 
 #include "CanvasWidget.h"
+#include "Dialogo_FrmTexto.h"
+#include "zkprop/ZkPropertyList.h"
+#include "CProperties.h"
 #include "Puntero.h"
 
 namespace pic {
@@ -63,6 +66,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   app_.Pon_Modelo_Widgets(&dibujo_wgd_);
   app_.Pon_Propiedades_Entidad(&propiedades_);
   app_.Pon_Fuente_Imagen(&imagenes_);
+  app_.Pon_Selector_Simbolo(&selectores_);
   app_.servicios().puntero = &puntero_;
   ventana_.Al_Cerrar = [this] { return vida_.Cierra(); };
   ventana_.Al_Activar = [this] { vida_.Activate(); };
@@ -78,7 +82,35 @@ Programa_Principal::~Programa_Principal() {
   app_.Pon_Modelo_Widgets(nullptr);
   app_.Pon_Propiedades_Entidad(nullptr);
   app_.Pon_Fuente_Imagen(nullptr);
+  app_.Pon_Selector_Simbolo(nullptr);
   app_.Pon_Caja_Mensajes(nullptr);
+}
+
+Editor_Rejilla* Programa_Principal::Crea_Editor_Unitext() {
+  if (!editor_unitext_)
+    editor_unitext_ = std::make_unique<Editor_Unitext_Qt>(ventana_, frm_texto_, [this] {
+      // Acceptance writes the page grid's text row, which the grid then applies.
+      auto escribe = [this](std::u16string_view texto) {
+        zkprop::ZkPropertyList* vprop = ventana_.Control_VProp();
+        if (!vprop) return;
+        if (const zkprop::CPropertyRef fila = vprop->core().Properties()->Item(zkprop::Variant(u"46a")))
+          fila->SetValue(zkprop::Variant(std::u16string(texto)));
+      };
+      Dialogo_FrmTexto d(app_, frm_texto_, escribe, &ventana_);
+      d.Carga();
+      d.Muestra();
+    });
+  return editor_unitext_.get();
+}
+
+std::optional<std::u16string> Programa_Principal::FrmTexto_Herramienta() {
+  frm_texto_.CadTexto.clear();
+  frm_texto_.DeProp = false;
+  Dialogo_FrmTexto d(app_, frm_texto_, nullptr, &ventana_);
+  d.Carga();
+  d.Muestra();
+  if (frm_texto_.Cancel || frm_texto_.CadTexto.empty()) return std::nullopt;
+  return frm_texto_.CadTexto;
 }
 
 void Programa_Principal::Pon_Servicios_Apertura(Servicios_Apertura* s) {

@@ -8,6 +8,9 @@
 #include "Dialogos_Principal.h"
 #include "Dialogo_Archivo_Qt.h"
 #include "Editor_Paleta_Qt.h"
+#include "Editor_Unitext_Qt.h"
+#include "Selectores_Qt.h"
+#include "pickers/Texto_Entrada.h"
 #include "Enlace_Principal.h"
 #include "Principal.h"
 #include "Propiedades_Principal.h"
@@ -91,6 +94,15 @@ class Programa_Principal final : public Ventana_Vida {
   void Termina() override;
   // The palette colour editor over Frame3, made once.
   Editor_Rejilla* Crea_Editor_Colores() override;
+  // The page grid's text editor ("Utext"), made once.
+  Editor_Rejilla* Crea_Editor_Unitext() override;
+  Editor_Unitext_Qt* Editor_Unitext() { return editor_unitext_.get(); }
+  // The text entry dialog's members, shared by the text tool and the grid's text editor.
+  Estado_FrmTexto& FrmTexto() { return frm_texto_; }
+  // The text tool's dialog: the text typed in the control's characters, nothing when cancelled.
+  std::optional<std::u16string> FrmTexto_Herramienta();
+  // The pickers (symbol, text number, image, value list).
+  Selectores_Qt& Selectores() { return selectores_; }
   Editor_Colores_Qt* Editor_Colores() { return editor_colores_.get(); }
   void Registra_Formatos_Portapapeles() override { portapapeles_.Registra_Formatos(); }
   void Une_Visor_Portapapeles() override {
@@ -118,6 +130,8 @@ class Programa_Principal final : public Ventana_Vida {
   Propiedades_Principal propiedades_;
   Edicion_Widgets_Provisional edicion_widgets_{&propiedades_};
   std::unique_ptr<Editor_Colores_Qt> editor_colores_;
+  Estado_FrmTexto frm_texto_;
+  std::unique_ptr<Editor_Unitext_Qt> editor_unitext_;
   Vida_Principal vida_;
   // The options, rotation-angle and about dialogs and the calculator.
   px::QtProcessLauncher lanzador_;
@@ -147,6 +161,7 @@ class Programa_Principal final : public Ventana_Vida {
   } apertura_;
   Documentos documentos_;
   Guardado_Documentos guardado_;
+  Selectores_Qt selectores_{app_, apertura_};
   bool terminado_ = false;
 };
 

@@ -200,7 +200,7 @@ TEST(Vida, AFailingStepLeavesTheLaterOnesToRun) {
   t.p->app().Pon_Regional(&t.regional);
   t.p->app().Pon_Edicion_Lienzo(&falla);
   t.p->Load();
-  EXPECT_EQ(t.p->vida().Pasos_Fallidos(), (std::vector<int>{9, 15}));
+  EXPECT_EQ(t.p->vida().Pasos_Fallidos(), (std::vector<int>{9}));
   EXPECT_TRUE(falla.quitar_seleccion);
   EXPECT_EQ(falla.boton_pulsado, -1);
   EXPECT_EQ(t.p->app().Ruta_Documento, u"WGD");
@@ -223,8 +223,8 @@ TEST(Vida, WhatTheStartUpLeaves) {
   EXPECT_TRUE(p.app().Edicion_Lienzo().Quitar_Seleccion_Al_Dibujar());
   EXPECT_EQ(w.Panel(5)->text(), "16 Colors");
   EXPECT_TRUE(w.OptWidget(0)->isChecked());
-  // The colour editor is registered on both grids; the Unicode text editor does not exist yet.
-  EXPECT_EQ(p.vida().Pasos_Fallidos(), (std::vector<int>{15}));
+  // The colour editor is registered on both grids, the Unicode text editor on VProp.
+  EXPECT_TRUE(p.vida().Pasos_Fallidos().empty());
   // The lock file is in the runtime folder.
   EXPECT_TRUE(fs::exists(t.ejecucion() / "Mutex_PICTARO15"));
 }

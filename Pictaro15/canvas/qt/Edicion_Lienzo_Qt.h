@@ -3,6 +3,7 @@
 // canvas's pointer events, the focus of the canvases and coordinate boxes,
 // and the blank pointer over both canvases. The controller itself has no Qt.
 #pragma once
+#include <functional>
 #include <QObject>
 #include <array>
 #include <memory>
@@ -44,6 +45,9 @@ class Edicion_Lienzo_Qt final : public QObject,
   ~Edicion_Lienzo_Qt() override;
 
   Controlador_Lienzo& Controlador() { return ctl_; }
+  // The text entry dialog of the text tool (the program's); without it the choice is cancelled.
+  std::function<std::optional<std::u16string>()> Dialogo_Texto;
+  std::optional<std::u16string> FrmTexto() override { return Dialogo_Texto ? Dialogo_Texto() : std::nullopt; }
   Controlador_Lienzo* Controlador_PAN() override { return &ctl_; }
   QToolButton* OptDibujo(int i) const { return botones_[static_cast<size_t>(i)]; }
   QTimer* Timer1() const { return timer_; }
