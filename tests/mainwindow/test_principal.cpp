@@ -325,7 +325,7 @@ TEST_F(Ventana, CanvasEventsReachTheListenerInCanvasScale) {
   QTest::keyClick(w.PicPAN(), Qt::Key_Left, Qt::ControlModifier);
   QTest::keyClick(w.PicPAN(), Qt::Key_Delete);
   EXPECT_EQ(oyente.eventos,
-            (std::vector<std::string>{"down 2 1 105,7", "up 1 2 105,7", "key 0 2", "key 37 2", "key 46 0"}));
+            (std::vector<std::string>{"down 2 1 105,7", "up 1 2 105,7", "key 17 2", "key 37 2", "key 46 0"}));
   w.PicPAN()->setListener(nullptr);
 }
 
