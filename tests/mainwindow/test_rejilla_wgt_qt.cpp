@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -323,7 +324,7 @@ TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
   EXPECT_EQ(cmb->currentText(), QStringLiteral("Marcha"));
   EXPECT_EQ(cmb->palette().color(QPalette::Base), QColor(255, 255, 0));
 
-  // The "..." button of the row opens the (cancelled) text picker; the focus comes back.
+  // The "..." button of the row opens the text picker, cancelled here; the focus comes back.
   zkprop::PropertyGridCore& core = rejilla->core();
   const zkprop::CNodeRef nodo = core.Nodes().Item(Fila(u"Helptxt")->InternalKey(), zkprop::kPropertyRow);
   ASSERT_TRUE(nodo);
@@ -337,8 +338,16 @@ TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
   ASSERT_NE(boton, nullptr);
   boton->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([&] { return boton->hasFocus(); }, 1000));
+  bool abierto = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      abierto = true;
+      m->close();
+    }
+  });
   boton->click();
   QApplication::processEvents();
+  EXPECT_TRUE(abierto);
   EXPECT_EQ(Valor().Helptxt, 5);
   EXPECT_EQ(QApplication::focusWidget(), boton);
   EXPECT_TRUE(rejilla->isAncestorOf(boton));
