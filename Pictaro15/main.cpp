@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Edicion_Lienzo_Qt.h"
+#include "Edicion_Widgets_Qt.h"
 #include "Programa_Principal.h"
 #include "mainwindow/Linea_Comandos.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   // The page canvas editing: the drawing tools, selection and moves.
   pic::Edicion_Lienzo_Qt edicion(programa.app(), programa.ventana());
   edicion.Dialogo_Texto = [&programa] { return programa.FrmTexto_Herramienta(); };
+  // The widget canvas editing: the widget tools, placing, selecting and moving widgets.
+  pic::Edicion_Widgets_Qt edicion_widgets(programa.app(), programa.ventana());
   programa.Sale_Del_Bucle = true;
   programa.Load();
   if (miniatura) {

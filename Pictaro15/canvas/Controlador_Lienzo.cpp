@@ -25,16 +25,15 @@ namespace {
 // The whole number nearest to v (halves to even), kept as a float.
 float entero(float v) { return static_cast<float>(redondea_par(v)); }
 
-// One step back to the first pixel of the page unit the coordinate lies in.
-float primer_pixel(float v, float factor) {
+}  // namespace
+
+float Primer_Pixel(float v, float factor) {
   v = entero(v);
   const float antes = (v - 1) * factor;
   const float aqui = factor * v;
   if (r32(antes) == r32(aqui)) v -= 1;
   return v;
 }
-
-}  // namespace
 
 void Controlador_Lienzo::Elige_Herramienta(int16_t i) {
   ventana_.Marca_Boton(i);
@@ -204,8 +203,8 @@ void Controlador_Lienzo::MouseMove(int16_t Button, int16_t Shift, float X, float
   if (!ctx_.PicPAN) return;
   Estado_Edicion& ed = ctx_.edicion;
   const Factor f = ctx_.vista.Factor_Zoom;
-  X = primer_pixel(X, f.X);
-  Y = primer_pixel(Y, f.Y);
+  X = Primer_Pixel(X, f.X);
+  Y = Primer_Pixel(Y, f.Y);
   Ajusta_Cursor(ctx_, X, Y, pan());
   e_.Pagina_Mostrada[0] = r32(f.X * X);
   e_.Pagina_Mostrada[1] = r32(f.Y * Y);
@@ -290,8 +289,8 @@ void Controlador_Lienzo::MouseUp(int16_t Button, int16_t Shift, float X, float Y
   Estado_Edicion& ed = ctx_.edicion;
   auto& c = pan().c;
   const Factor f = ctx_.vista.Factor_Zoom;
-  X = primer_pixel(X, f.X);
-  Y = primer_pixel(Y, f.Y);
+  X = Primer_Pixel(X, f.X);
+  Y = Primer_Pixel(Y, f.Y);
   Ajusta_Cursor(ctx_, X, Y, pan());
   if (X < 0) X = 0;
   if (Y < 0) Y = 0;

@@ -61,8 +61,6 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
   app_.Pon_Regional(&regional_);
   app_.Pon_Edicion_Lienzo(&edicion_lienzo_);
-  edicion_widgets_.app = &app_;
-  app_.Pon_Edicion_Widgets(&edicion_widgets_);
   app_.Pon_Modelo_Widgets(&dibujo_wgd_);
   app_.Pon_Propiedades_Entidad(&propiedades_);
   app_.Pon_Fuente_Imagen(&imagenes_);
@@ -78,7 +76,6 @@ Programa_Principal::~Programa_Principal() {
   app_.servicios().puntero = nullptr;
   app_.Pon_Regional(nullptr);
   app_.Pon_Edicion_Lienzo(nullptr);
-  app_.Pon_Edicion_Widgets(nullptr);
   app_.Pon_Modelo_Widgets(nullptr);
   app_.Pon_Propiedades_Entidad(nullptr);
   app_.Pon_Fuente_Imagen(nullptr);

@@ -128,7 +128,6 @@ class Programa_Principal final : public Ventana_Vida {
   Edicion_Lienzo_Provisional edicion_lienzo_;
   Modelo_Widgets_Principal dibujo_wgd_;
   Propiedades_Principal propiedades_;
-  Edicion_Widgets_Provisional edicion_widgets_{&propiedades_};
   std::unique_ptr<Editor_Colores_Qt> editor_colores_;
   Estado_FrmTexto frm_texto_;
   std::unique_ptr<Editor_Unitext_Qt> editor_unitext_;

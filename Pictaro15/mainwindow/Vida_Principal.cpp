@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "Cp1252.h"
-#include "widgetedit/Seleccion_Widgets.h"
 #include "Mensajes.h"
 #include "MsgFile.h"
 #include "TextosRecurso.h"
@@ -95,13 +94,6 @@ int32_t Pagina_Codigos_Idioma(std::string_view nombre_locale) {
   for (const Fila& f : tabla)
     if (std::find(f.idiomas.begin(), f.idiomas.end(), idioma) != f.idiomas.end()) return f.pagina;
   return 0;
-}
-
-// ---- Stand-ins ----------------------------------------------------------------
-
-bool Edicion_Widgets_Provisional::Autoriza_Movimiento_WGD(int16_t direccion,
-                                                          const px::List1<Registro_Widget>& propuesta) {
-  return !app || pic::Autoriza_Movimiento_WGD(app->Contexto_WGD(), direccion, propuesta);
 }
 
 Bloqueo_Archivo::Bloqueo_Archivo(const fs::path& ruta) {

@@ -22,6 +22,7 @@
 #include "Banco_Principal.h"
 #include "CanvasWidget.h"
 #include "Edicion_Lienzo_Qt.h"
+#include "Edicion_Widgets_Qt.h"
 #include "Paleta_Zerbo.h"
 #include "Programa_Principal.h"
 #include "SysString.h"
@@ -46,6 +47,7 @@ struct Rejilla_WGT_Qt : ::testing::Test {
   Regional_Espanol regional;
   std::unique_ptr<Programa_Principal> p;
   std::unique_ptr<Edicion_Lienzo_Qt> edicion;
+  std::unique_ptr<Edicion_Widgets_Qt> edicion_widgets;
 
   void SetUp() override {
     const fs::path prog = tmp.ruta / "prog";
@@ -60,6 +62,7 @@ struct Rejilla_WGT_Qt : ::testing::Test {
     e.Carpeta_Ejecucion = tmp.ruta / "run";
     p = std::make_unique<Programa_Principal>(e, Linea_Comandos{}, &caja);
     edicion = std::make_unique<Edicion_Lienzo_Qt>(p->app(), p->ventana());
+    edicion_widgets = std::make_unique<Edicion_Widgets_Qt>(p->app(), p->ventana());
     p->app().Pon_Regional(&regional);
     p->Load();
     ASSERT_EQ(p->app().Base_Idioma, 0);
@@ -69,6 +72,7 @@ struct Rejilla_WGT_Qt : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p->ventana()));
   }
   void TearDown() override {
+    edicion_widgets.reset();
     edicion.reset();
     p.reset();
   }
@@ -158,11 +162,13 @@ TEST_F(Rejilla_WGT_Qt, DeshacerRellenaConLaPaginaComoEra) {
 // word), the widget grid filled for it, real saving with a scripted dialog.
 struct Edicion_WGT_Qt : ::testing::Test, prueba::Prueba_Doc {
   std::unique_ptr<Edicion_Lienzo_Qt> edicion;
+  std::unique_ptr<Edicion_Widgets_Qt> edicion_widgets;
   zkprop::ZkPropertyList* rejilla = nullptr;
 
   explicit Edicion_WGT_Qt(std::vector<std::string> args = {}) : prueba::Prueba_Doc(std::move(args), false, false) {}
   void SetUp() override {
     edicion = std::make_unique<Edicion_Lienzo_Qt>(app(), p->ventana());
+    edicion_widgets = std::make_unique<Edicion_Widgets_Qt>(app(), p->ventana());
     p->ventana().resize(1000, 700);
     p->ventana().show();
     p->ventana().activateWindow();
@@ -172,7 +178,10 @@ struct Edicion_WGT_Qt : ::testing::Test, prueba::Prueba_Doc {
     ASSERT_TRUE(rejilla);
     caja.shown.clear();
   }
-  void TearDown() override { edicion.reset(); }
+  void TearDown() override {
+    edicion_widgets.reset();
+    edicion.reset();
+  }
   void Con_Valor() {
     Registro_Widget v{};
     v.Tipo = W_VALOR;

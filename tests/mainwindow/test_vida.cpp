@@ -386,7 +386,7 @@ TEST(Vida, ModeSwitch) {
 }
 
 // Records which grid each language change rebuilds.
-struct Rejillas_Registro : Edicion_Widgets_Provisional, Servicios_Propiedades_Entidad {
+struct Rejillas_Registro : Servicios_Edicion_Widgets, Servicios_Propiedades_Entidad {
   std::vector<std::string> llamadas;
   void Gestiona_Propiedades_WGT() override { llamadas.push_back("WGT"); }
   void Gestiona_Propiedades_PAN(int16_t& t) override { llamadas.push_back("PAN(" + std::to_string(t) + ")"); }

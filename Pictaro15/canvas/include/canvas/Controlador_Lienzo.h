@@ -76,6 +76,11 @@ void Restringe_Direccion(Punto16 inicio, float& X, float& Y);
 // "000": at least three digits, a minus sign before a negative value.
 std::u16string Formato_000(int32_t v);
 
+// Pointer coordinate v rounded (halves to even), then one pixel back when the
+// pixel before it lies in the same page unit (`factor` page units per pixel):
+// the first pixel of the unit, as both canvases take the pointer.
+float Primer_Pixel(float v, float factor);
+
 class Controlador_Lienzo {
  public:
   Controlador_Lienzo(Contexto_Dibujo& ctx, Ventana_Lienzo& ventana) : ctx_(ctx), ventana_(ventana) {}

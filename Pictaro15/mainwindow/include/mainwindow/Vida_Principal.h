@@ -103,25 +103,6 @@ class Edicion_Lienzo_Provisional : public Servicios_Edicion_Lienzo {
   bool Quitar_Seleccion_Al_Dibujar() const override { return quitar_seleccion; }
 };
 
-// The widget tool chosen, while the widget editing is not built; the widget
-// grid is filled by the entity properties' service, and the stacking rules of
-// the widget page are checked over `app` when one is given.
-class Edicion_Widgets_Provisional : public Servicios_Edicion_Widgets {
- public:
-  explicit Edicion_Widgets_Provisional(Servicios_Propiedades_Entidad* propiedades = nullptr)
-      : propiedades_(propiedades) {}
-  int16_t herramienta = 0;
-  Aplicacion* app = nullptr;
-  void OptWidget_Click(int16_t i) override { herramienta = i; }
-  void Gestiona_Propiedades_WGT() override {
-    if (propiedades_) propiedades_->Gestiona_Propiedades_WGT();
-  }
-  bool Autoriza_Movimiento_WGD(int16_t direccion, const px::List1<Registro_Widget>& propuesta) override;
-
- private:
-  Servicios_Propiedades_Entidad* propiedades_;
-};
-
 // A shared lock on a file, held until the object goes (other holders are
 // never tested for).
 class Bloqueo_Archivo {
