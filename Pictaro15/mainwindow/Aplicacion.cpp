@@ -127,6 +127,8 @@ Aplicacion::Aplicacion(Entorno entorno, px::MessageBoxHost* caja)
       ctx_{modelo, vista, edicion, servicios_, &PicPAN, &PicPAN},
       caja_(caja ? caja : &caja_muda_) {
   vista.Fuente = &fuente_;
+  // The font library's failure is told in the status bar's first panel too.
+  fuente_.Pon_Aviso([this](const std::string& aviso) { Controles().Texto_Panel1(px::utf8_to_utf16(aviso)); });
   widgets.Colores_Paleta = Paleta_Defecto();
   ajustes_archivo_.load(entorno_.Archivo_Ajustes);
   Comandos.Registra("mnuDeshacer", [this] {

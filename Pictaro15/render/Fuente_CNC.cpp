@@ -64,7 +64,8 @@ PintarString3715_Fn Fuente_CNC::Entrada() {
     if (biblioteca_) break;
     if (const char* e = dlerror()) error = e;
   }
-  // A failure is told once (the binding is not tried again): one line on standard error.
+  // A failure is told once (the binding is not tried again): one line on
+  // standard error and the notice call.
   std::string aviso;
   if (biblioteca_) {
     ++cargas_;
@@ -83,6 +84,8 @@ PintarString3715_Fn Fuente_CNC::Entrada() {
   }
   std::fprintf(stderr, "Pictaro15: %s\n", aviso.c_str());
   std::fflush(stderr);
+  texto_aviso_ = aviso;
+  if (aviso_) aviso_(texto_aviso_);
   return nullptr;
 }
 

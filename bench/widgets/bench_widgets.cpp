@@ -28,15 +28,36 @@ struct Ajustes final : pic::Ajustes_Editor {
   int16_t Base_Idioma() const override { return 0; }
 };
 
-void BM_ImagenWidget(benchmark::State& state) {
-  const float f = state.range(0) == 1 ? 1.0f : 0.25f;
-  const std::filesystem::path carpeta =
-      std::filesystem::temp_directory_path() / ("px15_bench_imagen_" + std::to_string(::getpid()));
+// A symbol file read: the symbol's lines put in the symbol list.
+struct Lector_Simbolo final : pic::Servicios_Documentos {
+  px::List1<pic::Entidad>* destino = nullptr;
+  void Decodifica_Archivo(std::u16string&, int16_t, bool) override {
+    destino->clear();
+    for (int i = 0; i < 20; ++i) {
+      pic::Entidad e;
+      e.Tipo = 1;
+      e.Color = px::kPaletaEditor[12];
+      e.Puntos[0] = {static_cast<int16_t>(2 + i), 2};
+      e.Puntos[1] = {60, static_cast<int16_t>(2 + 2 * i)};
+      destino->add(e);
+    }
+  }
+};
+
+// A 640 x 432 picture in `carpeta`.
+void Escribe_Foto(const std::filesystem::path& carpeta) {
   std::filesystem::create_directories(carpeta);
   QImage img(640, 432, QImage::Format_RGB32);
   for (int y = 0; y < 432; ++y)
     for (int x = 0; x < 640; ++x) img.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
   img.save(QString::fromStdString((carpeta / "foto.png").string()), "PNG");
+}
+
+void BM_ImagenWidget(benchmark::State& state) {
+  const float f = state.range(0) == 1 ? 1.0f : 0.25f;
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("px15_bench_imagen_" + std::to_string(::getpid()));
+  Escribe_Foto(carpeta);
   pic::Modelo_Pagina modelo;
   pic::Estado_Vista vista;
   vista.Factor_Zoom = {f, f};
@@ -107,10 +128,14 @@ void BM_Tipos(benchmark::State& state) {
 }
 BENCHMARK(BM_Tipos)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-// The whole page redraw: 500 widgets of every kind (texts, LED bars in relief),
+// The whole page redraw: 500 widgets of every kind (texts, LED bars in relief,
+// one static showing a symbol, one showing a picture of the page folder),
 // every other one selected, at zoom levels 1, 2 and 4.
 void BM_Dibuja_WGD(benchmark::State& state) {
   const int16_t nivel = static_cast<int16_t>(state.range(0));
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("px15_bench_pagina_" + std::to_string(::getpid()));
+  Escribe_Foto(carpeta);
   pic::Modelo_Pagina modelo;
   pic::Estado_Vista vista;
   vista.Nivel_Zoom = nivel;
@@ -131,11 +156,11 @@ void BM_Dibuja_WGD(benchmark::State& state) {
   pic::EstadoMsgFile msgfile;
   pic::Lee_MsgFile_Datos(msgfile.tablas, ";[CO999995],1\r\n;12$ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\r\n");
   const pic::Tablas_Caracteres tablas = pic::Crea_Tablas_Caracteres();
-  const std::filesystem::path carpeta = std::filesystem::temp_directory_path();
   bool error = false;
   px::ScriptedMessageBox caja;
-  pic::Servicios_Documentos documentos;
-  px::NoImageSource imagenes;
+  Lector_Simbolo documentos;
+  documentos.destino = &modelo.Lista_Simbolo;
+  px::ui::QtImageSource imagenes;
   pic::Contexto_Widgets w{ctx, pagina, msgfile, tablas, carpeta, error, pic::ContextoMensajes{caja, 0, {}},
                           documentos, imagenes};
   for (int32_t i = 0; i < 500; ++i) {
@@ -145,6 +170,13 @@ void BM_Dibuja_WGD(benchmark::State& state) {
     r.Tipo_Margen = 3, r.Pos[2] = 500, r.Pos[3] = 750, r.Pos[4] = 1000;
     r.FColor = static_cast<int32_t>(px::kPaletaEditor[15]);
     pic::Asigna_Texto(r.NTexto, u"12");
+    if (i == 1) {  // a static showing symbol 5
+      r.Grafico = 1;
+      pic::Asigna_Texto(r.NTexto, u"5");
+    } else if (i == 12) {  // a static showing the picture
+      r.Tipo = pic::W_ESTATICO, r.Grafico = 2, r.SX = 200, r.SY = 140;
+      pic::Asigna_Texto(r.NImagen, u"foto.png");
+    }
     const int32_t k = pagina.Lista_Widgets.add(r);
     if (k % 2) {
       pagina.Lista_Widgets[k].Seleccionado = -1;
@@ -156,8 +188,44 @@ void BM_Dibuja_WGD(benchmark::State& state) {
     pic::Dibuja_WGD(w, s, dwg, false);
     benchmark::ClobberMemory();
   }
+  std::filesystem::remove_all(carpeta);
 }
 BENCHMARK(BM_Dibuja_WGD)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// A type-20 LED bar in relief, 9999 units long (horizontal: 0, vertical: 1),
+// at a quarter of a pixel per unit, per call.
+void BM_Barra_Leds(benchmark::State& state) {
+  const bool vertical = state.range(0) != 0;
+  pic::Modelo_Pagina modelo;
+  pic::Estado_Vista vista;
+  vista.Factor_Zoom = {0.25f, 0.25f};
+  pic::Estado_Edicion edicion;
+  Ajustes ajustes;
+  pic::Servicios servicios{&ajustes};
+  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, nullptr, nullptr};
+  pic::Pagina_Widgets pagina;
+  pic::EstadoMsgFile msgfile;
+  pic::Tablas_Caracteres tablas;
+  const std::filesystem::path carpeta = std::filesystem::temp_directory_path();
+  bool error = false;
+  px::ScriptedMessageBox caja;
+  pic::Servicios_Documentos documentos;
+  px::NoImageSource imagenes;
+  pic::Contexto_Widgets w{ctx, pagina, msgfile, tablas, carpeta, error, pic::ContextoMensajes{caja, 0, {}},
+                          documentos, imagenes};
+  px::gdi::Canvas canvas(641 * 4, 433 * 4);
+  Registro_Widget r{};
+  r.Tipo = pic::W_BARRA_LEDS, r.Marco = 4, r.Tipo_Barra = 20, r.Efecto_3D = -1, r.Margen = 1, r.Tipo_Margen = 3;
+  r.SX = vertical ? 40 : 9999, r.SY = vertical ? 9999 : 40, r.Vertical = vertical ? -1 : 0;
+  r.Pos[1] = 0, r.Pos[2] = 500, r.Pos[3] = 750, r.Pos[4] = 1000;
+  r.BColor = static_cast<int32_t>(px::kPaletaEditor[8]);
+  for (int i = 1; i <= 4; ++i) r.Color[i] = static_cast<int32_t>(px::kPaletaEditor[static_cast<size_t>(i * 3)]);
+  for (auto _ : state) {
+    pic::Dibuja_Widget(w, r, canvas);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Barra_Leds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include "mainwindow/Linea_Comandos.h"
 #include "mainwindow/Vida_Principal.h"
 #include "page/Modelo_Pagina.h"
+#include "render/Fuente_CNC.h"
 
 namespace pic::prueba {
 namespace {
@@ -190,6 +192,50 @@ TEST(Programa, WithoutTheFontLibraryTheThumbnailHasNoTextsAndTheRunSaysWhy) {
   const std::vector<uint32_t> vacia = Pixeles(Miniatura_En_Proceso(tmp, sin_texto, "v", true), ancho_v);
   ASSERT_EQ(programa.size(), 641u * 336u);
   EXPECT_TRUE(programa == vacia) << "the picture should be the page without its text";
+}
+
+// In the window, the same failure shows in the status bar's first panel when
+// the first text is drawn; a page without texts, or a program folder holding
+// the library, shows no notice. The test program itself cannot reach the
+// library (it is neither beside it nor on its library path).
+TEST(Programa, WithoutTheFontLibraryTheWindowSaysSoInTheFirstPanel) {
+  {
+    Fuente_CNC sonda;
+    if (sonda.Entrada()) GTEST_SKIP() << "the font library is reachable from the test program";
+  }
+  struct Caso {
+    bool con_texto;
+    bool con_fuente;
+    bool aviso;
+  };
+  for (const Caso c : {Caso{true, false, true}, Caso{false, false, false}, Caso{true, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.con_texto) + " " + std::to_string(c.con_fuente));
+    Carpeta_Temporal tmp;
+    const Entorno e = Entorno_Temporal(tmp);
+    if (c.con_fuente) fs::copy_file(PX_FONTSPX15_LIBRARY, e.Carpeta_Programa / "libfontspx15.so");
+    const fs::path pagina = Escribe_Pagina_Texto(tmp.ruta / "docs" / "001.PAN", 1, c.con_texto);
+    Escribe(tmp.ruta / "docs" / "MsgFile.txt", "\r\n");
+    px::ScriptedMessageBox caja;
+    Programa_Principal p(e, Lee_Argumentos({pagina.string()}), &caja);
+    p.Load();
+    p.ventana().show();
+    QCoreApplication::processEvents();
+    const std::string panel = p.ventana().Panel(1)->text().toStdString();
+    const std::string aviso = p.app().vista.Fuente->Aviso();
+    if (c.aviso) {
+      EXPECT_EQ(panel, aviso);
+      EXPECT_NE(panel.find("libfontspx15.so"), std::string::npos) << panel;
+      EXPECT_NE(panel.find(e.Carpeta_Programa.string()), std::string::npos) << panel;
+      // The next text drawn tells nothing new.
+      p.ventana().Panel(1)->clear();
+      EXPECT_EQ(p.app().vista.Fuente->Entrada(), nullptr);
+      EXPECT_EQ(p.ventana().Panel(1)->text(), QString());
+    } else {
+      EXPECT_EQ(aviso, "");
+      EXPECT_EQ(panel.find("libfontspx15.so"), std::string::npos) << panel;
+    }
+    EXPECT_EQ(caja.shown.size(), 0u);
+  }
 }
 
 // The window belongs to its desktop entry and carries the program's icon.

@@ -159,3 +159,72 @@ TEST(MiniaturaWGD, ThePictureHoldsTheWidgetsContent) {
   EXPECT_EQ(leido->GetPixel(20, 123), b.pal(12));  // the symbol
   for (auto& x : r) Libera_Textos(x);
 }
+
+// The first horizontal LED bar case in a 3715 page: the program's picture has
+// its pixel rows at the widget's place and the page colour everywhere else.
+TEST(MiniaturaWGD, ThePictureHoldsAnLedBar) {
+  Banco_Widgets b;
+  const fs::path doc = b.carpeta / "007.WGD";
+  Registro_Widget pagina{};
+  pagina.BColor = static_cast<int32_t>(b.pal(3));
+  Registro_Widget w{};
+  w.Tipo = W_BARRA_LEDS;
+  w.ID = 1;  // the file keeps LED bars in identifier order, from 1
+  w.SX = 101, w.SY = 30;
+  w.BColor = static_cast<int32_t>(b.pal(8));
+  w.Pos[1] = 0, w.Pos[2] = 500, w.Pos[3] = 750, w.Pos[4] = 1000;
+  w.Margen = 1, w.Tipo_Margen = 3;
+  w.Color[1] = static_cast<int32_t>(b.pal(2));
+  w.Color[2] = static_cast<int32_t>(b.pal(14));
+  w.Color[3] = static_cast<int32_t>(b.pal(12));
+  w.Color[4] = static_cast<int32_t>(b.pal(5));
+  int32_t n = 1;
+  int16_t modelo = 1;
+  ASSERT_EQ(Codifica_WGD(doc.c_str(), "WGD", &w, &n, &pagina, &modelo), 1);
+  {
+    Registro_Widget r{}, pag{};
+    int32_t cuenta = 0;
+    int16_t m = 0;
+    ASSERT_EQ(Decodifica_WGD(doc.c_str(), "WGD", &r, &cuenta, &pag, &m), 0);
+    EXPECT_EQ(m, 1);  // the 3715 layout
+    Libera_Textos(r);
+  }
+  const fs::path png = b.carpeta / "miniatura.png";
+  ASSERT_EQ(Miniatura(b.carpeta, doc, png), 0);
+  px::gdi::HBITMAP leido;
+  ASSERT_EQ(px::gdi::ReadPng(png, leido), px::gdi::PngResult::Ok);
+  ASSERT_EQ(leido->Width(), 641);
+  ASSERT_EQ(leido->Height(), 433);
+  px::gdi::WritePng(*leido, std::string(PX_TEST_OUTPUT_DIR) + "/miniatura_barra.png");
+  // Runs of one row: "G0-50 Y51-75 R76-100" (G, Y, R, P: the zone colours, K black, F the back colour).
+  auto fila = [&](int32_t y) {
+    std::string s;
+    char actual = 0;
+    int32_t inicio = 0;
+    for (int32_t x = 0; x <= 101; ++x) {
+      char l = 0;
+      if (x <= 100) {
+        const uint32_t p = leido->GetPixel(x, y);
+        l = p == b.pal(2) ? 'G' : p == b.pal(14) ? 'Y' : p == b.pal(12) ? 'R' : p == b.pal(5) ? 'P'
+            : p == b.pal(0) ? 'K' : p == b.pal(8) ? 'F' : '?';
+      }
+      if (l != actual) {
+        if (actual) s += std::string(s.empty() ? "" : " ") + actual + std::to_string(inicio) + "-" + std::to_string(x - 1);
+        actual = l;
+        inicio = x;
+      }
+    }
+    return s;
+  };
+  for (int y = 0; y < 30; ++y) {
+    const std::string esperada = y <= 3 || y >= 26 ? "G0-50 Y51-75 R76-100"
+                                 : y == 4 || y == 25 ? "K0-100"
+                                                     : "P0-75 F76-100";
+    EXPECT_EQ(fila(y), esperada) << y;
+  }
+  int fuera = 0;
+  for (int y = 0; y < 433; ++y)
+    for (int x = 0; x < 641; ++x)
+      if (x > 100 || y > 29) fuera += leido->GetPixel(x, y) != b.pal(3);
+  EXPECT_EQ(fuera, 0);
+}

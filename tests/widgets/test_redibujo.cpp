@@ -2,11 +2,16 @@
 // selection click of a given widget, the layout commands and the stacking
 // rules.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "Banco_Dibujo.h"
 #include "MsgFile.h"
 #include "widgetedit/Seleccion_Widgets.h"
 #include "widgets/Redibujo_WGD.h"
+#include "wgd15/Wgd15.h"
 
 using namespace pic;
 using namespace pic::prueba;
@@ -261,6 +266,49 @@ TEST(DisposicionWidgets, AlignSpaceAndCentre) {
   EXPECT_TRUE(Iguala_Tamano_Seleccion(q, 1));
   EXPECT_EQ(q.Lista_Widgets[3].SX, 10);
   EXPECT_EQ(q.Lista_Widgets[3].SY, 22);
+}
+
+// The aligned page written as a DEF page gives the bytes of the page built
+// with the aligned records.
+TEST(DisposicionWidgets, AlignedPageWrittenAsDefIsThePageOfTheExpectedRecords) {
+  auto registros = [](std::vector<int32_t> xs) {
+    std::vector<Registro_Widget> v;
+    int16_t id = 1;
+    for (const int32_t x : xs) {
+      Registro_Widget r{};
+      r.Tipo = W_VALOR, r.ID = id, r.X = x, r.Y = 20 * id, r.SX = 30 + id, r.SY = 16, r.Font = 1, r.Formato = 2;
+      r.FormatoEntero = 4, r.Marco = 4, r.BColor = static_cast<int32_t>(px::kPaletaEditor[8]);
+      ++id;
+      v.push_back(r);
+    }
+    return v;
+  };
+  const auto carpeta = std::filesystem::temp_directory_path() / ("px15_alinea_def_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta);
+  auto escribe = [&](const char* nombre, std::vector<Registro_Widget> v) {
+    Registro_Widget pag{};
+    pag.BColor = static_cast<int32_t>(px::kPaletaEditor[1]);
+    int32_t n = static_cast<int32_t>(v.size());
+    int16_t modelo = 0;
+    EXPECT_EQ(Codifica_WGD((carpeta / nombre).c_str(), "DEF", v.data(), &n, &pag, &modelo), 1);
+    std::ifstream in(carpeta / nombre, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Pagina_Widgets p;
+  p.Modo_INT = true;
+  for (const Registro_Widget& r : registros({40, 10, 25})) p.Lista_Widgets.add(r);
+  for (int32_t i = 1; i <= 3; ++i) {
+    p.Lista_Widgets[i].Seleccionado = -1;
+    p.Seleccion_Widgets.add(i);
+  }
+  Alinea_Seleccion(p, 1);
+  std::vector<Registro_Widget> alineados(p.Lista_Widgets.begin(), p.Lista_Widgets.end());
+  const std::string hecho = escribe("010.def", alineados);
+  const std::string esperado = escribe("011.def", registros({10, 10, 10}));
+  EXPECT_FALSE(hecho.empty());
+  EXPECT_EQ(hecho, esperado);
+  EXPECT_NE(hecho, escribe("012.def", registros({40, 10, 25})));
+  std::filesystem::remove_all(carpeta);
 }
 
 TEST(OrdenWidgets, StackingRules) {

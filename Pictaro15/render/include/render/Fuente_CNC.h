@@ -4,7 +4,9 @@
 // first, then beside the running program, then by the system's own search.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fontspx15/PintarString3715.h"
@@ -33,6 +35,11 @@ class Fuente_CNC {
   PintarString3715_Fn Entrada();
   // How many times the library was loaded (0 or 1).
   int Cargas() const { return cargas_; }
+  // Told once, with the notice's text, when the binding fails; the same
+  // line always goes to standard error as well.
+  void Pon_Aviso(std::function<void(const std::string&)> aviso) { aviso_ = std::move(aviso); }
+  // The notice of the failed binding; empty while none.
+  const std::string& Aviso() const { return texto_aviso_; }
 
  private:
   std::vector<std::string> carpetas_;
@@ -40,6 +47,8 @@ class Fuente_CNC {
   PintarString3715_Fn entrada_ = nullptr;
   bool intentado_ = false;
   int cargas_ = 0;
+  std::function<void(const std::string&)> aviso_;
+  std::string texto_aviso_;
 };
 
 }  // namespace pic
