@@ -43,8 +43,31 @@ struct Ajustes_Fijos final : Ajustes_Editor {
   int16_t Base_Idioma() const override { return 0; }
 };
 
+// The symbol reader: every symbol is `simbolo`.
+struct Lector_Fijo final : Servicios_Documentos {
+  px::List1<Entidad>* destino = nullptr;
+  std::vector<Entidad> simbolo;
+  int leidos = 0;
+  void Decodifica_Archivo(std::u16string&, int16_t, bool) override {
+    ++leidos;
+    destino->clear();
+    for (const Entidad& e : simbolo) destino->add(e);
+  }
+};
+
+// A symbol of one red line from (2, 2) to (60, 2).
+Registro_Entidad Linea_Simbolo() {
+  Registro_Entidad e{};
+  e.Tipo = 1;
+  e.Grupo = px15::Grupo_Propio;
+  e.Color = px::kPaletaEditor[12];
+  e.Puntos[0] = {2, 2};
+  e.Puntos[1] = {60, 2};
+  return e;
+}
+
 std::vector<uint32_t> Dibujo_Del_Nucleo(const std::vector<Registro_Widget>& r, const Registro_Widget& pag,
-                                   const fs::path& carpeta) {
+                                        const fs::path& carpeta) {
   Modelo_Pagina modelo;
   Estado_Vista vista;
   Fuente_CNC fuente(std::vector<std::string>{fs::path(PX_FONTSPX15_LIBRARY).parent_path().string()});
@@ -62,7 +85,9 @@ std::vector<uint32_t> Dibujo_Del_Nucleo(const std::vector<Registro_Widget>& r, c
   const Tablas_Caracteres tablas = Crea_Tablas_Caracteres();
   bool error = false;
   px::ScriptedMessageBox caja;
-  Servicios_Documentos documentos;
+  Lector_Fijo documentos;
+  documentos.destino = &modelo.Lista_Simbolo;
+  documentos.simbolo = {Entidad(Linea_Simbolo())};
   px::NoImageSource imagenes;
   Contexto_Widgets w{ctx, pagina, msgfile, tablas, carpeta, error, ContextoMensajes{caja, 0, {}}, documentos, imagenes};
   canvas.SetBackColor(static_cast<px::gdi::COLORREF>(pag.BColor));
@@ -71,6 +96,7 @@ std::vector<uint32_t> Dibujo_Del_Nucleo(const std::vector<Registro_Widget>& r, c
     canvas.SetDrawMode(px::gdi::R2_COPYPEN);
     Dibuja_Widget(w, x, canvas);
   }
+  EXPECT_EQ(documentos.leidos, 1);
   px::gdi::WritePng(canvas.Image(), std::string(PX_TEST_OUTPUT_DIR) + "/widgets_def_nucleo.png");
   std::vector<uint32_t> v;
   for (int y = 0; y < 433; ++y)
@@ -238,15 +264,23 @@ TEST(WidgetsVentana, AlignLeftFromTheMenuUndoneAndSavedThenAStackingOrderRefused
   EXPECT_EQ(Lee(doc), guardado);
 }
 
-// A DEF page: title, value, list and static, drawn on the widget canvas as the
-// core draws the records read back, apart from the cursor cross.
+// A DEF page: title, value, list, a static with a text and one with a symbol of
+// the page folder (DEF text keeps no symbol number: it reads back as 0), drawn on
+// the widget canvas as the core draws the records read back, apart from the
+// cursor cross.
 TEST(WidgetsVentana, OpenedDefPageShowsTheCoresPixelsListIncluded) {
   Ventana_Widgets v({"INT"});
   ASSERT_TRUE(v.app().Modo_INT());
   fs::copy_file(PX_FONTSPX15_LIBRARY, v.t.tmp.ruta / "prog" / "libfontspx15.so");
   const fs::path docs = v.t.docs();
   Escribe(docs / "MsgFile.txt", ";[CO999995],0\r\n;12$Titulo\r\n;[CO999995],1\r\n;12$Titulo\r\n");
-  std::vector<Registro_Widget> w(4);
+  {
+    Registro_Entidad e = Linea_Simbolo();
+    Registro_Pagina_PAN pp{};
+    int16_t cuenta = 1, m = 0;
+    ASSERT_EQ(Codifica_Pantalla((docs / "000.SIM").c_str(), "SIM", &e, &cuenta, &pp, 0, &m), 1);
+  }
+  std::vector<Registro_Widget> w(5);
   auto base = [](Registro_Widget& x, int32_t tipo, int16_t id, int32_t X, int32_t Y, int32_t SX, int32_t SY) {
     x.Tipo = tipo, x.ID = id, x.X = X, x.Y = Y, x.SX = SX, x.SY = SY, x.Marco = 7, x.Font = 1;
     x.BColor = static_cast<int32_t>(px::kPaletaEditor[8]);
@@ -265,9 +299,12 @@ TEST(WidgetsVentana, OpenedDefPageShowsTheCoresPixelsListIncluded) {
   base(w[3], W_ESTATICO, 4, 10, 120, 120, 30);
   Asigna_Texto(w[3].NTexto, u"12");
   Asigna_Texto(w[3].Texto, u"S12");
+  base(w[4], W_ESTATICO, 5, 10, 200, 80, 40);
+  w[4].Grafico = 1;
+  Asigna_Texto(w[4].NTexto, u"0");
   Registro_Widget pagina{};
   pagina.BColor = static_cast<int32_t>(px::kPaletaEditor[1]);
-  int32_t n = 4;
+  int32_t n = 5;
   int16_t modelo = 0;
   const fs::path doc = docs / "006.DEF";
   ASSERT_EQ(Codifica_WGD(doc.c_str(), "DEF", w.data(), &n, &pagina, &modelo), 1);
@@ -275,7 +312,7 @@ TEST(WidgetsVentana, OpenedDefPageShowsTheCoresPixelsListIncluded) {
   // Without the grid's dots, which the core's drawing of the widgets does not hold.
   if (v.ventana().Item("mnuRejilla")->isChecked()) v.Menu("mnuRejilla");
   v.Abre(doc);
-  ASSERT_EQ(v.app().widgets.Lista_Widgets.count(), 4);
+  ASSERT_EQ(v.app().widgets.Lista_Widgets.count(), 5);
   ASSERT_EQ(v.app().widgets.Lista_Widgets[3].Tipo, W_LISTA);
 
   Registro_Widget pag{};
@@ -299,6 +336,7 @@ TEST(WidgetsVentana, OpenedDefPageShowsTheCoresPixelsListIncluded) {
   for (int y = 100; y < 120; ++y)
     for (int x = 300; x < 450; ++x) barra += raster.hDC().GetPixel(x, y) == px::kPaletaEditor[4];
   EXPECT_GT(barra, 150 * 20 / 2);
+  EXPECT_EQ(raster.hDC().GetPixel(20, 203), px::kPaletaEditor[12]);  // the symbol's line
   v.ventana().grab().save(QString::fromStdString(std::string(PX_TEST_OUTPUT_DIR) + "/widgets_def_ventana_qt.png"));
 }
 
