@@ -14,6 +14,8 @@
 
 #include "Banco_Documentos.h"
 #include "CanvasWidget.h"
+#include "Edicion_Lienzo_Qt.h"
+#include "Edicion_Widgets_Qt.h"
 #include "MessageBoxHost.h"
 #include "PaletaCNC.h"
 #include "gdi/Png.h"
@@ -118,9 +120,12 @@ void Libera(std::vector<Registro_Widget>& r) {
   for (auto& x : r) Libera_Textos(x);
 }
 
-// The document fixture, its window shown, saving for real.
+// The document fixture with the page and widget canvas editing plugged in as
+// the program plugs them, its window shown, saving for real.
 struct Ventana_Widgets {
   Prueba_Doc t;
+  Edicion_Lienzo_Qt edicion{t.app(), t.p->ventana()};
+  Edicion_Widgets_Qt edicion_widgets{t.app(), t.p->ventana()};
   explicit Ventana_Widgets(std::vector<std::string> args = {}) : t(std::move(args), false, false) {
     t.p->ventana().resize(1000, 700);
     t.p->ventana().show();
