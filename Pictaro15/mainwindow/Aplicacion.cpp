@@ -160,6 +160,9 @@ void Aplicacion::Pon_Selector_Simbolo(Servicios_Selector_Simbolo* s) {
   selector_simbolo_ = s ? s : &nulo_selector_simbolo_;
 }
 void Aplicacion::Pon_Empaquetado(Servicios_Empaquetado* s) { empaquetado_ = s ? s : &nulo_empaquetado_; }
+void Aplicacion::Pon_Dialogos_Texto(Servicios_Dialogos_Texto* s) {
+  dialogos_texto_ = s ? s : &nulo_dialogos_texto_;
+}
 void Aplicacion::Pon_Caja_Mensajes(px::MessageBoxHost* caja) { caja_ = caja ? caja : &caja_muda_; }
 
 ContextoMensajes Aplicacion::Mensajes() const { return ContextoMensajes{*caja_, Base_Idioma, Ruta_Documento}; }

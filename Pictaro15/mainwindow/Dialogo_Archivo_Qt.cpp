@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "Cp1252.h"
+#include "Dialogos_Textos_Qt.h"
 
 namespace pic {
 
@@ -60,6 +61,17 @@ std::optional<Respuesta_Dialogo> Servicios_Apertura_Qt::Dialogo_Archivo(const Pe
   const auto d = Construye(p, padre_);
   if (d->exec() != QDialog::Accepted) return std::nullopt;
   return Respuesta(*d, p);
+}
+
+void Servicios_Apertura_Qt::Convertir_Textos(std::u16string_view ruta_wgtexto, std::u16string_view ruta_999994,
+                                             std::u16string_view ruta_pag) {
+  if (!app_) return;
+  Dialogo_ConvertirT d(*app_, padre_, *this);
+  d.Ruta_Wgtexto = ruta_wgtexto;
+  d.Ruta_999994 = ruta_999994;
+  d.Ruta_pag = ruta_pag;
+  d.Carga();
+  d.exec();
 }
 
 bool Servicios_Apertura_Qt::Abre_Con_Programa(const std::filesystem::path& ruta) {

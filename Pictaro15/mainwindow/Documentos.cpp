@@ -1,3 +1,4 @@
+#include "files/ConvierteTextos.h"
 #include "mainwindow/Documentos.h"
 
 #include <algorithm>
@@ -70,13 +71,6 @@ fs::path Ruta_Fs(std::u16string_view ruta) { return fs::path(px::utf16_to_utf8(r
 std::u16string Ruta_U16(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
 bool Texto_Nulo(uint32_t h) { return h == 0 || sysstr_length(h) == 0; }
-
-// The first name of the list that exists in the folder (any letter case), or "".
-std::u16string Primero_Existente(const fs::path& carpeta, std::initializer_list<const char*> nombres) {
-  for (const char* n : nombres)
-    if (const auto f = Busca_Archivo(carpeta / n)) return Ruta_U16(*f);
-  return {};
-}
 
 // The decimal page number of a stem made of digits only, or -1.
 int32_t Numero_De_Nombre(std::u16string_view stem) {
@@ -551,8 +545,9 @@ void Documentos::mnuAbrir() {
         Mensaje(kMsgSinTextos, Parte_Ruta(ruta, false)) == px::kResultYes) {
       std::u16string pag = Ruta_U16(carpeta);
       if (pag.empty() || pag.back() != u'/') pag += u'/';
-      s_.Convertir_Textos(Primero_Existente(carpeta, {"Wgtexto.txt", "999995.pim", "999995.pit"}),
-                          Primero_Existente(carpeta, {"999994.pim", "999994.pit"}), pag);
+      const TextosAntiguos antiguos = Busca_Textos_Antiguos(carpeta);
+      s_.Convertir_Textos(antiguos.usuario ? Ruta_U16(*antiguos.usuario) : std::u16string(),
+                          antiguos.ayuda ? Ruta_U16(*antiguos.ayuda) : std::u16string(), pag);
     }
   }
 

@@ -50,13 +50,15 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
       dialogos_(app_, &ventana_, lanzador_, abridor_),
       abridor_ayuda_(&abridor_),
       ayuda_empaquetado_(app_, ventana_, abridor_ayuda_),
-      apertura_qt_(&ventana_),
+      apertura_qt_(&ventana_, &app_),
       documentos_(app_, vida_, *this, apertura_),
       guardado_(app_, *this, apertura_) {
   apertura_.s = &apertura_qt_;
   // The desktop entry the windows belong to, and the program's icon.
   QGuiApplication::setDesktopFileName(Es_Modo_INT(vida_.Linea().modo) ? "pictaro15-int" : "pictaro15");
   ventana_.setWindowIcon(QIcon(":/iconos/pictaro15"));
+  dialogos_texto_.p = this;
+  app_.Pon_Dialogos_Texto(&dialogos_texto_);
   // A thumbnail run never waits on a message: the application's silent box.
   if (!caja && vida_.Linea().modo != kModoMiniatura) app_.Pon_Caja_Mensajes(&caja_qt_);
   app_.Pon_Regional(&regional_);
@@ -81,6 +83,19 @@ Programa_Principal::~Programa_Principal() {
   app_.Pon_Fuente_Imagen(nullptr);
   app_.Pon_Selector_Simbolo(nullptr);
   app_.Pon_Caja_Mensajes(nullptr);
+  app_.Pon_Dialogos_Texto(nullptr);
+}
+
+std::u16string Programa_Principal::Dialogos_Texto_Qt::frmRenombraTextFile(std::u16string_view nombre) {
+  Aplicacion& a = p->app_;
+  const Clase_Lienzo clase = a.Lienzo_Activo().clase;
+  QWidget* lienzo = clase == Clase_Lienzo::PicDWG ? static_cast<QWidget*>(p->ventana_.PicDWG())
+                                                  : static_cast<QWidget*>(p->ventana_.PicPAN());
+  Dialogo_RenombraTextFile d(a, &p->ventana_, clase, lienzo);
+  d.Nombre = nombre;
+  d.Carga();
+  d.exec();
+  return d.Nombre;
 }
 
 Editor_Rejilla* Programa_Principal::Crea_Editor_Unitext() {

@@ -6,6 +6,7 @@
 
 #include "Ayuda_Empaquetado_Qt.h"
 #include "Dialogos_Principal.h"
+#include "Dialogos_Textos_Qt.h"
 #include "Dialogo_Archivo_Qt.h"
 #include "Editor_Paleta_Qt.h"
 #include "Editor_Unitext_Qt.h"
@@ -145,6 +146,11 @@ class Programa_Principal final : public Ventana_Vida {
   // Help topics, context help and the packing command.
   Comandos_Ayuda_Empaquetado ayuda_empaquetado_;
   Servicios_Apertura_Qt apertura_qt_;
+  // The rename dialog of the packing, over the active canvas.
+  struct Dialogos_Texto_Qt final : Servicios_Dialogos_Texto {
+    Programa_Principal* p = nullptr;
+    std::u16string frmRenombraTextFile(std::u16string_view nombre) override;
+  } dialogos_texto_;
   // Forwards to the services in use.
   struct Apertura_Enlace final : Servicios_Apertura {
     Servicios_Apertura* s = nullptr;

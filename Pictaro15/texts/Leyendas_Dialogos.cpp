@@ -101,4 +101,31 @@ Leyendas_Dialogo Traduce_FrmTexto(int16_t base, int32_t pagina) {
   return d;
 }
 
+Leyendas_Dialogo Traduce_frmConvertirT(int16_t base, int32_t pagina) {
+  return Compone(base, pagina,
+                 {"frmConvertirT", "Opt_tipo(0)", "Opt_tipo(1)", "Frame1(0)", "Frame1(1)", "Label1(0)", "Label1(1)",
+                  "Label1(2)", "Label1(3)", "Label3", "Label4", "Label6", "comboIdioma", "Boton(0)", "Boton(1)",
+                  "Boton(2)", "Boton(3)", "Boton(4)"},
+                 {{"frmConvertirT", 3200, u""},
+                  {"Label1(0)", 3201, u""},
+                  {"Label1(1)", 3202, u""},
+                  {"Label1(2)", 3203, u""},
+                  {"Label1(3)", 3204, u""},
+                  {"Opt_tipo(0)", 3205, u""},
+                  {"Opt_tipo(1)", 3206, u""},
+                  {"Boton(0)", 3207, u""},
+                  {"Boton(1)", 3207, u""},
+                  {"Boton(2)", 3207, u""},
+                  {"Boton(3)", 2604, u""},
+                  {"Boton(4)", 2605, u""}});
+}
+
+Leyendas_Dialogo Traduce_frmRenombraTextFile(int16_t base, int32_t pagina) {
+  return Compone(base, pagina, {"frmRenombraTextFile", "Frame1", "Text1", "Boton(0)", "Boton(1)"},
+                 {{"frmRenombraTextFile", 3100, u""},
+                  {"Frame1", 3101, u""},
+                  {"Boton(0)", 2604, u""},
+                  {"Boton(1)", 2605, u""}});
+}
+
 }  // namespace pic

@@ -45,4 +45,12 @@ Leyendas_Dialogo Traduce_frmMsgFile(int16_t base_idioma, int32_t pagina_codigos,
 // Label1, Label2 (both with ":") and Label3 ("64").
 Leyendas_Dialogo Traduce_FrmTexto(int16_t base_idioma, int32_t pagina_codigos);
 
+// Text-file dialog "frmConvertirT": frmConvertirT, Label1(0) to Label1(3),
+// Opt_tipo(0), Opt_tipo(1), Boton(0) to Boton(4).
+Leyendas_Dialogo Traduce_frmConvertirT(int16_t base_idioma, int32_t pagina_codigos);
+// Rename dialog of the packing "frmRenombraTextFile": frmRenombraTextFile,
+// Frame1, Boton(0), Boton(1) (Text1 is emptied by the dialog, which also
+// captions the packing notice).
+Leyendas_Dialogo Traduce_frmRenombraTextFile(int16_t base_idioma, int32_t pagina_codigos);
+
 }  // namespace pic

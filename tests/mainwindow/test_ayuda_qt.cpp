@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "Banco_Principal.h"
@@ -42,14 +43,18 @@ struct Banco_Ventana {
   prueba::Carpeta_Temporal tmp;
   px::ScriptedMessageBox caja;
   px::RecordingHelpOpener abridor;
+  fs::path prog;
   std::unique_ptr<Programa_Principal> p;
   std::unique_ptr<Edicion_Lienzo_Qt> edicion;
 
-  Banco_Ventana() {
-    const fs::path prog = tmp.ruta / "prog";
-    for (int t : {100, 510, 608, 700, 701}) prueba::Escribe(Pagina(t, "Pictaro15_Help_ENG"), "<html/>");
+  // `programa`: the program folder whose help pages are opened (by default
+  // a temporary one with a few stand-in pages).
+  explicit Banco_Ventana(std::optional<fs::path> programa = std::nullopt) : prog(programa.value_or(tmp.ruta / "prog")) {
+    if (!programa)
+      for (int t : {100, 510, 608, 700, 701}) prueba::Escribe(Pagina(t, "Pictaro15_Help_ENG"), "<html/>");
     Entorno e;
-    e.Carpeta_Programa = e.Carpeta_Datos = prog;
+    e.Carpeta_Programa = prog;
+    e.Carpeta_Datos = tmp.ruta / "prog";
     e.Archivo_Ajustes = tmp.ruta / "config.ini";
     p = std::make_unique<Programa_Principal>(e, Linea_Comandos{}, &caja);
     edicion = std::make_unique<Edicion_Lienzo_Qt>(p->app(), p->ventana());
@@ -70,7 +75,7 @@ struct Banco_Ventana {
   Aplicacion& a() { return p->app(); }
   Principal& w() { return p->ventana(); }
   std::string Pagina(int tema, const char* carpeta = "Pictaro15_Help_ENG") const {
-    return (tmp.ruta / "prog" / "Help" / carpeta / (std::to_string(tema) + ".html")).string();
+    return (prog / "Help" / carpeta / (std::to_string(tema) + ".html")).string();
   }
   // Two circles on the page, both selected on the canvas.
   void Dos_Circulos() {
@@ -147,6 +152,31 @@ TEST(AyudaQt, F1EnLaRejillaYEnElLienzo) {
   EXPECT_EQ(b.abridor.opened.back(), b.Pagina(510));
   EXPECT_TRUE(b.caja.shown.empty());
 }
+
+#ifdef PX_CARPETA_PROGRAMA
+// The pages the build writes, opened from the build's program folder.
+TEST(AyudaQt, PaginasDeLaCompilacion) {
+  Banco_Ventana b(fs::path(PX_CARPETA_PROGRAMA));
+  b.Dos_Circulos();
+  ASSERT_EQ(b.a().modelo.Seleccion_Entidades.count(), 2);
+  b.w().PicPAN()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(b.w().PicPAN(), Qt::Key_F1);
+  ASSERT_EQ(b.abridor.opened.size(), 1u);
+  EXPECT_EQ(b.abridor.opened.back(), b.Pagina(608));
+  ASSERT_TRUE(b.a().Comandos.Ejecuta("mnuEsp"));
+  b.w().PicPAN()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(b.w().PicPAN(), Qt::Key_F1);
+  ASSERT_EQ(b.abridor.opened.size(), 2u);
+  EXPECT_EQ(b.abridor.opened.back(), b.Pagina(608, "Pictaro15_Help_SP"));
+  b.w().Item("mnuTemas")->trigger();
+  ASSERT_EQ(b.abridor.opened.size(), 3u);
+  EXPECT_EQ(b.abridor.opened.back(), b.Pagina(100, "Pictaro15_Help_SP"));
+  for (const std::string& p : b.abridor.opened) EXPECT_TRUE(fs::is_regular_file(p)) << p;
+  EXPECT_TRUE(b.caja.shown.empty());
+}
+#endif
 
 // Runs `accion` on the modal dialog the item opens, then closes it.
 void Con_Dialogo(Banco_Ventana& b, const char* item, const std::function<void(QDialog&)>& accion) {

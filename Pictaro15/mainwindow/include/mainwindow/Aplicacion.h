@@ -122,6 +122,7 @@ class Aplicacion {
   void Pon_Documentos(Servicios_Documentos* s);
   void Pon_Selector_Simbolo(Servicios_Selector_Simbolo* s);
   void Pon_Empaquetado(Servicios_Empaquetado* s);
+  void Pon_Dialogos_Texto(Servicios_Dialogos_Texto* s);
   void Pon_Caja_Mensajes(px::MessageBoxHost* caja);
   // The image files the widget drawing reads (none by default).
   void Pon_Fuente_Imagen(px::ImageSource* s);
@@ -136,6 +137,7 @@ class Aplicacion {
   Servicios_Documentos& Documentos() { return *documentos_; }
   Servicios_Selector_Simbolo& Selector_Simbolo() { return *selector_simbolo_; }
   Servicios_Empaquetado& Empaquetado() { return *empaquetado_; }
+  Servicios_Dialogos_Texto& Dialogos_Texto() { return *dialogos_texto_; }
 
   // The message context of every message: the box, Base_Idioma and
   // Ruta_Documento as they are now (valid until Ruta_Documento changes).
@@ -291,6 +293,8 @@ class Aplicacion {
   px::ImageSource* imagenes_ = &nula_imagen_;
   Servicios_Empaquetado nulo_empaquetado_;
   Servicios_Empaquetado* empaquetado_ = &nulo_empaquetado_;
+  Servicios_Dialogos_Texto nulo_dialogos_texto_;
+  Servicios_Dialogos_Texto* dialogos_texto_ = &nulo_dialogos_texto_;
 
   bool documento_guardado_pan_ = true;
   bool deshacer_habilitado_ = false;

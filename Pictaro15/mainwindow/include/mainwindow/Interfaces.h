@@ -226,6 +226,20 @@ class Servicios_Ayuda {
   virtual void Ayuda_Tema(int32_t tema) { (void)tema; }
 };
 
+// The text file's rename dialog of the packing.
+class Servicios_Dialogos_Texto {
+ public:
+  virtual ~Servicios_Dialogos_Texto() = default;
+  // Shows the rename dialog modally, proposing the file-name part of
+  // `nombre` (a full path or a name), and answers the name exactly as typed
+  // when accepted, "" when cancelled. Until the dialog exists every showing
+  // is cancelled.
+  virtual std::u16string frmRenombraTextFile(std::u16string_view nombre) {
+    (void)nombre;
+    return {};
+  }
+};
+
 // The packing of the open document with the files it uses into a folder
 // under the exchange folder, with its own questions and messages.
 class Servicios_Empaquetado {
