@@ -92,7 +92,7 @@ void Controlador_Lienzo::KeyDown(int16_t KeyCode, int16_t Shift) {
       if (Shift & kControl) {
         // While the pointer drags the selection or one of its handles, a nudge
         // would be overwritten at the release and would shift the drag's origin.
-        if (pan && (ctx_.edicion.Moviendo_Seleccion || ctx_.edicion.Estirando_Entidad)) {
+        if (ctx_.edicion.Moviendo_Seleccion || ctx_.edicion.Estirando_Entidad) {
           menus();
           return;
         }

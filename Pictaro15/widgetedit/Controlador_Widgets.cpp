@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "canvas/Controlador_Lienzo.h"
 #include "render/Numeros.h"
@@ -106,6 +107,14 @@ void Controlador_Widgets::OptWidget_Click(int16_t indice) {
       ed.Dibujo_Pendiente[1] = false;
     }
   }
+  // A select drag that no release ended (the tool chosen by a key while the
+  // button was held) ends here too.
+  Anula_Arrastre();
+  if (ed.Banda_Activa) {
+    ed.Banda_Activa = false;
+    Banda(inicio_banda_, fin_banda_);
+  }
+  ed.Arrastre_Clasificado = false;
   if (!ventana_.Mantener_Seleccion()) ventana_.Retira_Seleccion();
   ventana_.Gestiona_Propiedades_WGT();
   Pagina_Widgets& p = w.pagina;
@@ -132,6 +141,7 @@ void Controlador_Widgets::OptWidget_MouseDown() {
 }
 
 void Controlador_Widgets::MouseDown(int16_t Button, int16_t, float X, float Y) {
+  arrastre_anulado_ = false;
   if ((Button & kDerecho) && !edicion().Dibujo_Pendiente[1]) ventana_.Menu_Emergente(X, Y);
 }
 
@@ -162,11 +172,12 @@ void Controlador_Widgets::Borra_Contorno() {
   ed.Previa_Borrada = true;
 }
 
-void Controlador_Widgets::MouseMove(int16_t, int16_t, float X, float Y) {
+void Controlador_Widgets::MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
   Contexto_Widgets w = contexto_();
   Contexto_Dibujo& ctx = w.ctx;
   Estado_Edicion& ed = ctx.edicion;
   const Factor f = ctx.vista.Factor_Zoom;
+  if (Seleccion_Perdida()) Anula_Arrastre();
   Puntero(X, Y);
   pagina_mostrada_[0] = r32(static_cast<double>(f.X) * X);
   pagina_mostrada_[1] = r32(static_cast<double>(f.Y) * Y);
@@ -178,7 +189,11 @@ void Controlador_Widgets::MouseMove(int16_t, int16_t, float X, float Y) {
     Y = entero(Y);
   }
   const Punto16 aqui{r16(X), r16(Y)};
-  if (ed.Dibujo_Pendiente[1] && w.pagina.Plantilla_Widget.Tipo != 0) {
+  if (w.pagina.Plantilla_Widget.Tipo == 0) {
+    // The band's start follows the pointer until a band begins.
+    if (!ed.Banda_Activa) inicio_banda_ = fin_banda_ = aqui;
+    if (Button == kIzquierdo && !arrastre_anulado_) Arrastre(Shift, X, Y);
+  } else if (ed.Dibujo_Pendiente[1]) {
     Borra_Contorno();
     Contorno(aqui);
   }
@@ -188,8 +203,9 @@ void Controlador_Widgets::MouseMove(int16_t, int16_t, float X, float Y) {
 }
 
 void Controlador_Widgets::MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
-  (void)Shift;
   Contexto_Widgets w = contexto_();
+  Estado_Edicion& ed = w.ctx.edicion;
+  if (Seleccion_Perdida()) Anula_Arrastre();
   Puntero(X, Y);
   // Where the cross now stands, before the release point is held at 0.
   const Punto16 cruz{r16(X), r16(Y)};
@@ -198,6 +214,19 @@ void Controlador_Widgets::MouseUp(int16_t Button, int16_t Shift, float X, float 
   if (w.pagina.Plantilla_Widget.Tipo != 0) {
     Liberacion_Colocacion(Button, X, Y, cruz);
     return;
+  }
+  if (std::exchange(arrastre_anulado_, false) && Button == kIzquierdo) {
+    ventana_.Actualiza_Menus(dwg_);
+    return;
+  }
+  if (Button == kIzquierdo && w.pagina.Lista_Widgets.count() > 0) {
+    Liberacion_Seleccion(Shift, X, Y);
+    return;
+  }
+  if (ed.Banda_Activa) {
+    // A band that cannot select (another button, a page without widgets) is only erased.
+    ed.Banda_Activa = false;
+    Banda(inicio_banda_, fin_banda_);
   }
   ventana_.Actualiza_Menus(dwg_);
 }
@@ -265,7 +294,7 @@ void Controlador_Widgets::Segunda_Esquina(float X, float Y) {
   const bool cruz2 = !ctx.vista.Cruz_Borrada;
   const Punto16 pc = ed.Posicion_Cursor[1];
   if (cruz2) Dibuja_Cursor(ctx, pc.X, pc.Y, dwg_);
-  Selecciona_Widget(contexto_(), ventana_, 0, dwg_, n);
+  pic::Selecciona_Widget(contexto_(), ventana_, 0, dwg_, n);
   if (cruz2) Dibuja_Cursor(ctx, pc.X, pc.Y, dwg_);
   ventana_.Gestiona_Propiedades_WGT();
   ventana_.Guarda_Deshacer();

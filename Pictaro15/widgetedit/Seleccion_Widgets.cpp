@@ -48,8 +48,14 @@ void Dibuja_Asas_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px:
     c.Line(e[0] - h, e[1] - h, e[0] + h, e[1] + h, px::gdi::RGB(255, 255, 255), px::gdi::LineForm::Box);
 }
 
+void Reconstruye_Seleccion_Widgets(Pagina_Widgets& p) {
+  p.Seleccion_Widgets.clear();
+  for (int32_t i = 1; i <= p.Lista_Widgets.count(); ++i)
+    if (p.Lista_Widgets[i].Seleccionado != 0) p.Seleccion_Widgets.add(i);
+}
+
 void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, int16_t shift, Lienzo& lienzo,
-                       int32_t indice) {
+                       int32_t indice, bool reordena) {
   Pagina_Widgets& p = w.pagina;
   if (!p.Lista_Widgets.valid(indice)) return;
   Registro_Widget& r = p.Lista_Widgets[indice];
@@ -63,10 +69,8 @@ void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, i
   } else if (ctrl) {
     r.Seleccionado = 0;
   }
-  if (ctrl) {
-    p.Seleccion_Widgets.clear();
-    for (int32_t i = 1; i <= p.Lista_Widgets.count(); ++i)
-      if (p.Lista_Widgets[i].Seleccionado != 0) p.Seleccion_Widgets.add(i);
+  if (ctrl && reordena) {
+    Reconstruye_Seleccion_Widgets(p);
     Dibuja_WGD(w, s, lienzo, false);
   }
   s.Actualiza_Menus(lienzo);

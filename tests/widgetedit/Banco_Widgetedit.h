@@ -99,6 +99,7 @@ struct Edicion_Prueba : Servicios_Edicion_Widgets {
   void Gestiona_Propiedades_WGT() override { lado->Gestiona_Propiedades_WGT(); }
   void OptWidget_Click(int16_t i) override { ctl->OptWidget_Click(i); }
   void MouseUp(int16_t b, int16_t s, float x, float y) override { ctl->MouseUp(b, s, x, y); }
+  void Mueve_Widgets_Seleccionados(float x, float y) override { ctl->Mueve_Widgets_Seleccionados(x, y); }
 };
 
 struct Banco_Widgetedit : Banco {

@@ -24,6 +24,7 @@
 #include "SysString.h"
 #include "mainwindow/Guardado.h"
 #include "render/Vista.h"
+#include "zkprop/ZkPropertyList.h"
 
 namespace pic {
 namespace {
@@ -185,6 +186,58 @@ TEST_F(WidgetsQt, UnMenuAbiertoTerminaLaColocacionSinRastro) {
   EXPECT_FALSE(app().edicion.Dibujo_Pendiente[1]);
   EXPECT_EQ(app().widgets.Lista_Widgets.count(), 0);
   EXPECT_EQ(raster_sin_cruz(), antes);
+}
+
+TEST_F(WidgetsQt, ArrastrarYEmpujarMuevenElWidgetYSuEtiqueta) {
+  QTest::mouseClick(p->ventana().OptWidget(3), Qt::LeftButton);
+  clic({100, 50});
+  clic({40, 80});
+  ASSERT_EQ(app().widgets.Lista_Widgets.count(), 1);
+  QTest::mouseClick(p->ventana().OptWidget(0), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(app().widgets.Plantilla_Widget.Tipo, 0);
+  clic({60, 60});  // selects it
+  ASSERT_EQ(app().widgets.Seleccion_Widgets.count(), 1);
+  // A drag from inside it, 30 pixels right and 20 down.
+  mueve(dwg(), {60, 60});
+  QTest::mousePress(dwg(), Qt::LeftButton, {}, QPoint(60, 60));
+  mueve(dwg(), {60, 60}, Qt::LeftButton);
+  mueve(dwg(), {75, 70}, Qt::LeftButton);
+  mueve(dwg(), {90, 80}, Qt::LeftButton);
+  QTest::mouseRelease(dwg(), Qt::LeftButton, {}, QPoint(90, 80));
+  QApplication::processEvents();
+  const Registro_Widget& r = app().widgets.Lista_Widgets[1];
+  EXPECT_EQ(r.X, 70);
+  EXPECT_EQ(r.Y, 70);
+  EXPECT_EQ(r.SX, 61);
+  EXPECT_NE(r.Seleccionado, 0);
+  EXPECT_EQ(p->ventana().Label_ID(1)->pos(), QPoint(70, 70));
+  EXPECT_EQ(app().Raster_DWG().hDC().GetPixel(100, 85), static_cast<uint32_t>(r.BColor) & 0xFFFFFFu);
+  dwg()->grab().save(QStringLiteral(PX_TEST_OUTPUT_DIR "/widgetedit_movido.png"));
+
+  // Ctrl+Right with the focus in the widget grid: one page unit right.
+  QWidget* rejilla = p->ventana().Control_VPropWGD()->TreeWindow();
+  ASSERT_TRUE(rejilla);
+  rejilla->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(app().widgets.Lista_Widgets[1].X, 71);
+  EXPECT_EQ(p->ventana().Label_ID(1)->pos(), QPoint(71, 70));
+
+  apertura.respuestas.push_back(Respuesta_Dialogo{prueba::U(docs() / "1"), 1});
+  app().Comandos.Ejecuta("mnuGuardar");
+  const fs::path archivo = docs() / "001.WGD";
+  ASSERT_TRUE(fs::exists(archivo));
+  Registro_Widget leidos[2]{};
+  Registro_Widget pagina{};
+  int32_t n = 0;
+  int16_t modelo = 0;
+  ASSERT_EQ(Decodifica_WGD(archivo.c_str(), "WGD", leidos, &n, &pagina, &modelo), WGD15_LEIDO);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(leidos[0].X, 71);
+  EXPECT_EQ(leidos[0].Y, 70);
+  for (auto* x : {&leidos[0], &leidos[1], &pagina}) Libera_Textos(*x);
 }
 
 }  // namespace

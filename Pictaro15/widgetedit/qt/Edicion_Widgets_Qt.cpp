@@ -42,6 +42,8 @@ void Edicion_Widgets_Qt::MouseUp(int16_t boton, int16_t shift, float x, float y)
   ventana_.PicDWG()->refresh();
 }
 
+void Edicion_Widgets_Qt::Mueve_Widgets_Seleccionados(float x, float y) { ctl_.Mueve_Widgets_Seleccionados(x, y); }
+
 bool Edicion_Widgets_Qt::Autoriza_Movimiento_WGD(int16_t direccion, const px::List1<Registro_Widget>& propuesta) {
   return pic::Autoriza_Movimiento_WGD(app_.Contexto_WGD(), direccion, propuesta);
 }

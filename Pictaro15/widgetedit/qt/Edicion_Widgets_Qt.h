@@ -28,6 +28,7 @@ class Edicion_Widgets_Qt final : public QObject, public Servicios_Edicion_Widget
   void Gestiona_Propiedades_WGT() override;
   void OptWidget_Click(int16_t indice) override;
   void MouseUp(int16_t boton, int16_t shift, float x, float y) override;
+  void Mueve_Widgets_Seleccionados(float x, float y) override;
   bool Autoriza_Movimiento_WGD(int16_t direccion, const px::List1<Registro_Widget>& propuesta) override;
 
   // ---- Ventana_Widgets ------------------------------------------------------

@@ -20,9 +20,14 @@ int32_t Medio_Asa(int16_t nivel_zoom);
 // range); with Ctrl (`shift` bit 2) a widget selected before is unselected,
 // the selection rebuilt in list order and the page redrawn; then the menus
 // and status panel 1 (count and wording, empty without selection). Nothing
-// for an index that names no widget.
+// for an index that names no widget. With `reordena` false the Ctrl step
+// (rebuild and redraw) is left to the caller, which does it once after a run
+// of calls.
 void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, int16_t shift, Lienzo& lienzo,
-                       int32_t indice);
+                       int32_t indice, bool reordena = true);
+
+// Rebuilds Seleccion_Widgets from the Seleccionado flags, in list order.
+void Reconstruye_Seleccion_Widgets(Pagina_Widgets& p);
 
 // The handles of widget `r`: squares of side 2h + 1 on its four corners,
 // white outline filled with the highlight colour, in copy pen; the canvas's
