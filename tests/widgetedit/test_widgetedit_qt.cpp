@@ -240,5 +240,48 @@ TEST_F(WidgetsQt, ArrastrarYEmpujarMuevenElWidgetYSuEtiqueta) {
   for (auto* x : {&leidos[0], &leidos[1], &pagina}) Libera_Textos(*x);
 }
 
+// Focusing the widget grid ends a pending placement by the canvas's right
+// release: the outline goes, nothing is added; with the cross off the canvas
+// nothing is called and the placement stays.
+TEST_F(WidgetsQt, ElFocoEnLaRejillaTerminaLaColocacion) {
+  QWidget* rejilla = p->ventana().Control_VPropWGD()->TreeWindow();
+  QTest::mouseClick(p->ventana().OptWidget(3), Qt::LeftButton);
+  QApplication::processEvents();
+  const std::vector<uint32_t> antes = raster_sin_cruz();
+  clic({100, 50});
+  mueve(dwg(), {170, 110});
+  ASSERT_TRUE(app().edicion.Dibujo_Pendiente[1]);
+  ASSERT_NE(raster_sin_cruz(), antes);
+  rejilla->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(rejilla->hasFocus());
+  EXPECT_EQ(app().Contexto_Foco, 3);
+  EXPECT_FALSE(app().edicion.Dibujo_Pendiente[1]);
+  EXPECT_EQ(app().widgets.Lista_Widgets.count(), 0);
+  EXPECT_EQ(app().widgets.Plantilla_Widget.Tipo, W_VALOR);
+  EXPECT_EQ(raster_sin_cruz(), antes);
+
+  // Pending again, the cross taken off the canvas: the focus ends nothing.
+  dwg()->setFocus();
+  QApplication::processEvents();
+  clic({100, 50});
+  mueve(dwg(), {170, 110});
+  ASSERT_TRUE(app().edicion.Dibujo_Pendiente[1]);
+  const Punto16 c = app().edicion.Posicion_Cursor[1];
+  Dibuja_Cursor(app().ctx(), c.X, c.Y, app().PicDWG);
+  app().vista.Cruz_Borrada = true;
+  const std::vector<uint32_t> con_contorno = raster();
+  rejilla->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(app().Contexto_Foco, 3);
+  EXPECT_TRUE(app().edicion.Dibujo_Pendiente[1]);
+  EXPECT_EQ(raster(), con_contorno);
+  // A tool choice then drops it without a trace.
+  QTest::mouseClick(p->ventana().OptWidget(0), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(app().edicion.Dibujo_Pendiente[1]);
+  EXPECT_EQ(raster_sin_cruz(), antes);
+}
+
 }  // namespace
 }  // namespace pic
