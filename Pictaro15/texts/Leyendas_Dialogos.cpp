@@ -87,6 +87,32 @@ Leyendas_Dialogo Traduce_frmMsgFile(int16_t base, int32_t pagina, int16_t TIPO_T
   return d;
 }
 
+Leyendas_Dialogo Traduce_frmDialogo(int16_t base, int32_t pagina) {
+  return Compone(base, pagina,
+                 {"frmDialogo", "Label1(0)", "Label2", "Nombre", "Label3", "Tipo", "Label4", "Boton(0)", "Boton(1)"},
+                 {{"frmDialogo", 2850, u""},
+                  {"Label2", 2851, u""},
+                  {"Label3", 2852, u""},
+                  {"Tipo", 2853, u""},
+                  {"Label4", 2854, u""},
+                  {"Boton(0)", 2855, u""},
+                  {"Boton(1)", 2856, u""}});
+}
+
+Leyendas_Dialogo Traduce_frmDialogoPNG(int16_t base, int32_t pagina) {
+  return Compone(base, pagina,
+                 {"frmDialogoPNG", "Label1(0)", "Label2", "Nombre", "Label3", "Tipo", "Label4", "Boton(0)",
+                  "Boton(1)"},
+                 {{"frmDialogoPNG", 2857, u""},
+                  {"Label2", 2851, u""},
+                  {"Label3", 2852, u""},
+                  {"Tipo", 2858, u""},
+                  {"Tipo(1)", 2859, u""},
+                  {"Label4", 2854, u""},
+                  {"Boton(0)", 2855, u""},
+                  {"Boton(1)", 2856, u""}});
+}
+
 Leyendas_Dialogo Traduce_FrmTexto(int16_t base, int32_t pagina) {
   Leyendas_Dialogo d = Compone(base, pagina,
                                {"FrmTexto", "Texto", "Boton(0)", "Boton(1)", "Boton(2)", "Label1", "Label2", "Frame1"},

@@ -41,6 +41,13 @@ Leyendas_Dialogo Traduce_frmAcerca(int16_t base_idioma, int32_t pagina_codigos);
 // Boton(0), Boton(1) and the one entry of the type list "Tipo" by TIPO_TXT
 // (0 help texts, 1 user texts, any other value OEM messages).
 Leyendas_Dialogo Traduce_frmMsgFile(int16_t base_idioma, int32_t pagina_codigos, int16_t TIPO_TXT);
+// Symbol picker "frmDialogo": frmDialogo, Label2, Label3, Label4, Boton(0),
+// Boton(1) and the one entry of the type list "Tipo".
+Leyendas_Dialogo Traduce_frmDialogo(int16_t base_idioma, int32_t pagina_codigos);
+// Image picker "frmDialogoPNG": frmDialogoPNG, Label2, Label3, Label4,
+// Boton(0), Boton(1) and the two entries of the type list, "Tipo" (PNG) and
+// "Tipo(1)" (JPEG).
+Leyendas_Dialogo Traduce_frmDialogoPNG(int16_t base_idioma, int32_t pagina_codigos);
 // Text entry dialog "FrmTexto": FrmTexto, Boton(0) to Boton(2), Frame1,
 // Label1, Label2 (both with ":") and Label3 ("64").
 Leyendas_Dialogo Traduce_FrmTexto(int16_t base_idioma, int32_t pagina_codigos);

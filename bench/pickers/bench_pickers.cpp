@@ -1,16 +1,21 @@
 // Time per preview: a symbol of 800 records (256-point polylines, arcs and
 // texts) drawn on the page raster and fitted into a 144 x 75 slot at zoom 1
 // and 4; a 640 x 432 PNG file read and fitted into the slot; and the
-// BLACKONWHITE stretch of the 641 x 336 page raster into the slot alone.
+// BLACKONWHITE stretch of the 641 x 336 page raster into the slot alone; the
+// symbol picker's loading over 1000 symbol files and one scroll step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
 #include <filesystem>
 #include <vector>
 
 #include "Servicios_Prueba.h"
 #include "gdi/Dc.h"
 #include "gdi/StretchMode.h"
+#include "pickers/Selector_Simbolo.h"
 #include "pickers/Vista_Previa.h"
 
 #ifdef PX_BENCH_IMAGENES
@@ -97,6 +102,49 @@ void BM_Estira_Negro_Sobre_Blanco(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Estira_Negro_Sobre_Blanco)->Unit(benchmark::kMicrosecond);
+
+// The symbol picker over a folder of 1000 symbol files: the listing with its
+// six previews (each the 800-record symbol), and one scroll step (six more).
+struct Carpeta_Simbolos {
+  std::filesystem::path dir;
+  Carpeta_Simbolos() {
+    char plantilla[] = "/tmp/px_bench_simbolosXXXXXX";
+    dir = ::mkdtemp(plantilla);
+    for (int i = 0; i < 1000; ++i) {
+      char n[16];
+      std::snprintf(n, sizeof n, "%03d.SIM", i);
+      std::ofstream(dir / n) << "x";
+    }
+  }
+  ~Carpeta_Simbolos() { std::filesystem::remove_all(dir); }
+};
+
+void BM_Selector_Simbolo(benchmark::State& state) {
+  static const Carpeta_Simbolos carpeta;
+  prueba::Banco b;
+  const std::vector<Entidad> simbolo = Simbolo_Grande();
+  bool error = false, color = false;
+  Entorno_Vista_Previa e{b.ctx, error, color, [&](int16_t, const std::filesystem::path&) {
+                           b.modelo.Lista_Simbolo.clear();
+                           for (const Entidad& x : simbolo) b.modelo.Lista_Simbolo.add(x);
+                         }};
+  const bool paso = state.range(0) == 1;
+  for (auto _ : state) {
+    Selector_Simbolo s(e);
+    s.Ruta_Actual = carpeta.dir;
+    if (paso) {
+      state.PauseTiming();
+      s.Carga_Simbolos();
+      state.ResumeTiming();
+      s.Pon_Primera(1);
+    } else {
+      s.Carga_Simbolos();
+    }
+    benchmark::DoNotOptimize(s.Previews());
+  }
+  state.SetLabel(paso ? "one scroll step" : "loading: listing and six previews");
+}
+BENCHMARK(BM_Selector_Simbolo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 #ifdef PX_BENCH_IMAGENES
 void BM_Vista_PNG(benchmark::State& state) {

@@ -21,6 +21,8 @@
 #include "Banco_Principal.h"
 #include "Dialogo_FrmTexto.h"
 #include "Dialogo_MsgFile.h"
+#include "Dialogo_Simbolo.h"
+#include "Banco_Documentos.h"
 #include "Edicion_Lienzo_Qt.h"
 #include "Programa_Principal.h"
 #include "render/Dibujo.h"
@@ -227,6 +229,24 @@ TEST(Principal_Pickers, TheTextNumberPickerBehindAReference) {
   QApplication::processEvents();
   EXPECT_EQ(marcada, 1);  // "007"
   EXPECT_EQ(v.app().modelo.Lista_Entidades[1].Numero_Texto, 9);
+}
+
+TEST(Principal_Pickers, TheSymbolToolOpensTheSymbolPicker) {
+  Ventana_Real v;
+  v.app().Ruta_Trabajo = v.tmp.ruta / "docs";
+  for (const char* n : {"003.SIM", "005.SIM", "008.sim"}) prueba::Escribe_Pagina(v.app().Ruta_Trabajo / n, 2, 0, "SIM");
+  fs::path listada;
+  Cuando_Abra<Dialogo_Simbolo>([&](Dialogo_Simbolo& d) {
+    listada = d.Modelo().Ruta_Actual;
+    ASSERT_EQ(d.Label1(1).text(), QStringLiteral("005.sim"));
+    QTest::mouseClick(&d.Picture1(1), Qt::LeftButton);
+    QTest::keyClick(&d, Qt::Key_Return);
+  });
+  v.edicion->OptDibujo(4)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(listada, v.app().Ruta_Trabajo);
+  EXPECT_FALSE(v.app().Simbolo_No_Insertado);
+  EXPECT_EQ(v.app().modelo.Lista_Simbolo.count(), 2);
 }
 
 }  // namespace

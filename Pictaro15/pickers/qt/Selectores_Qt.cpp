@@ -4,23 +4,52 @@
 #include <QPointer>
 
 #include "Dialogo_MsgFile.h"
+#include "Dialogo_Simbolo.h"
 
 namespace pic {
 
+namespace {
+
+// The focus goes back where it was once a picker has closed.
+class Foco_Guardado {
+ public:
+  Foco_Guardado() : foco_(QApplication::focusWidget()) {}
+  ~Foco_Guardado() {
+    if (foco_) {
+      foco_->window()->activateWindow();
+      foco_->setFocus(Qt::OtherFocusReason);
+    }
+  }
+
+ private:
+  QPointer<QWidget> foco_;
+};
+
+}  // namespace
+
+Servicios_Selector_Simbolo::Respuesta_Simbolo Selectores_Qt::frmDialogo(const Peticion_Simbolo& p) {
+  const Foco_Guardado foco;
+  Dialogo_Simbolo d(app_, dialogos_, QApplication::activeWindow());
+  Selector_Simbolo& m = d.Modelo();
+  m.Ruta_Actual = p.Ruta_Actual;
+  m.Is_STATIC = p.Is_STATIC;
+  m.Is_PICTARO = p.Is_PICTARO;
+  m.Permite_Seleccion_Ruta = p.Permite_Seleccion_Ruta;
+  m.Nombre_Debe_Existir = p.Nombre_Debe_Existir;
+  d.Carga();
+  if (p.Nombre) d.Pon_Nombre(*p.Nombre);
+  d.Muestra();
+  return {m.Simbolo_seleccionado, m.Ruta_Actual};
+}
+
 std::u16string Selectores_Qt::frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) {
-  (void)dialogos_;
-  // The focus goes back where it was once the picker has closed.
-  const QPointer<QWidget> foco = QApplication::focusWidget();
+  const Foco_Guardado foco;
   Dialogo_MsgFile d(app_, QApplication::activeWindow());
   d.TIPO_TXT = TIPO_TXT;
   d.Is_PICTARO = Is_PICTARO;
   d.Carga();
   if (!Nombre.empty()) d.Pon_Nombre(Nombre);
   d.Muestra();
-  if (foco) {
-    foco->window()->activateWindow();
-    foco->setFocus(Qt::OtherFocusReason);
-  }
   return d.Texto_seleccionado;
 }
 

@@ -14,6 +14,8 @@ class Selectores_Qt final : public Servicios_Selector_Simbolo {
   // `dialogos`: the program's file dialog (the pickers' folder choice).
   Selectores_Qt(Aplicacion& app, Servicios_Apertura& dialogos) : app_(app), dialogos_(dialogos) {}
 
+  using Servicios_Selector_Simbolo::frmDialogo;
+  Respuesta_Simbolo frmDialogo(const Peticion_Simbolo& p) override;
   std::u16string frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) override;
 
  private:

@@ -177,15 +177,36 @@ class Controles_Principal {
 class Servicios_Selector_Simbolo {
  public:
   virtual ~Servicios_Selector_Simbolo() = default;
-  // Shows the symbol picker modally over the folder `Ruta_Actual`
-  // (`Is_STATIC`: number 0 may be chosen; `Is_PICTARO`: the caller edits a
-  // screen page), opened on the number `Nombre`, and answers the number
-  // chosen as text (Simbolo_seleccionado), empty when cancelled. Until the
-  // picker exists every choice is cancelled.
+  // What the symbol picker is opened with: the members its callers set, the
+  // folder listed and the value written into the name box (nothing: the
+  // first symbol listed).
+  struct Peticion_Simbolo {
+    bool Is_STATIC = false;               // number 0 may be chosen
+    bool Is_PICTARO = false;              // the caller edits a screen page
+    bool Permite_Seleccion_Ruta = false;  // the folder button; the name box disabled
+    bool Nombre_Debe_Existir = false;     // an empty folder leaves nothing to accept
+    std::filesystem::path Ruta_Actual;
+    std::optional<std::u16string> Nombre;
+  };
+  // The number chosen as text (Simbolo_seleccionado, empty when cancelled)
+  // and the folder listed last.
+  struct Respuesta_Simbolo {
+    std::u16string Simbolo_seleccionado;
+    std::filesystem::path Ruta_Actual;
+  };
+  // Shows the symbol picker modally. Until the picker exists every choice is
+  // cancelled.
+  virtual Respuesta_Simbolo frmDialogo(const Peticion_Simbolo& p) { return {{}, p.Ruta_Actual}; }
+  // The same with both folder flags false, opened on the number `Nombre`
+  // when it is not empty.
   virtual std::u16string frmDialogo(bool Is_STATIC, bool Is_PICTARO, const std::filesystem::path& Ruta_Actual,
                                     std::u16string_view Nombre) {
-    (void)Is_STATIC, (void)Is_PICTARO, (void)Ruta_Actual, (void)Nombre;
-    return {};
+    Peticion_Simbolo p;
+    p.Is_STATIC = Is_STATIC;
+    p.Is_PICTARO = Is_PICTARO;
+    p.Ruta_Actual = Ruta_Actual;
+    if (!Nombre.empty()) p.Nombre = std::u16string(Nombre);
+    return frmDialogo(p).Simbolo_seleccionado;
   }
   // Shows the text-number picker modally for the texts of kind `TIPO_TXT`
   // (0 help texts, 1 user texts, 2 OEM messages; `Is_PICTARO`: user texts
