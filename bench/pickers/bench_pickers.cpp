@@ -2,7 +2,8 @@
 // texts) drawn on the page raster and fitted into a 144 x 75 slot at zoom 1
 // and 4; a 640 x 432 PNG file read and fitted into the slot; and the
 // BLACKONWHITE stretch of the 641 x 336 page raster into the slot alone; the
-// symbol picker's loading over 1000 symbol files and one scroll step.
+// symbol picker's loading over 1000 symbol files and one scroll step; the
+// image picker's over 1000 PNG files of 640 x 432 and one scroll step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "Servicios_Prueba.h"
 #include "gdi/Dc.h"
 #include "gdi/StretchMode.h"
+#include "pickers/Selector_Imagen.h"
 #include "pickers/Selector_Simbolo.h"
 #include "pickers/Vista_Previa.h"
 
@@ -166,6 +168,45 @@ void BM_Vista_PNG(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Vista_PNG)->Unit(benchmark::kMillisecond);
+
+// The image picker over a folder of 1000 PNG files of 640 x 432: the listing
+// with its six previews, and one scroll step (six more).
+void BM_Selector_Imagen(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char nombre[] = "bench_pickers";
+  char* argv[] = {nombre, nullptr};
+  QGuiApplication app(argc, argv);
+  char plantilla[] = "/tmp/px_bench_imagenesXXXXXX";
+  const std::filesystem::path dir = ::mkdtemp(plantilla);
+  QImage i(640, 432, QImage::Format_RGB32);
+  for (int y = 0; y < 432; ++y)
+    for (int x = 0; x < 640; ++x) i.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+  i.save(QString::fromStdString((dir / "i000.png").string()), "PNG");
+  for (int k = 1; k < 1000; ++k) {
+    char n[16];
+    std::snprintf(n, sizeof n, "i%03d.png", k);
+    std::filesystem::copy_file(dir / "i000.png", dir / n);
+  }
+  px::ui::QtImageSource fuente;
+  const bool paso = state.range(0) == 1;
+  for (auto _ : state) {
+    Selector_Imagen s(fuente, 10000);
+    s.Ruta_Actual = dir;
+    if (paso) {
+      state.PauseTiming();
+      s.Carga_Imagenes();
+      state.ResumeTiming();
+      s.Pon_Primera(1);
+    } else {
+      s.Carga_Imagenes();
+    }
+    benchmark::DoNotOptimize(s.Previews());
+  }
+  state.SetLabel(paso ? "one scroll step" : "loading: listing and six previews");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Selector_Imagen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

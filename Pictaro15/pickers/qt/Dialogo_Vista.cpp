@@ -239,6 +239,7 @@ void Dialogo_Vista::Refresca() {
     nombre_->setText(Q(modelo_.Nombre()));
     escribiendo_ = false;
   }
+  Refresca_Extra();
 }
 
 void Dialogo_Vista::ScrollRueda(bool Arriba) {

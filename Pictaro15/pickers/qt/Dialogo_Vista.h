@@ -77,6 +77,8 @@ class Dialogo_Vista : public QDialog, public Desplaza_Rueda {
   // The name box written by the program (the typing rule runs once).
   void Pon_Texto_Nombre(std::u16string_view t);
   virtual void Aceptar() = 0;
+  // What the picker shows beyond the base, after every refresh.
+  virtual void Refresca_Extra() {}
   // The folder button chose `carpeta`: the picker lists it again.
   virtual void Nueva_Carpeta() = 0;
 

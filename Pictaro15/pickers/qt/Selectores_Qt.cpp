@@ -4,7 +4,9 @@
 #include <QPointer>
 
 #include "Dialogo_MsgFile.h"
+#include "Dialogo_Imagen.h"
 #include "Dialogo_Simbolo.h"
+#include <QComboBox>
 
 namespace pic {
 
@@ -40,6 +42,32 @@ Servicios_Selector_Simbolo::Respuesta_Simbolo Selectores_Qt::frmDialogo(const Pe
   if (p.Nombre) d.Pon_Nombre(*p.Nombre);
   d.Muestra();
   return {m.Simbolo_seleccionado, m.Ruta_Actual};
+}
+
+Servicios_Selector_Simbolo::Respuesta_Imagen Selectores_Qt::frmDialogoPNG(const Peticion_Imagen& p) {
+  const Foco_Guardado foco;
+  Dialogo_Imagen d(app_, dialogos_, QApplication::activeWindow());
+  Selector_Imagen& m = d.Modelo();
+  m.Ruta_Actual = p.Ruta_Actual;
+  m.Is_STATIC = p.Is_STATIC;
+  m.Is_PICTARO = p.Is_PICTARO;
+  m.Permite_Seleccion_Ruta = p.Permite_Seleccion_Ruta;
+  m.Nombre_Debe_Existir = p.Nombre_Debe_Existir;
+  // The type of a JPEG row's value comes as the last three letters of
+  // ".jpg" or ".jpeg", and its name less four characters keeps the dot of
+  // ".jpeg": both taken as the JPEG type.
+  const bool jpeg = p.T_Activo == u"JPG" || p.T_Activo == u"PEG";
+  m.T_Activo = jpeg ? u"JPE" : p.T_Activo;
+  d.Carga();
+  if (p.Nombre) {
+    std::u16string nombre = *p.Nombre;
+    if (jpeg && !nombre.empty() && nombre.back() == u'.') nombre.pop_back();
+    d.Pon_Nombre(nombre);
+    for (int i = 0; i < d.Tipo().count(); ++i)
+      if (d.Tipo().itemText(i).left(3).toUpper().toStdU16String() == m.T_Activo) d.Tipo().setCurrentIndex(i);
+  }
+  d.Muestra();
+  return {m.PNG_seleccionado, m.Ruta_Actual};
 }
 
 std::u16string Selectores_Qt::frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) {

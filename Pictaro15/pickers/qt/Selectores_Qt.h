@@ -16,6 +16,8 @@ class Selectores_Qt final : public Servicios_Selector_Simbolo {
 
   using Servicios_Selector_Simbolo::frmDialogo;
   Respuesta_Simbolo frmDialogo(const Peticion_Simbolo& p) override;
+  using Servicios_Selector_Simbolo::frmDialogoPNG;
+  Respuesta_Imagen frmDialogoPNG(const Peticion_Imagen& p) override;
   std::u16string frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std::u16string_view Nombre) override;
 
  private:

@@ -225,9 +225,31 @@ class Servicios_Selector_Simbolo {
   // choice is cancelled.
   virtual std::u16string frmDialogoPNG(bool Is_STATIC, const std::filesystem::path& Ruta_Actual,
                                        std::u16string_view T_Activo, const std::optional<std::u16string>& Nombre) {
-    (void)Is_STATIC, (void)Ruta_Actual, (void)T_Activo, (void)Nombre;
-    return {};
+    Peticion_Imagen p;
+    p.Is_STATIC = Is_STATIC;
+    p.Ruta_Actual = Ruta_Actual;
+    p.T_Activo = std::u16string(T_Activo);
+    p.Nombre = Nombre;
+    return frmDialogoPNG(p).PNG_seleccionado;
   }
+  // The image picker with all its members: those of the symbol picker, the
+  // type `T_Activo` and, when given, the name preset (the type entry of
+  // `T_Activo` then selected). Answers the file chosen and the folder listed
+  // last.
+  struct Peticion_Imagen {
+    bool Is_STATIC = false;
+    bool Is_PICTARO = false;
+    bool Permite_Seleccion_Ruta = false;
+    bool Nombre_Debe_Existir = false;
+    std::filesystem::path Ruta_Actual;
+    std::u16string T_Activo;
+    std::optional<std::u16string> Nombre;
+  };
+  struct Respuesta_Imagen {
+    std::u16string PNG_seleccionado;
+    std::filesystem::path Ruta_Actual;
+  };
+  virtual Respuesta_Imagen frmDialogoPNG(const Peticion_Imagen& p) { return {{}, p.Ruta_Actual}; }
   // Shows the state-list editor of a multi-static modally (`Tipo_Grafico`
   // 1 numbers, 2 image names; `modo` the captions of texts 1, symbols 2 or
   // images 3) over the list `lista`; answers the list edited (Valor_NTexto),
