@@ -11,15 +11,18 @@ function(px_add_subdirs folder)
   endforeach()
 endfunction()
 
-# PX_TEST_LINE_TABLES=ON (scripts/build.sh, so the README's test command and
-# CI): the test programs carry line tables only (-g1). Backtraces and sanitizer
-# reports keep their functions, files and lines; the variable locations of full
-# debug information, about a third of a test source's compile time in the
-# optimised tree, are left out. Off by default, so a build for debugging has them.
-option(PX_TEST_LINE_TABLES "Line tables only (-g1) in the test programs" OFF)
+# PX_TEST_QUICK_BUILD=ON (scripts/build.sh, so the README's test command and
+# CI) compiles the test programs' own sources for a quick build: line tables
+# only (-g1), and -Og instead of -O2 in the optimised tree. Together they halve
+# a test source's compile time there, the largest share of the build. The code
+# under test keeps its flags (the libraries are built as before), backtraces
+# and sanitizer reports keep their functions, files and lines, and the
+# sanitizer tree stays at -O0. Off by default, so a plain configure for
+# debugging keeps full debug information.
+option(PX_TEST_QUICK_BUILD "Test sources with -g1 (and -Og in the optimised tree)" OFF)
 function(px_test_debug_info target)
-  if(PX_TEST_LINE_TABLES)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  if(PX_TEST_QUICK_BUILD)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-Og>)
   endif()
 endfunction()
 

@@ -6,12 +6,12 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir="$top/build"
-# Test programs with line tables only: a third less compile time (cmake/PxTargets.cmake).
-opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_TEST_LINE_TABLES=ON)
+# Test sources compiled for a quick build: half the compile time (cmake/PxTargets.cmake).
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_TEST_QUICK_BUILD=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir="$top/build-sanitize"
-  opts=(-DCMAKE_BUILD_TYPE=Debug -DPX_SANITIZE=ON -DPX_TEST_LINE_TABLES=ON)
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DPX_SANITIZE=ON -DPX_TEST_QUICK_BUILD=ON)
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ ! -f "$dir/build.ninja" ]; then
