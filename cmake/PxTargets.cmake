@@ -11,18 +11,23 @@ function(px_add_subdirs folder)
   endforeach()
 endfunction()
 
-# PX_TEST_QUICK_BUILD=ON (scripts/build.sh, so the README's test command and
-# CI) compiles the test programs' own sources for a quick build: line tables
-# only (-g1), and -Og instead of -O2 in the optimised tree. Together they halve
-# a test source's compile time there, the largest share of the build. The code
-# under test keeps its flags (the libraries are built as before), backtraces
-# and sanitizer reports keep their functions, files and lines, and the
-# sanitizer tree stays at -O0. Off by default, so a plain configure for
-# debugging keeps full debug information.
-option(PX_TEST_QUICK_BUILD "Test sources with -g1 (and -Og in the optimised tree)" OFF)
+# PX_QUICK_BUILD=ON (scripts/build.sh, so the README's test command and CI)
+# builds for the test suite, at about half the cost (docs/ci-time.md):
+# - every source with line tables only (-g1): backtraces, sanitizer reports and
+#   a debugger's stepping keep functions, files and lines; the variable
+#   locations of full debug information (a third of an optimised compile) are
+#   left out. Code generation is the same.
+# - the test programs' own sources and the fuzz replays with -Og instead of -O2
+#   in the optimised tree: the code under test keeps its flags (the libraries
+#   and the programs are built as before); the sanitizer tree stays at -O0.
+# Off by default, so a plain configure for debugging keeps full debug information.
+option(PX_QUICK_BUILD "Line tables only (-g1), and test sources with -Og in the optimised tree" OFF)
+if(PX_QUICK_BUILD)
+  add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endif()
 function(px_test_debug_info target)
-  if(PX_TEST_QUICK_BUILD)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-Og>)
+  if(PX_QUICK_BUILD)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
   endif()
 endfunction()
 
@@ -78,8 +83,13 @@ function(px_add_fuzz name)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
-    add_executable(${name}_replay ${F_SOURCES} "${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp")
-    target_link_libraries(${name}_replay PRIVATE ${F_LIBS})
+    # The replay main is compiled once per tree and linked into every replay.
+    if(NOT TARGET px_fuzz_replay_main)
+      add_library(px_fuzz_replay_main OBJECT "${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp")
+    endif()
+    add_executable(${name}_replay ${F_SOURCES})
+    target_link_libraries(${name}_replay PRIVATE px_fuzz_replay_main ${F_LIBS})
+    px_test_debug_info(${name}_replay)
     add_test(NAME ${name}_replay COMMAND ${name}_replay "${corpus}")
   endif()
 endfunction()

@@ -6,12 +6,12 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir="$top/build"
-# Test sources compiled for a quick build: half the compile time (cmake/PxTargets.cmake).
-opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_TEST_QUICK_BUILD=ON)
+# Built for the test suite: line tables only, test sources -Og (cmake/PxTargets.cmake).
+opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPX_QUICK_BUILD=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir="$top/build-sanitize"
-  opts=(-DCMAKE_BUILD_TYPE=Debug -DPX_SANITIZE=ON -DPX_TEST_QUICK_BUILD=ON)
+  opts=(-DCMAKE_BUILD_TYPE=Debug -DPX_SANITIZE=ON -DPX_QUICK_BUILD=ON)
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ ! -f "$dir/build.ninja" ]; then
