@@ -18,11 +18,9 @@ namespace pic {
 
 // ---- Tables ----
 
-TablaTextosCNC::TablaTextosCNC(int32_t primero, int32_t ultimo)
-    : primero_(primero),
-      ultimo_(ultimo),
-      celdas_(static_cast<std::size_t>(kIdiomasMsgFile) * static_cast<std::size_t>(ultimo - primero + 1)),
-      con_texto_(celdas_.size(), 0) {}
+// The cells are made at the first text stored: a table that never receives one
+// (no MsgFile.txt beside the page) costs nothing.
+TablaTextosCNC::TablaTextosCNC(int32_t primero, int32_t ultimo) : primero_(primero), ultimo_(ultimo) {}
 
 std::size_t TablaTextosCNC::indice(int32_t idioma, int32_t numero) const {
   return static_cast<std::size_t>(idioma) * static_cast<std::size_t>(ultimo_ - primero_ + 1) +
@@ -31,6 +29,7 @@ std::size_t TablaTextosCNC::indice(int32_t idioma, int32_t numero) const {
 
 std::optional<std::u16string_view> TablaTextosCNC::texto(int32_t idioma, int32_t numero) const {
   if (idioma < 0 || idioma >= kIdiomasMsgFile || !contiene(numero)) return std::nullopt;
+  if (con_texto_.empty()) return std::nullopt;
   const std::size_t i = indice(idioma, numero);
   if (!con_texto_[i]) return std::nullopt;
   return std::u16string_view(celdas_[i]);
@@ -38,8 +37,14 @@ std::optional<std::u16string_view> TablaTextosCNC::texto(int32_t idioma, int32_t
 
 void TablaTextosCNC::pon(int32_t idioma, int32_t numero, std::u16string texto) {
   if (idioma < 0 || idioma >= kIdiomasMsgFile || !contiene(numero)) return;
+  const bool sin_texto = texto.size() == 1 && texto[0] == u'\0';
+  if (con_texto_.empty()) {
+    if (sin_texto) return;
+    celdas_.resize(static_cast<std::size_t>(kIdiomasMsgFile) * static_cast<std::size_t>(ultimo_ - primero_ + 1));
+    con_texto_.assign(celdas_.size(), 0);
+  }
   const std::size_t i = indice(idioma, numero);
-  if (texto.size() == 1 && texto[0] == u'\0') {
+  if (sin_texto) {
     celdas_[i].clear();
     con_texto_[i] = 0;
     return;
