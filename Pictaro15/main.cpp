@@ -2,6 +2,10 @@
 // window loads, then it is shown and the event loop runs; a thumbnail run
 // loads on the offscreen platform, never shows the window and unloads it.
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +13,34 @@
 #include "Edicion_Widgets_Qt.h"
 #include "Programa_Principal.h"
 #include "mainwindow/Linea_Comandos.h"
+
+namespace {
+
+// PX15_REPORT_FIRST_PAINT (benchmarks only, bench/startup/): at the main
+// window's first paint the program prints "first-paint" and the monotonic
+// clock in nanoseconds on standard output, then leaves the event loop.
+class Informe_Primer_Pintado final : public QObject {
+ public:
+  explicit Informe_Primer_Pintado(QWidget& ventana) : ventana_(ventana) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == &ventana_) {
+      qApp->removeEventFilter(this);
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+          std::chrono::steady_clock::now().time_since_epoch());
+      std::printf("first-paint %lld\n", static_cast<long long>(ns.count()));
+      std::fflush(stdout);
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget& ventana_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -31,6 +63,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (programa.Terminado()) return 0;
+  std::unique_ptr<Informe_Primer_Pintado> informe;
+  if (!qEnvironmentVariableIsEmpty("PX15_REPORT_FIRST_PAINT"))
+    informe = std::make_unique<Informe_Primer_Pintado>(programa.ventana());
   programa.ventana().show();
   return qt.exec();
 }
