@@ -150,12 +150,19 @@ TEST(ProgramaEditor, PagesSymbolsAndWidgetPagesLetterboxedInTheirAspect) {
     EXPECT_NE(Px(*t, x, y), kRojo) << x << "," << y;
   }
 
-  // Widgets are not drawn yet: the band is the page's ground, not white.
+  // The widgets over the page's black ground: each one's fill colour (palette
+  // colours 9 to 14) at its centre, scaled from the 641 x 433 page into the band.
   t = b.Miniatura(b.docs() / "c.Wgd", 256);
   ASSERT_TRUE(t);
   const std::set<uint32_t> widgets = Banda(*t, 42, 172);
-  EXPECT_FALSE(widgets.empty());
   EXPECT_EQ(widgets.count(kBlanco), 0u);
+  EXPECT_EQ(Px(*t, 250, 210), 0x000000u);
+  const uint32_t rellenos[6] = {0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
+  for (int i = 0; i < 6; ++i) {
+    const int x = (80 + 90 * i) * 256 / 641, y = 42 + (80 + 40 * i) * 172 / 433;
+    EXPECT_EQ(Px(*t, x, y), rellenos[i]) << "widget " << i << " at " << x << "," << y;
+    EXPECT_EQ(widgets.count(rellenos[i]), 1u);
+  }
 
   t = b.Miniatura(b.docs() / "B.SIM", 128);
   ASSERT_TRUE(t);
