@@ -26,6 +26,12 @@ std::u16string GridParamKey(int32_t editorType, std::u16string_view name) {
   return u"EDPARAM_" + UpperCase(trimmed) + u"_" + px::utf8_to_utf16(std::to_string(editorType));
 }
 
+// An editor parameter of the property, or the default text when it is empty.
+std::u16string PromptOf(const CProperty& property, std::u16string_view name, std::u16string_view fallback) {
+  std::u16string text = property.GetEditorParam(name);
+  return text.empty() ? std::u16string(fallback) : text;
+}
+
 bool SameClass(std::u16string_view a, std::u16string_view b) { return LowerCase(a) == LowerCase(b); }
 
 void HideQuietly(const CEditorRef& editor) {
@@ -234,7 +240,23 @@ bool PropertyGridCore::IsPropertyValueValid(const CPropertyRef& property) const 
 
 bool PropertyGridCore::LoadEditorValue(const CPropertyRef& property, const CEditorRef& editor) {
   if (!property || !editor || !IsPropertyValueValid(property)) return false;
-  editor->SetValue(property->Value());
+  if (property->EditorType() != zkPictureEditor) {
+    editor->SetValue(property->Value());
+    return true;
+  }
+  // A picture row without an object gets Nothing: an ordinary change of its value.
+  if (!property->Value().isObject()) property->SetValueRef(Variant::Nothing());
+  const Variant v = property->Value();
+  const auto picture = v.isObject() ? v.objectAs<Picture>() : nullptr;
+  std::u16string shown;
+  if (!picture) {
+    shown = PromptOf(*property, u"EmptyPrompt", u"(none)");
+  } else if (picture->Type() != Picture::None) {
+    shown = PromptOf(*property, u"PicturePrompt", u"(Picture)");
+  } else {
+    shown = PromptOf(*property, u"NoPicturePrompt", u"(none)");
+  }
+  editor->SetValue(Variant(shown));
   return true;
 }
 
@@ -267,6 +289,24 @@ void PropertyGridCore::StoreEditorValue(const CNodeRef& row, const CEditorRef& e
     case zkFileEditor:
       row->SetValue(editor->Value());
       return;
+    case zkPictureEditor: {
+      const CPropertyRef property = row->Property();
+      if (!property) return;
+      const std::u16string text = editor->Value().toText();
+      if (IsNumeric(text)) return;
+      if (text == PromptOf(*property, u"NoPicturePrompt", u"(none)")) {
+        row->SetValueRef(Variant::Nothing());
+        return;
+      }
+      if (text == PromptOf(*property, u"PicturePrompt", u"(Picture)")) return;
+      // Any other text names a picture file: a new picture object at every commit.
+      PictureRef picture = pictureLoader_ ? pictureLoader_->Load(text) : nullptr;
+      if (!picture || picture->Type() == Picture::None)
+        row->SetValueRef(Variant::Nothing());
+      else
+        row->SetValueRef(Variant(std::move(picture)));
+      return;
+    }
     case zkColorEditor: {
       // The very value the row holds (a Null included) is no change.
       const Variant v = editor->Value();

@@ -3,6 +3,7 @@
 // selection, and the error display. The window layer implements GridView; the
 // editor layer overrides the editor operations.
 #pragma once
+#include "automation/PictureLoader.h"
 #include <array>
 #include <exception>
 #include <cstdint>
@@ -131,6 +132,8 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void SetHelpOpener(px::HelpOpener* opener) { helpOpener_ = opener; }
   // The message box of the error display (null: none is shown).
   void SetMessageBox(px::MessageBoxHost* box) { messageBox_ = box; }
+  // What loads the picture files a picture row commits; none loads nothing.
+  void SetPictureLoader(px::automation::PictureLoader* loader) { pictureLoader_ = loader; }
 
   // ===== the control's public interface, in slot order (dispatch identifiers in comments) =====
   int32_t ActiveView() const { return settings_.ActiveView; }                       // 0x68030028
@@ -566,6 +569,7 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   ZkPropertyListEvents* events_;
   GridView* view_;
   px::MessageBoxHost* messageBox_;
+  px::automation::PictureLoader* pictureLoader_ = nullptr;
   GridSettings settings_;
   CProperties properties_;
   CNodes alphabeticNodes_;

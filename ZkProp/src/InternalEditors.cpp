@@ -215,6 +215,16 @@ ZkPropertyList::InternalEditors::~InternalEditors() {
   if (colorPicker_) colorPicker_->SetListener(nullptr);
 }
 
+FileEditorServices ZkPropertyList::InternalEditors::FileServices() {
+  FileEditorServices s;
+  s.dialog = [&grid = grid_] { return grid.FileDialog(); };
+  s.scrollBarWidth = [&grid = grid_] { return grid.VScrollWidth(); };
+  s.report = [&grid = grid_](const std::exception& e) {
+    if (grid.core_) grid.core().ReportException(e);
+  };
+  return s;
+}
+
 CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorType) {
   switch (editorType) {
     case zkTextEditor:
@@ -262,6 +272,41 @@ CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorT
       });
       return editor;
     }
+    case zkDirectoryEditor: {
+      if (!dirSelBG_) {
+        // m_picDirSelBG: borderless and hidden on the row area, in the window colours.
+        dirSelBG_ = new DirSelBox(grid_.TreeWindow());
+        dirSelBG_->setObjectName(QStringLiteral("m_picDirSelBG"));
+        dirSelBG_->setAutoFillBackground(true);
+        dirSelBG_->setFocusPolicy(Qt::ClickFocus);
+        QPalette p = dirSelBG_->palette();
+        p.setColor(QPalette::Window, px::ui::ToQColor(px::automation::OLE_COLOR(0x80000005)));
+        p.setColor(QPalette::WindowText, px::ui::ToQColor(px::automation::OLE_COLOR(0x80000008)));
+        dirSelBG_->setPalette(p);
+        dirSelBG_->hide();
+        txtDirSel_ = new QLineEdit(dirSelBG_);
+        txtDirSel_->setObjectName(QStringLiteral("m_txtDirSel"));
+        txtDirSel_->setFrame(false);
+        txtDirSel_->setReadOnly(true);
+        btnDirSel_ = new QPushButton(QStringLiteral("..."), dirSelBG_);
+        btnDirSel_->setObjectName(QStringLiteral("m_btnDirSel"));
+        btnDirSel_->setFocusPolicy(Qt::NoFocus);
+        auto buttonFont = px::automation::StdFont::Create(u"Arial Narrow", 8.25);
+        buttonFont->SetBold(true);
+        btnDirSel_->setFont(px::ui::ToQFont(*buttonFont));
+        dirSelBG_->OnResize = [this] {
+          if (!dirSelBG_) return;
+          const DirSelLayout l = LayoutDirSel(dirSelBG_->width(), dirSelBG_->height(), grid_.VScrollWidth());
+          if (btnDirSel_) btnDirSel_->setGeometry(l.button.x, l.button.y, l.button.width, l.button.height);
+          if (txtDirSel_) txtDirSel_->setGeometry(l.text.x, l.text.y, l.text.width, l.text.height);
+        };
+      }
+      auto editor = std::make_shared<CDirectoryEditor>(FileServices());
+      editor->InitControls(dirSelBG_.data(), txtDirSel_.data(), btnDirSel_.data(), false);
+      return editor;
+    }
+    case zkPictureEditor:
+      return std::make_shared<CPictureEditor>(FileServices());
     case zkCustomDialog: {
       auto editor = std::make_shared<CCustomDialog>();
       editor->SetDialogListener(&grid_.core().CustomDialogListener());

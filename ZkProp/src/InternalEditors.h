@@ -7,6 +7,7 @@
 #include "ColorEditor.h"
 #include "Editors.h"
 #include "ListEditor.h"
+#include "PathEditors.h"
 #include "zkprop/ZkPropertyList.h"
 
 namespace zkprop {
@@ -29,6 +30,11 @@ class ZkPropertyList::InternalEditors final : public EditorFactory {
   QPointer<zk::ZkListBox> list_;
   std::unique_ptr<ListEvents> listEvents_;
   QPointer<ZkColorPicker> colorPicker_;
+  // m_picDirSelBG with m_txtDirSel and m_btnDirSel.
+  QPointer<DirSelBox> dirSelBG_;
+  QPointer<QLineEdit> txtDirSel_;
+  QPointer<QPushButton> btnDirSel_;
+  FileEditorServices FileServices();
   std::unique_ptr<ColorEvents> colorEvents_;
 };
 

@@ -310,6 +310,7 @@ ZkPropertyList::ZkPropertyList(QWidget* parent, px::automation::ControlSite* sit
   core_ = std::make_unique<PropertyGridCore>(relay_.get(), static_cast<GridView*>(this), &messageBox_);
   core_->SetSite(site_);
   core_->SetMetrics(static_cast<GridMetrics*>(this));
+  core_->SetPictureLoader(&pictureLoader_);
   // The strip's own font, made once.
   const QFont toolbarFont = px::ui::ToQFont(*core_->RecordToolbarFont());
   for (QWidget* w : {recordToolbar_, static_cast<QWidget*>(recordNo_), static_cast<QWidget*>(recordTotal_)})

@@ -55,15 +55,34 @@ class Imagen_Qt final : public px::OpenImage {
 
 }  // namespace
 
-std::unique_ptr<px::OpenImage> QtImageSource::Open(const std::filesystem::path& path) {
-  auto reader = std::make_unique<QImageReader>(QString::fromStdString(path.string()));
-  // The format from the file's contents only, and no EXIF rotation.
+std::unique_ptr<QImageReader> OpenImageHeader(const QString& path, QSize& size, bool nameToo) {
+  auto reader = std::make_unique<QImageReader>(path);
+  // The format from the file's contents, and no EXIF rotation.
   reader->setDecideFormatFromContent(true);
   reader->setAutoTransform(false);
+  if (!reader->canRead() && nameToo) {
+    reader = std::make_unique<QImageReader>(path);
+    reader->setAutoTransform(false);
+  }
+  if (!reader->canRead()) return nullptr;
+  size = reader->size();
+  if (!size.isValid()) {
+    // A reader that cannot tell the size before decoding (icons) is bounded by
+    // Qt's own allocation limit; one that can but does not has a broken header.
+    if (reader->supportsOption(QImageIOHandler::Size)) return nullptr;
+    size = QSize();
+    return reader;
+  }
+  if (size.width() <= 0 || size.height() <= 0) return nullptr;
+  return reader;
+}
+
+std::unique_ptr<px::OpenImage> QtImageSource::Open(const std::filesystem::path& path) {
+  QSize s;
+  auto reader = OpenImageHeader(QString::fromStdString(path.string()), s, false);
+  if (!reader || !s.isValid()) return nullptr;
   const QByteArray formato = reader->format();
   if (formato != "png" && formato != "jpeg") return nullptr;
-  const QSize s = reader->size();
-  if (!s.isValid() || s.width() <= 0 || s.height() <= 0) return nullptr;
   return std::make_unique<Imagen_Qt>(std::move(reader), s.width(), s.height());
 }
 

@@ -636,3 +636,137 @@ TEST_F(EditingTest, SoundEndingsOfFailuresStaleEditorsAndRebuiltRows) {
 }
 
 }  // namespace
+
+// ---- the picture road ----
+
+// Answers from a table of paths with a new picture each time (a bitmap, or an
+// empty picture for "empty.pcx"); records every path asked for.
+struct ScriptedLoader : px::automation::PictureLoader {
+  std::vector<std::u16string> asked;
+  PictureRef Load(std::u16string_view path) override {
+    asked.emplace_back(path);
+    if (path == u"pic.png") return Picture::FromBitmap(px::gdi::CreateBitmap(16, 16, 1, 32));
+    if (path == u"empty.pcx") return std::make_shared<Picture>();
+    return nullptr;
+  }
+};
+
+struct PictureRoadTest : EditingTest {
+  ScriptedLoader loader;
+  PictureRoadTest() {
+    grid.SetPictureLoader(&loader);
+  }
+  const PictureRef picture = Picture::FromBitmap(px::gdi::CreateBitmap(16, 16, 1, 32));
+  std::shared_ptr<BuiltIn> Editor() { return factory.made.at(zkPictureEditor); }
+  int Changes() const { return Count(log, "PropertyValueChanged P"); }
+  // Commits the text through the editor's listener.
+  void CommitText(const std::u16string& text) {
+    Editor()->value = Variant(text);
+    Editor()->Commit();
+  }
+};
+
+TEST_F(PictureRoadTest, SelectingShowsThePromptForNoPictureOnceMadeNothing) {
+  CPropertyRef p = Add(u"P", zkPictureEditor, Variant());
+  CPropertyRef q = Add(u"Q", zkTextEditor, Variant(u"q"));
+  grid.SelectNode(Row(p));
+  EXPECT_EQ(grid.ActiveEditor(), Editor());
+  EXPECT_EQ(Editor()->value.toText(), u"(none)");
+  EXPECT_TRUE(p->Value().isObject());
+  EXPECT_FALSE(p->Value().object());
+  EXPECT_EQ(Changes(), 1);
+  // Back on the row: already Nothing, no change.
+  Click(q);
+  log.clear();
+  grid.SelectNode(Row(p));
+  EXPECT_EQ(Changes(), 0);
+
+  // The prompts as the row's parameters name them.
+  struct Case {
+    Variant value;
+    const char16_t* param;
+    const char16_t* prompt;
+    const char16_t* shown;
+  };
+  auto none = std::make_shared<Picture>();
+  const Case cases[] = {
+      {Variant::Nothing(), u"", u"", u"(none)"},
+      {Variant::Nothing(), u"EmptyPrompt", u"nada", u"nada"},
+      {Variant(picture), u"", u"", u"(Picture)"},
+      {Variant(picture), u"PicturePrompt", u"imagen", u"imagen"},
+      {Variant(none), u"", u"", u"(none)"},
+      {Variant(none), u"NoPicturePrompt", u"ninguna", u"ninguna"},
+  };
+  for (const Case& c : cases) {
+    CPropertyRef r = Add(u"R", zkPictureEditor, c.value);
+    if (*c.param) r->SetEditorParam(c.param, c.prompt);
+    grid.SelectNode(Row(r));
+    EXPECT_EQ(Editor()->value.toText(), c.shown) << U8(c.shown);
+    grid.SelectNode(Row(p));
+    grid.Properties()->Remove(Variant(r->InternalKey()));
+  }
+}
+
+TEST_F(PictureRoadTest, CommitsStoreByTheTextInTheOrderOfTheRules) {
+  const PictureRef start = picture;
+  ASSERT_TRUE(start);
+  CPropertyRef p = Add(u"P", zkPictureEditor, Variant(start));
+  grid.SelectNode(Row(p));
+  EXPECT_EQ(Editor()->value.toText(), u"(Picture)");
+
+  // The prompt of a picture and a number store nothing and load nothing.
+  for (const char16_t* text : {u"(Picture)", u"12", u" 3.5 "}) {
+    log.clear();
+    CommitText(text);
+    EXPECT_EQ(Count(log, "ValidateValue P " + U8(text)), 1);
+    EXPECT_EQ(Changes(), 0) << U8(text);
+    EXPECT_EQ(p->Value().object(), start);
+  }
+  EXPECT_TRUE(loader.asked.empty());
+
+  // A file that loads: a new picture at every commit, each a change; then shown as a picture.
+  log.clear();
+  CommitText(u"pic.png");
+  EXPECT_EQ(Changes(), 1);
+  const auto first = p->Value().objectAs<Picture>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Type(), Picture::Bitmap);
+  EXPECT_EQ(Editor()->value.toText(), u"(Picture)");
+  CommitText(u"pic.png");
+  EXPECT_EQ(Changes(), 2);
+  EXPECT_NE(p->Value().objectAs<Picture>(), first);
+
+  // Texts that are no loadable picture store Nothing.
+  for (const char16_t* text : {u"", u"missing.png", u"empty.pcx", u"(none)"}) {
+    p->SetValueRef(Variant(start));
+    log.clear();
+    CommitText(text);
+    EXPECT_TRUE(p->Value().isObject()) << U8(text);
+    EXPECT_FALSE(p->Value().object()) << U8(text);
+    EXPECT_EQ(Changes(), 1) << U8(text);
+    EXPECT_EQ(Editor()->value.toText(), u"(none)");
+  }
+
+  // The texts compare exactly, with the row's own prompts.
+  p->SetEditorParam(u"NoPicturePrompt", u"ninguna");
+  p->SetEditorParam(u"PicturePrompt", u"imagen");
+  p->SetValueRef(Variant(start));
+  loader.asked.clear();
+  CommitText(u"imagen");
+  EXPECT_EQ(p->Value().object(), start);
+  CommitText(u"(Picture)");  // no longer the prompt: a file name
+  EXPECT_FALSE(p->Value().object());
+  p->SetValueRef(Variant(start));
+  CommitText(u"Ninguna");
+  EXPECT_EQ(loader.asked, (std::vector<std::u16string>{u"(Picture)", u"Ninguna"}));
+  p->SetValueRef(Variant(start));
+  CommitText(u"ninguna");
+  EXPECT_FALSE(p->Value().object());
+  EXPECT_EQ(loader.asked.size(), 2u);
+
+  // Without a loader every file fails: Nothing.
+  grid.SetPictureLoader(nullptr);
+  p->SetValueRef(Variant(start));
+  CommitText(u"pic.png");
+  EXPECT_FALSE(p->Value().object());
+}

@@ -13,7 +13,9 @@
 
 #include "GridEvents.h"
 #include "PropertyGridCore.h"
+#include "QtFileDialogHost.h"
 #include "QtFontDialogHost.h"
+#include "QtPictureLoader.h"
 #include "QtMessageBoxHost.h"
 #include "automation/ControlSite.h"
 #include "zkprop/CTooltip.h"
@@ -46,6 +48,9 @@ class ZkPropertyList : public QWidget,
   // The font editor's dialog; null gives back the control's own (Qt's).
   void SetFontDialog(px::FontDialogHost* dialog) { fontDialog_ = dialog; }
   px::FontDialogHost* FontDialog() { return fontDialog_ ? fontDialog_ : &qtFontDialog_; }
+  // The file and folder dialogs of the directory and picture editors; null gives back the control's own.
+  void SetFileDialog(px::FileDialogHost* dialog) { fileDialog_ = dialog; }
+  px::FileDialogHost* FileDialog() { return fileDialog_ ? fileDialog_ : &qtFileDialog_; }
   // The host's ambient "ScaleUnits" changed.
   void AmbientChanged(std::u16string_view name);
   // The control's font (a copy of the given one) and its changed notifications.
@@ -172,6 +177,9 @@ class ZkPropertyList : public QWidget,
   px::QtMessageBoxHost messageBox_;
   px::QtFontDialogHost qtFontDialog_;
   px::FontDialogHost* fontDialog_ = nullptr;
+  px::QtFileDialogHost qtFileDialog_;
+  px::FileDialogHost* fileDialog_ = nullptr;
+  px::ui::QtPictureLoader pictureLoader_;
   std::unique_ptr<PropertyGridCore> core_;
   std::array<QWidget*, kGridWindowCount> windows_{};
   QWidget* tree_ = nullptr;
