@@ -1,5 +1,6 @@
 #include "QtPictureLoader.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
@@ -19,9 +20,14 @@ PictureRef QtPictureLoader::Load(std::u16string_view path) {
   if (path.empty()) return nullptr;
   try {
     QSize size;
-    const auto reader = OpenImageHeader(ToQString(path), px::gdi::Bitmap::kMaxPixels, size);
+    const auto reader = OpenImageHeader(ToQString(path), size, true);
     if (!reader) return nullptr;
-    const QByteArray format = reader->format();
+    // Nothing above the bitmap limit is decoded.
+    if (size.isValid() && static_cast<int64_t>(size.width()) * size.height() > px::gdi::Bitmap::kMaxPixels)
+      return nullptr;
+    QByteArray format = reader->format().toLower();
+    // A reader chosen by the file's name may not name its format.
+    if (format.isEmpty()) format = QFileInfo(ToQString(path)).suffix().toLower().toLatin1();
     const bool icon = format == "ico" || format == "cur";
     if (!icon && format != "bmp" && format != "gif" && format != "jpeg" && format != "png") return nullptr;
     QImage image;
