@@ -322,3 +322,66 @@ TEST(ZkColorPickerWidget, SystemTabPixelsOfTheHighlightedRow) {
 
 }  // namespace
 }  // namespace zkprop
+
+namespace zkprop {
+namespace {
+
+// The picker's frames, pixel by pixel: none, 1 px flat in the window-frame
+// colour, or 2 px sunken (shadow and dark shadow above and left, highlight
+// and light below and right).
+TEST(ZkColorPickerWidget, FramePixels) {
+  struct Case {
+    int32_t border, appearance;
+    OLE_COLOR outerTopLeft, innerTopLeft, outerBottomRight, innerBottomRight;
+  };
+  const OLE_COLOR back = 0xC0FFEE;
+  const Case cases[] = {
+      {0, 1, back, back, back, back},
+      {1, 0, 0x80000006, back, 0x80000006, back},
+      {1, 1, 0x80000010, 0x80000015, 0x80000014, 0x80000016},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.border) + "/" + std::to_string(c.appearance));
+    QWidget top;
+    auto* picker = new ZkColorPicker(&top);
+    picker->Model().InitProperties();
+    picker->Model().SetBackColor(back);
+    picker->Model().SetBorderStyle(c.border);
+    picker->Model().SetAppearance(c.appearance);
+    picker->setGeometry(0, 0, 120, 24);
+    top.show();
+    QApplication::processEvents();
+    const QImage img = picker->grab().toImage();
+    auto rgb = [](OLE_COLOR col) { return px::ui::ToQColor(col).rgb() & 0xFFFFFF; };
+    const int w = img.width(), h = img.height();
+    // Along the top and left edges, and along the bottom and right ones.
+    for (const QPoint at : {QPoint(40, 0), QPoint(0, 12)}) EXPECT_EQ(img.pixel(at) & 0xFFFFFF, rgb(c.outerTopLeft));
+    for (const QPoint at : {QPoint(40, 1), QPoint(1, 12)}) EXPECT_EQ(img.pixel(at) & 0xFFFFFF, rgb(c.innerTopLeft));
+    EXPECT_EQ(img.pixel(40, h - 1) & 0xFFFFFF, rgb(c.outerBottomRight));
+    // Without a frame the drop button reaches the right edge.
+    if (c.border != 0) EXPECT_EQ(img.pixel(w - 1, 3) & 0xFFFFFF, rgb(c.outerBottomRight));
+    if (c.border == 1 && c.appearance == 1)
+      for (const QPoint at : {QPoint(40, h - 2)}) EXPECT_EQ(img.pixel(at) & 0xFFFFFF, rgb(c.innerBottomRight));
+  }
+}
+
+// A double click on the colour row's name opens the drop-down, as F4 does.
+TEST_F(ColorEditorTest, ADoubleClickOnTheRowOpensTheDropDown) {
+  auto p = Add(u"Colour", Variant(int32_t{0xFF}));
+  Add(u"Text", Variant(u"t"), zkTextEditor);
+  Select(p);
+  ASSERT_EQ(core().ActiveEditor(), core().Editors().at(u"INTERNAL_10"));
+  EXPECT_EQ(DropDown(), nullptr);
+  const CNodeRef row = core().Nodes().Item(p->InternalKey(), kPropertyRow);
+  const px::gdi::Rect name = core().GetCellRect(*row, 1);
+  const QPoint at((name.left + name.right) / 2, (name.top + name.bottom) / 2);
+  QTest::mouseDClick(grid->TreeWindow(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  ASSERT_NE(DropDown(), nullptr);
+  EXPECT_TRUE(DropDown()->isVisible());
+  EXPECT_TRUE(host.log.empty());
+  DropDown()->CloseForm();
+}
+
+}  // namespace
+}  // namespace zkprop

@@ -260,3 +260,50 @@ TEST(Rejilla_PAN_Qt, ElBotonDelNumeroDeSimboloReemplazaElSimbolo) {
 
 }  // namespace
 }  // namespace pic
+
+namespace pic {
+namespace {
+
+// Neither grid of the main window is bound to a recordset: the record strip
+// stays hidden and the rows reach down to the tab container's bottom.
+TEST(Rejilla_PAN_Qt, LasDosRejillasNoMuestranLaTiraDeRegistros) {
+  prueba::Carpeta_Temporal tmp;
+  px::ScriptedMessageBox caja;
+  fs::create_directories(tmp.ruta / "prog");
+  Entorno e;
+  e.Carpeta_Programa = e.Carpeta_Datos = tmp.ruta / "prog";
+  e.Archivo_Ajustes = tmp.ruta / "config.ini";
+  auto p = std::make_unique<Programa_Principal>(e, Linea_Comandos{}, &caja);
+  p->Load();
+  Principal& w = p->ventana();
+  w.resize(1000, 700);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // A new page shows the page grid, a new widget page the widget grid.
+  int vistas = 0;
+  for (const char* menu : {"mnuPagina", "mnuWGD"}) {
+    ASSERT_TRUE(p->app().Comandos.Ejecuta(menu)) << menu;
+    QApplication::processEvents();
+    for (zkprop::ZkPropertyList* rejilla : {w.Control_VProp(), w.Control_VPropWGD()}) {
+      ASSERT_NE(rejilla, nullptr);
+      if (!rejilla->isVisible()) continue;
+      ++vistas;
+      SCOPED_TRACE(std::string(menu) + " " + (rejilla == w.Control_VProp() ? "VProp" : "VPropWGD"));
+      zkprop::PropertyGridCore& core = rejilla->core();
+      EXPECT_FALSE(core.Recordset());
+      QWidget* tira = rejilla->Window(zkprop::GridWindow::RSToolbar);
+      ASSERT_NE(tira, nullptr);
+      EXPECT_FALSE(tira->isVisible());
+      QWidget* pestanas = rejilla->Window(zkprop::GridWindow::TabContainer);
+      QWidget* filas = rejilla->Window(zkprop::GridWindow::TreeContainer);
+      ASSERT_TRUE(pestanas && filas);
+      ASSERT_GT(pestanas->height(), 0);
+      const int margen = core.settings().ShowTabs ? 4 : 0;
+      EXPECT_EQ(filas->geometry().bottom() + 1, pestanas->height() - margen);
+    }
+  }
+  EXPECT_EQ(vistas, 2);
+}
+
+}  // namespace
+}  // namespace pic
