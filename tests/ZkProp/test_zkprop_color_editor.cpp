@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "QtAutomation.h"
 #include "ColorEditor.h"
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
@@ -379,7 +380,7 @@ TEST_F(ColorEditorTest, ADoubleClickOnTheRowOpensTheDropDown) {
   QApplication::processEvents();
   ASSERT_NE(DropDown(), nullptr);
   EXPECT_TRUE(DropDown()->isVisible());
-  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(Changes(), 0);
   DropDown()->CloseForm();
 }
 
