@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "../render/Servicios_Prueba.h"
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
@@ -134,7 +136,8 @@ struct Banco_Widgets {
     Llamadas_Fuente().clear();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     carpeta = std::filesystem::temp_directory_path() /
-              ("px15_widgets_" + std::string(info->test_suite_name()) + "_" + info->name());
+              ("px15_widgets_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+               std::to_string(::getpid()));
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     lector.destino = &modelo.Lista_Simbolo;
