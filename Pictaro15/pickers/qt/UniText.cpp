@@ -87,6 +87,7 @@ bool Envuelve(const QPointer<UniText>& owner, QWidget* editor, QEvent* e, F base
 class Editor_Linea final : public QLineEdit {
  public:
   explicit Editor_Linea(UniText* owner) : QLineEdit(owner), owner_(owner) {}
+  void Suelta() { owner_ = nullptr; }
   void Directo(QKeyEvent* e) {
     if (e->type() == QEvent::KeyPress)
       QLineEdit::keyPressEvent(e);
@@ -104,6 +105,7 @@ class Editor_Linea final : public QLineEdit {
 class Editor_Texto final : public QPlainTextEdit {
  public:
   explicit Editor_Texto(UniText* owner) : QPlainTextEdit(owner), owner_(owner) {}
+  void Suelta() { owner_ = nullptr; }
   void Directo(QKeyEvent* e) {
     if (e->type() == QEvent::KeyPress)
       QPlainTextEdit::keyPressEvent(e);
@@ -197,6 +199,15 @@ UniText::UniText(QWidget* parent) : QWidget(parent) {
 UniText::~UniText() {
   hook_.reset();
   listener_ = nullptr;
+  // The base class's destructor still sends the editors events (the focus
+  // leaving them), when this object is no longer a UniText: they must not
+  // reach it any more.
+  for (QObject* c : findChildren<QObject*>()) {
+    if (auto* l = dynamic_cast<Editor_Linea*>(c))
+      l->Suelta();
+    else if (auto* t = dynamic_cast<Editor_Texto*>(c))
+      t->Suelta();
+  }
 }
 
 void UniText::SetSite(au::ControlSite* site) { site_ = site; }
