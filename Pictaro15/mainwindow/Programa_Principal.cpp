@@ -1,5 +1,7 @@
 #include "Programa_Principal.h"
 
+#include "Dialogo_Reemplazar_Qt.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -123,6 +125,16 @@ std::optional<std::u16string> Programa_Principal::FrmTexto_Herramienta() {
   d.Muestra();
   if (frm_texto_.Cancel || frm_texto_.CadTexto.empty()) return std::nullopt;
   return frm_texto_.CadTexto;
+}
+
+void Programa_Principal::Dialogos_Texto_Qt::frmReemplazarEMP(Listas_Empaquetado& listas) {
+  Aplicacion& a = p->app_;
+  const Clase_Lienzo clase = a.Lienzo_Activo().clase;
+  QWidget* lienzo = clase == Clase_Lienzo::PicDWG ? static_cast<QWidget*>(p->ventana_.PicDWG())
+                                                  : static_cast<QWidget*>(p->ventana_.PicPAN());
+  Dialogo_ReemplazarEMP d(a, &p->ventana_, listas, p->apertura_, clase, lienzo);
+  d.Carga();
+  d.exec();
 }
 
 void Programa_Principal::Pon_Servicios_Apertura(Servicios_Apertura* s) {

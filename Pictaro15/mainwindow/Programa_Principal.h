@@ -150,6 +150,7 @@ class Programa_Principal final : public Ventana_Vida {
   struct Dialogos_Texto_Qt final : Servicios_Dialogos_Texto {
     Programa_Principal* p = nullptr;
     std::u16string frmRenombraTextFile(std::u16string_view nombre) override;
+    void frmReemplazarEMP(Listas_Empaquetado& listas) override;
   } dialogos_texto_;
   // Forwards to the services in use.
   struct Apertura_Enlace final : Servicios_Apertura {

@@ -154,4 +154,18 @@ Leyendas_Dialogo Traduce_frmRenombraTextFile(int16_t base, int32_t pagina) {
                   {"Boton(1)", 2605, u""}});
 }
 
+Leyendas_Dialogo Traduce_frmReemplazarEMP(int16_t base, int32_t pagina) {
+  return Compone(base, pagina,
+                 {"frmReemplazarEMP", "Frame1", "Label1", "Lista", "Boton(0)", "Boton(1)", "Boton(2)", "Boton(3)"},
+                 {{"frmReemplazarEMP", 3150, u""},
+                  {"Lista(1)", 3151, u""},
+                  {"Lista(2)", 3152, u""},
+                  {"Lista(3)", 3153, u""},
+                  {"Boton(0)", 3154, u""},
+                  {"Boton(1)", 3155, u""},
+                  {"Boton(2)", 3156, u""},
+                  {"Boton(3)", 3157, u""},
+                  {"Label1", 3158, u""}});
+}
+
 }  // namespace pic

@@ -60,4 +60,8 @@ Leyendas_Dialogo Traduce_frmConvertirT(int16_t base_idioma, int32_t pagina_codig
 // captions the packing notice).
 Leyendas_Dialogo Traduce_frmRenombraTextFile(int16_t base_idioma, int32_t pagina_codigos);
 
+// Resolve dialog of the packing "frmReemplazarEMP": frmReemplazarEMP, Label1,
+// the list's columns "Lista(1)" to "Lista(3)", Boton(0) to Boton(3).
+Leyendas_Dialogo Traduce_frmReemplazarEMP(int16_t base_idioma, int32_t pagina_codigos);
+
 }  // namespace pic

@@ -161,6 +161,8 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     // could not be deleted (its path).
     case 72: r = Peticion(A1, 64, app); break;
     case 73: r = Peticion(T(3608) + u":" + S + A1, 48, app); break;
+    // An image replacement whose name another file chosen for packing has.
+    case 74: r = Peticion(T(597) + u" " + A1 + u" " + T(9400) + u".", 48, T(598)); break;
     default: break;  // no entry: empty prompt and title, style 0
   }
   Pon_Textos_Botones(r, base);

@@ -233,8 +233,11 @@ int32_t Decodificador::expande(const Fig_Llamada& ll, Punto offset, int nivel, i
       }
       reg->Color = Color_VB(blanco ? 0 : 15);
       reg->Tipo_Linea = 0;
-      // Numbers from 500 on keep a group below 300, the mark of a symbol member.
-      reg->Grupo = static_cast<int16_t>(ll.numero >= 300 ? ll.numero - 500 : ll.numero);
+      // Numbers from 500 on keep a group below 300, the mark of a symbol
+      // member: number - 500 where the run is the instance's own; inside
+      // another symbol's run, that run's number, so the placeholder names no
+      // nested symbol file (512 is no 012.SIM) and the run stays whole.
+      reg->Grupo = static_cast<int16_t>(ll.numero < 300 ? ll.numero : corrida == ll.numero ? ll.numero - 500 : corrida);
       reg->Numero_Simbolo = static_cast<int16_t>(corrida);
       reg->Insercion_X = static_cast<int16_t>(insercion.x);
       reg->Insercion_Y = static_cast<int16_t>(insercion.y);

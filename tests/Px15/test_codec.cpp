@@ -139,6 +139,43 @@ TEST(Codec, SymbolsFromFiveHundredOnStayInstances) {
   EXPECT_NE(Lee(c / "001.pan").find(Nibbles({31, 10, 10, 105, 12})), std::string::npos);
 }
 
+TEST(Codec, SymbolFromFiveHundredOnInsideASymbolBelongsToIt) {
+  Carpeta c;
+  Estado_Px15 st;
+  Simbolo_En(c, "005.SIM", 5, Linea(0, 0, 5, 5).add(Instancia(0, 0, 512)));
+  // Decoded in mode 0, the placeholder is a member of symbol 5, not a nested 12.
+  Registros r;
+  ASSERT_EQ(r.Decodifica(st, c / "005.SIM", "SIM", 0), Res_Leido);
+  ASSERT_EQ(r.cuenta, 4);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(r[i].Grupo, 5) << i;
+    EXPECT_EQ(r[i].Numero_Simbolo, 5) << i;
+  }
+  // A page holding an instance of 5 decodes the placeholder into 5's run and
+  // saves the instance once.
+  Pagina_En(c, "001.pan", Instancia(10, 10, 5));
+  Registros p;
+  ASSERT_EQ(p.Decodifica(st, c / "001.pan"), Res_Leido);
+  ASSERT_EQ(p.cuenta, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(p[i].Grupo, 5) << i;
+    EXPECT_EQ(p[i].Numero_Simbolo, 5) << i;
+  }
+  ASSERT_EQ(p.Codifica(st, c / "001.pan"), Res_Escrito);
+  const std::string escrito = Lee(c / "001.pan");
+  EXPECT_NE(escrito.find(Nibbles({31, 10, 10, 103, 5})), std::string::npos);
+  EXPECT_EQ(escrito.find(Nibbles({105, 12})), std::string::npos);
+  Registros otra;
+  ASSERT_EQ(otra.Decodifica(st, c / "001.pan"), Res_Leido);
+  EXPECT_EQ(otra.cuenta, 4);
+  // A page's own instance of 512 keeps 12 as its group.
+  Pagina_En(c, "002.pan", Instancia(10, 10, 512));
+  Registros q;
+  ASSERT_EQ(q.Decodifica(st, c / "002.pan"), Res_Leido);
+  EXPECT_EQ(q[0].Grupo, 12);
+  EXPECT_EQ(q[0].Numero_Simbolo, 512);
+}
+
 TEST(Codec, SelfContainingSymbolsExpandOnce) {
   Carpeta c;
   Estado_Px15 st;

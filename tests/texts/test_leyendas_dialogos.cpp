@@ -38,6 +38,21 @@ TEST(LeyendasDialogos, RotarEnInglesYEspanol) {
              {"Boton(1)", u"Cancel", u"Cancelar"}});
 }
 
+TEST(LeyendasDialogos, ReemplazarEmpaquetadoEnInglesYEspanol) {
+  const auto en = pic::Traduce_frmReemplazarEMP(10000, 1251);
+  Comprueba(en, pic::Traduce_frmReemplazarEMP(0, 1252),
+            {{"frmReemplazarEMP", u"PACKING -- Solve files not found", u"EMPAQUETADO -- Resolver archivos no encontrados"},
+             {"Lista(1)", u"Name", u"Nombre"},
+             {"Lista(2)", u"Type", u"Tipo"},
+             {"Lista(3)", u"Replace by", u"Reemplazar por"},
+             {"Boton(0)", u"Continue", u"Continuar"},
+             {"Boton(1)", u"Cancel", u"Cancelar"},
+             {"Boton(2)", u"Replace", u"Reemplazar"},
+             {"Boton(3)", u"Clean", u"Limpiar"}});
+  EXPECT_EQ(en.Juego, 204);
+  EXPECT_EQ(en.Leyenda("Label1").rfind(u"This files, corresponding to the page", 0), 0u);
+}
+
 TEST(LeyendasDialogos, OpcionesEnInglesYEspanol) {
   const Leyendas_Dialogo en = pic::Traduce_Options(10000, 1252);
   Comprueba(en, pic::Traduce_Options(0, 1252),

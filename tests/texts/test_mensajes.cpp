@@ -116,6 +116,8 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
        u"The file x.WGD was not read whole: it holds more than 501 widgets.\r\nWhat was read is shown as an untitled "
        u"document.", 48, APP},
       {73, u"/tmp/a.dxf", u"", u"", u"The file could not be deleted:\r\n/tmp/a.dxf", 48, APP},
+      {74, u"(LOGO.PNG)", u"", u"", u"An image (LOGO.PNG) has the name of another file already selected for packing.", 48,
+       u"Image replacement not allowed"},
       {69, u"A closed or filled polyline has more than 255 segments.", u"", u"",
        u"Error saving file.\r\nA closed or filled polyline has more than 255 segments.", 16, APP},
       {70, u"012.WGD", u"", u"", u"The file 012.WGD was saved, but widgets that this page format cannot hold were left out. "
@@ -220,6 +222,10 @@ TEST(CatalogoMensajes, SpanishWordingAndCaptions) {
       {67, u"x.PAN", u"", u"", u"El archivo x.PAN no se ha podido leer: no es un archivo válido de su tipo o está dañado.",
        48, APP},
       {73, u"/tmp/a.dxf", u"", u"", u"No se ha podido eliminar el archivo:\r\n/tmp/a.dxf", 48, APP},
+      {74, u"(LOGO.PNG)", u"", u"", u"No se ha encontrado una imagen (LOGO.PNG) utilizable, porque su nombre coincide con el de otro archivo "
+       u"ya seleccionado para el empaquetado.",
+       48,
+       u"Reemplazo de imagen no permitido"},
   };
   for (const auto& c : casos) Comprueba(Compone_Mensaje(c.codigo, c.a1, c.a2, c.a3, ES), c);
 }
@@ -329,7 +335,7 @@ TEST(CatalogoMensajesDialogo, SpanishWording) {
 TEST(CatalogosMensajes, EveryTextTheyUseExistsInEveryLanguage) {
   // A text missing from a bank would show as "[number]".
   for (int16_t base : {ES, EN, ZH}) {
-    for (int16_t codigo = 0; codigo <= 73; ++codigo) {
+    for (int16_t codigo = 0; codigo <= 74; ++codigo) {
       for (const char16_t* a : {u"", u"1", u"2", u"3", u"P", u"PAN", u"x.SIM", u"x.WGD"}) {
         for (const auto& r : {Compone_Mensaje(codigo, a, a, a, base, a), Compone_Mensaje_Dialogo(codigo, a, base)}) {
           EXPECT_EQ(r.prompt.find(u'['), std::u16string::npos) << codigo << " base " << base;

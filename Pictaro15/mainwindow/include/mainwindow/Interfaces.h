@@ -269,10 +269,17 @@ class Servicios_Ayuda {
   virtual void Ayuda_Tema(int32_t tema) { (void)tema; }
 };
 
-// The text file's rename dialog of the packing.
+struct Listas_Empaquetado;
+
+// The packing's dialogs: the text file's rename dialog and the resolve
+// dialog of the files not found.
 class Servicios_Dialogos_Texto {
  public:
   virtual ~Servicios_Dialogos_Texto() = default;
+  // Shows the resolve dialog modally over `listas` (at least one missing
+  // file): the replacement sets are filled, and an emptied found list means
+  // the user cancelled. Until the dialog exists nothing is shown.
+  virtual void frmReemplazarEMP(Listas_Empaquetado& listas) { (void)listas; }
   // Shows the rename dialog modally, proposing the file-name part of
   // `nombre` (a full path or a name), and answers the name exactly as typed
   // when accepted, "" when cancelled. Until the dialog exists every showing
