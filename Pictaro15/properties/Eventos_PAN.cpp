@@ -65,17 +65,17 @@ std::optional<int32_t> entero(const Variant& v, int32_t minimo, int32_t maximo) 
   return static_cast<int32_t>(d);
 }
 
-std::optional<int16_t> entero16(const Variant& v) {
-  const auto n = entero(v, -32768, 32767);
-  return n ? std::optional<int16_t>(static_cast<int16_t>(*n)) : std::nullopt;
-}
-
 // The rows of the page and of the entities, in the order their captions are compared.
 constexpr int16_t kFilasPagina[] = {1, 2, 3, 4, 5, 40, 62};
 constexpr int16_t kFilasEntidad[] = {7,  8,  9,  10, 2,  3,  4,  13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 27,
                                      28, 29, 30, 35, 36, 37, 41, 42, 43, 45, 46, 47, 48, 49, 5,  55, 56, 59};
 
 }  // namespace
+
+std::optional<int16_t> entero16(const Variant& v) {
+  const auto n = entero(v, -32768, 32767);
+  return n ? std::optional<int16_t>(static_cast<int16_t>(*n)) : std::nullopt;
+}
 
 std::optional<double> Lee_Numero_Propiedad(std::u16string_view t) {
   t = px::automation::Trim(t);

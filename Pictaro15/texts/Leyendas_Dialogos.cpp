@@ -1,5 +1,6 @@
 #include "Leyendas_Dialogos.h"
 
+#include "MsgFile.h"
 #include "TextosRecurso.h"
 
 namespace pic {
@@ -166,6 +167,33 @@ Leyendas_Dialogo Traduce_frmReemplazarEMP(int16_t base, int32_t pagina) {
                   {"Boton(2)", 3156, u""},
                   {"Boton(3)", 3157, u""},
                   {"Label1", 3158, u""}});
+}
+
+Leyendas_Dialogo Traduce_frmSimbolos(int16_t base, int32_t pagina, int16_t tipo, EstadoMsgFile& msgfile) {
+  const std::vector<std::string> con_juego{"frmSimbolos", "Label1(0)", "Label1(1)", "Label1(2)", "Label2(0)",
+                                           "Label2(1)",   "Label2(2)", "Label3",    "Label4",    "Label5",
+                                           "Valor",       "Cantidad",  "Text1(0)",  "Text1(1)",  "Text1(2)",
+                                           "Text2(0)",    "Text2(1)",  "Text2(2)",  "Boton(0)",  "Boton(1)",
+                                           "Boton(2)",    "Boton(3)"};
+  if (tipo < 1 || tipo > 3)
+    return Compone(base, pagina, con_juego,
+                   {{"Label3", 2810, u""}, {"Label5", 2811, u""}, {"Boton(0)", 2812, u""}, {"Boton(1)", 2813, u""}});
+  // Caption, Label2, Label4, Insert, Remove of each kind.
+  static constexpr int32_t kTextos[3][5] = {{2800, 2801, 2802, 2803, 2804},
+                                            {2805, 2806, 2807, 2808, 2809},
+                                            {2814, 2815, 2816, 2817, 2818}};
+  const int32_t* t = kTextos[tipo - 1];
+  Leyendas_Dialogo d = Compone(base, pagina, con_juego,
+                               {{"frmSimbolos", t[0], u""},
+                                {"Label2(0)", t[1], u" "},
+                                {"Label2(1)", t[1], u" "},
+                                {"Label2(2)", t[1], u" "},
+                                {"Label4", t[2], u""},
+                                {"Boton(2)", t[3], u""},
+                                {"Boton(3)", t[4], u""}});
+  d.Leyendas.emplace_back("Tag", std::u16string(1, static_cast<char16_t>(u'0' + tipo)));
+  if (tipo == 1) Actualiza_MsgFile(msgfile);
+  return d;
 }
 
 }  // namespace pic

@@ -11,6 +11,8 @@
 
 namespace pic {
 
+struct EstadoMsgFile;
+
 // The font character set for the system's ANSI code page: 936 gives 134
 // (GB2312), 1251 gives 204 (Russian), anything else 0 (ANSI). It follows the
 // system, never the user-interface language. The main window uses it too.
@@ -51,6 +53,12 @@ Leyendas_Dialogo Traduce_frmDialogoPNG(int16_t base_idioma, int32_t pagina_codig
 // Text entry dialog "FrmTexto": FrmTexto, Boton(0) to Boton(2), Frame1,
 // Label1, Label2 (both with ":") and Label3 ("64").
 Leyendas_Dialogo Traduce_FrmTexto(int16_t base_idioma, int32_t pagina_codigos);
+// Value list editor "frmSimbolos" by kind: 1 texts, 2 symbols, 3 images give
+// "Tag" ("1", "2" or "3"), frmSimbolos, Label2(0) to Label2(2) (each with
+// one blank appended), Label4, Boton(2) and Boton(3); kind 1 also reads the
+// text file again when it changed (`msgfile`). Any other kind gives the
+// common captions Label3, Label5, Boton(0) and Boton(1).
+Leyendas_Dialogo Traduce_frmSimbolos(int16_t base_idioma, int32_t pagina_codigos, int16_t tipo, EstadoMsgFile& msgfile);
 
 // Text-file dialog "frmConvertirT": frmConvertirT, Label1(0) to Label1(3),
 // Opt_tipo(0), Opt_tipo(1), Boton(0) to Boton(4).

@@ -30,6 +30,10 @@ inline constexpr int16_t kMensaje_Simbolo_Vacio = 23;
 // sign, digits with at most one "." or "," as the decimal separator, nothing
 // else. Nothing when the text is no such number.
 std::optional<double> Lee_Numero_Propiedad(std::u16string_view texto);
+// A value as a 16-bit whole number: a number, or a text read by
+// Lee_Numero_Propiedad, rounded halves to even; nothing when it is neither or
+// lies outside -32768 to 32767 after rounding.
+std::optional<int16_t> entero16(const px::automation::Variant& v);
 
 // What the handlers need of the main window beyond the page model.
 class Servicios_Rejilla_PAN {
