@@ -6,6 +6,7 @@
 #include "Dialogo_MsgFile.h"
 #include "Dialogo_Imagen.h"
 #include "Dialogo_Simbolo.h"
+#include "Dialogo_Simbolos.h"
 #include <QComboBox>
 
 namespace pic {
@@ -79,6 +80,21 @@ std::u16string Selectores_Qt::frmMsgFile(int16_t TIPO_TXT, bool Is_PICTARO, std:
   if (!Nombre.empty()) d.Pon_Nombre(Nombre);
   d.Muestra();
   return d.Texto_seleccionado;
+}
+
+std::u16string Selectores_Qt::frmSimbolos(int16_t Tipo_Grafico, int16_t modo, std::u16string_view lista) {
+  const QPointer<QWidget> foco = QApplication::focusWidget();
+  Dialogo_Simbolos d(app_, *this, QApplication::activeWindow());
+  d.Tipo_Grafico = Tipo_Grafico;
+  d.Carga(lista);
+  d.Traduce_frmSimbolos(modo);
+  d.Mostrar_objetos();
+  d.Muestra();
+  if (foco) {
+    foco->window()->activateWindow();
+    foco->setFocus(Qt::OtherFocusReason);
+  }
+  return d.Valor_NTexto;
 }
 
 }  // namespace pic
