@@ -22,6 +22,7 @@
 #include "Banco_Principal.h"
 #include "CanvasWidget.h"
 #include "Edicion_Lienzo_Qt.h"
+#include "Dialogo_Simbolos.h"
 #include "Edicion_Widgets_Qt.h"
 #include "Paleta_Zerbo.h"
 #include "Programa_Principal.h"
@@ -360,6 +361,87 @@ TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
   EXPECT_EQ(Valor().Helptxt, 5);
   EXPECT_EQ(QApplication::focusWidget(), boton);
   EXPECT_TRUE(rejilla->isAncestorOf(boton));
+}
+
+// The "..." of a multi-static's text-number row opens the value list editor on
+// the row's list; Insertar (the symbol picker scripted here through the
+// program's own pickers' object) and Aceptar write the new list into the row.
+TEST_F(Edicion_WGT_Qt, ListaDeEstadosDeUnMultiestatico) {
+  struct Selectores_Guion : Selectores_Qt {
+    using Selectores_Qt::Selectores_Qt;
+    std::vector<std::u16string> llamadas;
+    std::u16string frmDialogo(bool, bool, const fs::path& ruta, std::u16string_view) override {
+      llamadas.push_back(ruta.u16string());
+      return u"7";
+    }
+  };
+  prueba::Apertura_Guion dialogos;
+  Selectores_Guion selectores(app(), dialogos);
+  app().Pon_Selector_Simbolo(&selectores);
+  app().Ruta_Trabajo = docs();
+  Registro_Widget v{};
+  v.Tipo = W_MULTIESTATICO;
+  v.X = 40;
+  v.Y = 30;
+  v.SX = 60;
+  v.SY = 20;
+  v.Grafico = 1;
+  v.ID = 1;
+  Asigna_Texto(v.NTexto, u"5;0;0;0;0;0;0;0;0;0");
+  Asigna_Texto(v.Tag, std::u16string(u"abc").append(27, u'\0'));
+  v.Seleccionado = -1;
+  Pagina_Widgets& w = app().widgets;
+  w.Seleccion_Widgets.add(w.Lista_Widgets.add(v));
+  app().Guarda_Deshacer(false, false);
+  app().Edicion_Widgets().Gestiona_Propiedades_WGT();
+  QApplication::processEvents();
+  ASSERT_TRUE(Fila(u"NTexto"));
+
+  zkprop::PropertyGridCore& core = rejilla->core();
+  const zkprop::CNodeRef nodo = core.Nodes().Item(Fila(u"NTexto")->InternalKey(), zkprop::kPropertyRow);
+  ASSERT_TRUE(nodo);
+  core.EnsureVisible(nodo);
+  rejilla->TreeWindow()->setFocus();
+  const px::gdi::Rect r = nodo->GetValueRect();
+  QTest::mouseClick(rejilla->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, (r.top + r.bottom) / 2));
+  QToolButton* boton = nullptr;
+  for (QToolButton* b : rejilla->findChildren<QToolButton*>())
+    if (b->text() == QStringLiteral("...") && b->isVisible()) boton = b;
+  ASSERT_NE(boton, nullptr);
+  std::string visto;
+  QTimer::singleShot(0, [&] {
+    auto* d = dynamic_cast<Dialogo_Simbolos*>(QApplication::activeModalWidget());
+    if (!d) return;
+    visto = d->Valor().text().toStdString() + " " + px::utf16_to_utf8(d->Tag);
+    d->Boton(2).click();
+    d->Boton(0).click();
+  });
+  boton->click();
+  QApplication::processEvents();
+  app().Pon_Selector_Simbolo(&p->Selectores());
+  EXPECT_EQ(visto, "5;0;0;0;0;0;0;0;0;0 2");
+  ASSERT_EQ(selectores.llamadas.size(), 1u);
+  EXPECT_EQ(selectores.llamadas[0], docs().u16string());
+  EXPECT_EQ(Fila(u"NTexto")->Value().toText(), u"5;7;0;0;0;0;0;0;0;0");
+  EXPECT_EQ(px::sysstr_text(Valor().NTexto), u"5;7;0;0;0;0;0;0;0;0");
+
+  // The program's own pickers, nothing scripted: opened afresh on the new list, Cancelar keeps the row.
+  visto.clear();
+  QTimer::singleShot(0, [&] {
+    auto* d = dynamic_cast<Dialogo_Simbolos*>(QApplication::activeModalWidget());
+    if (!d) return;
+    visto = d->Valor().text().toStdString() + " " + std::to_string(d->Modelo().Cuenta());
+    d->Boton(1).click();
+  });
+  boton = nullptr;
+  QTest::mouseClick(rejilla->TreeWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, (r.top + r.bottom) / 2));
+  for (QToolButton* b : rejilla->findChildren<QToolButton*>())
+    if (b->text() == QStringLiteral("...") && b->isVisible()) boton = b;
+  ASSERT_NE(boton, nullptr);
+  boton->click();
+  QApplication::processEvents();
+  EXPECT_EQ(visto, "5;7;0;0;0;0;0;0;0;0 2");
+  EXPECT_EQ(px::sysstr_text(Valor().NTexto), u"5;7;0;0;0;0;0;0;0;0");
 }
 
 struct Edicion_DEF_Qt : Edicion_WGT_Qt {
