@@ -74,6 +74,8 @@ class Caja_Lista : public QLineEdit {
  public:
   Caja_Lista(Dialogo_Simbolos* d, int i, QWidget* padre) : QLineEdit(padre), d_(d), i_(i) {}
   int largo = 3;
+  // The dialog is going: a focus change while its children are destroyed reaches nothing.
+  void Suelta() { d_ = nullptr; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -89,7 +91,7 @@ class Caja_Lista : public QLineEdit {
   }
   void focusOutEvent(QFocusEvent* e) override {
     QLineEdit::focusOutEvent(e);
-    d_->Sale_Caja(i_);
+    if (d_) d_->Sale_Caja(i_);
   }
 
  private:
@@ -228,7 +230,9 @@ Dialogo_Simbolos::Dialogo_Simbolos(Aplicacion& app, Servicios_Selector_Simbolo& 
 }
 
 Dialogo_Simbolos::~Dialogo_Simbolos() {
+  cerrando_ = true;
   for (int i = 0; i < Lista_Valores::kRanuras; ++i) {
+    static_cast<Caja_Lista*>(text1_[static_cast<size_t>(i)])->Suelta();
     text2_[static_cast<size_t>(i)]->SetListener(nullptr);
     picture1_[static_cast<size_t>(i)]->setListener(nullptr);
   }
