@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,14 @@ static void Inicia_Iconos() {
 }
 
 namespace pic {
+
+QIcon Icono_Recurso(const QString& nombre) {
+  const QString ruta = QStringLiteral(":/iconos/") + nombre;
+  for (const QString& sufijo : {QStringLiteral(".svg"), QStringLiteral(".png")})
+    if (QFile::exists(ruta + sufijo)) return QIcon(ruta + sufijo);
+  return QIcon(ruta);
+}
+
 namespace {
 
 QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
@@ -52,7 +61,7 @@ QString q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast
 // A caption as the menu shows it: "&" is no mnemonic here.
 QString leyenda(std::u16string_view s) { return q(s).replace(u'&', QStringLiteral("&&")); }
 
-QIcon icono(std::string_view clave) { return QIcon(QStringLiteral(":/iconos/") + q(clave)); }
+QIcon icono(std::string_view clave) { return Icono_Recurso(q(clave)); }
 
 // A triggered checkable action keeps its check as it was: the command it runs
 // sets the check itself.
@@ -327,7 +336,7 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
     auto* b = new QToolButton(frame2_);
     b->setObjectName(QStringLiteral("OptWidget(%1)").arg(i));
     b->setCheckable(true);
-    b->setIcon(QIcon(QStringLiteral(":/iconos/W%1").arg(i)));
+    b->setIcon(Icono_Recurso(QStringLiteral("W%1").arg(i)));
     b->setIconSize(QSize(22, 22));
     b->setAutoRaise(true);
     grupo_widget_->addButton(b, i);

@@ -55,6 +55,11 @@ struct Datos_Leyendas {
   int32_t Pagina_Codigos = 0;
 };
 
+// The picture `nombre` of the program's icon resources (":/iconos/<nombre>").
+// It is opened under its name with the file's suffix, so Qt picks the icon
+// engine by the suffix and never opens the MIME database to sniff the content.
+QIcon Icono_Recurso(const QString& nombre);
+
 class Principal : public QMainWindow {
  public:
   // The two canvases show the application's rasters; they must outlive the window.

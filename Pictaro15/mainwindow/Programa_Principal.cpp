@@ -58,7 +58,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   apertura_.s = &apertura_qt_;
   // The desktop entry the windows belong to, and the program's icon.
   QGuiApplication::setDesktopFileName(Es_Modo_INT(vida_.Linea().modo) ? "pictaro15-int" : "pictaro15");
-  ventana_.setWindowIcon(QIcon(":/iconos/pictaro15"));
+  ventana_.setWindowIcon(Icono_Recurso(QStringLiteral("pictaro15")));
   dialogos_texto_.p = this;
   app_.Pon_Dialogos_Texto(&dialogos_texto_);
   // A thumbnail run never waits on a message: the application's silent box.

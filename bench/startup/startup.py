@@ -33,18 +33,23 @@ WIDGETS = os.path.join(TOP, "tests/corpus/wgd/kinds_1.wgd")
 
 
 def run(args, env, want_paint=False):
+    """Wall milliseconds (to the first paint when asked) and the process's CPU milliseconds."""
     t0 = time.monotonic_ns()
-    p = subprocess.run(args, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                       stderr=subprocess.DEVNULL)
+    p = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL)
+    out = p.stdout.read()
+    _, status, usage = os.wait4(p.pid, 0)
     t1 = time.monotonic_ns()
+    p.returncode = os.waitstatus_to_exitcode(status)
     if p.returncode != 0:
         sys.exit(f"{args[0]} ended with {p.returncode}")
+    cpu = (usage.ru_utime + usage.ru_stime) * 1e3
     if want_paint:
-        for line in p.stdout.decode(errors="replace").splitlines():
+        for line in out.decode(errors="replace").splitlines():
             if line.startswith("first-paint "):
-                return (int(line.split()[1]) - t0) / 1e6
+                return (int(line.split()[1]) - t0) / 1e6, cpu
         sys.exit(f"{args[0]} printed no first-paint line (PX15_REPORT_FIRST_PAINT)")
-    return (t1 - t0) / 1e6
+    return (t1 - t0) / 1e6, cpu
 
 
 def main():
@@ -85,16 +90,19 @@ def main():
             for name, args, e, p in cases:
                 times[name].append(run(args, e, p))
 
-        ref = statistics.median(times[cases[-1][0]]) if gdk else None
-        print(f"{a.n} rounds; milliseconds")
-        print(f"| {'run':<46} | {'min':>7} | {'median':>7} | {'max':>7} |" + (" × gdk |" if ref else ""))
-        print(f"|{'-' * 48}|{'-' * 9}|{'-' * 9}|{'-' * 9}|" + ("-------|" if ref else ""))
+        def med(name, k):
+            return statistics.median(t[k] for t in times[name])
+
+        ref = cases[-1][0] if gdk else None
+        print(f"{a.n} rounds; milliseconds: wall min / median / max, then the process's CPU time (user + system)"
+              " median; the first paint's CPU time runs to the end of the process")
+        print(f"| {'run':<46} | {'min':>7} | {'median':>7} | {'max':>7} | {'CPU':>7} |" + (" × gdk wall | × gdk CPU |" if ref else ""))
+        print(f"|{'-' * 48}|{'-' * 9}|{'-' * 9}|{'-' * 9}|{'-' * 9}|" + ("------------|-----------|" if ref else ""))
         for name, _, _, _ in cases:
-            v = times[name]
-            med = statistics.median(v)
-            row = f"| {name:<46} | {min(v):7.1f} | {med:7.1f} | {max(v):7.1f} |"
+            v = [t[0] for t in times[name]]
+            row = f"| {name:<46} | {min(v):7.1f} | {med(name, 0):7.1f} | {max(v):7.1f} | {med(name, 1):7.1f} |"
             if ref:
-                row += f" {med / ref:5.1f} |"
+                row += f" {med(name, 0) / med(ref, 0):10.1f} | {med(name, 1) / med(ref, 1):9.1f} |"
             print(row)
     finally:
         shutil.rmtree(tmp, ignore_errors=True)

@@ -408,9 +408,10 @@ TEST(Instalacion, FileTypesAndDefaultPrograms) {
 // ---- The thumbnailer as the file managers run it ------------------------------
 
 // A thumbnail read back: 8-bit RGB, SIZE x SIZE, white outside the band, at
-// least `colores` colours inside, one of them not white. Widgets are not drawn
-// yet: a widget page's band is its ground alone.
-void Miniatura_Correcta(const std::string& png, int lado, int arriba, int alto, size_t colores = 2) {
+// least two colours inside, one of them not white. For the widget page, each
+// widget's fill colour (palette colours 9 to 12: blue, green, cyan, red) at
+// its centre, scaled into the band, on the black ground.
+void Miniatura_Correcta(const std::string& png, int lado, int arriba, int alto, bool widgets = false) {
   ASSERT_GT(png.size(), 26u);
   EXPECT_EQ(png[24], 8);
   EXPECT_EQ(png[25], 2);
@@ -428,9 +429,18 @@ void Miniatura_Correcta(const std::string& png, int lado, int arriba, int alto, 
       else
         ASSERT_EQ(v, 0xFFFFFFu) << x << "," << y;
     }
-  EXPECT_GE(banda.size(), colores);
+  EXPECT_GE(banda.size(), widgets ? 5u : 2u);
   banda.erase(0xFFFFFFu);
   EXPECT_FALSE(banda.empty());
+  if (!widgets) return;
+  using px::gdi::RGB;
+  const px::gdi::COLORREF colores[4] = {RGB(0, 0, 255), RGB(0, 255, 0), RGB(0, 255, 255), RGB(255, 0, 0)};
+  for (int i = 0; i < 4; ++i) {
+    // Escribe_Widgets: widget i is 100 x 50 at (40 + 120 i, 60 + 60 i) of the 641 x 433 page.
+    const int x = (90 + 120 * i) * lado / 641, y = arriba + (85 + 60 * i) * alto / 433;
+    EXPECT_EQ(b->GetPixel(x, y), colores[i]) << "widget " << i << " at " << x << "," << y;
+  }
+  EXPECT_EQ(b->GetPixel(lado - 2, arriba + alto - 2), RGB(0, 0, 0));
 }
 
 struct Banda {
@@ -512,7 +522,7 @@ TEST(Instalacion, ThumbnailsAsThunarRunsThem) {
       for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) png.append(buf, static_cast<size_t>(n));
       close(fd);
       const Banda b = Banda_De(f, lado);
-      Miniatura_Correcta(png, lado, b.arriba, b.alto, std::string(f) == "c.Wgd" ? 1 : 2);
+      Miniatura_Correcta(png, lado, b.arriba, b.alto, std::string(f) == "c.Wgd");
       fotos[std::string(f) + std::to_string(lado)] = png;
       EXPECT_EQ(Nombres(salida), std::vector<std::string>{fs::path(nombre).filename().string()});
       fs::remove(nombre);
@@ -591,7 +601,7 @@ TEST(Instalacion, ThumbnailsInsideGnomesSandboxFromAStagedInstall) {
     o.errores = tmp.ruta / "errores.txt";
     EXPECT_EQ(Ejecuta(o), 0) << Lee(o.errores);
     Miniatura_Correcta(Lee(sandbox_tmp / "gnome-desktop-thumbnailer.png"), 256, Banda_De(f, 256).arriba,
-                       Banda_De(f, 256).alto, std::string(f) == "c.Wgd" ? 1 : 2);
+                       Banda_De(f, 256).alto, std::string(f) == "c.Wgd");
     EXPECT_EQ(Nombres(sandbox_tmp), (std::vector<std::string>{"gnome-desktop-file-to-thumbnail" + ext,
                                                                "gnome-desktop-thumbnailer.png"}));
   }
