@@ -18,7 +18,7 @@ struct Lector {
   T toma() {
     T v{};
     const size_t k = n < sizeof(T) ? n : sizeof(T);
-    std::memcpy(&v, p, k);
+    if (k) std::memcpy(&v, p, k);
     p += k;
     n -= k;
     return v;

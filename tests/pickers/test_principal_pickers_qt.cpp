@@ -107,17 +107,21 @@ struct Ventana_Real {
 
 // Runs `f` on the modal dialog of type T once it shows.
 template <class T>
-void Cuando_Abra(std::function<void(T&)> f) {
-  auto intento = std::make_shared<std::function<void()>>();
-  *intento = [f, intento] {
+struct Intento_Dialogo {
+  std::function<void(T&)> f;
+  void operator()() const {
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
       if (auto* t = dynamic_cast<T*>(d)) {
         f(*t);
         return;
       }
-    QTimer::singleShot(20, *intento);
-  };
-  QTimer::singleShot(20, *intento);
+    QTimer::singleShot(20, Intento_Dialogo{f});
+  }
+};
+
+template <class T>
+void Cuando_Abra(std::function<void(T&)> f) {
+  QTimer::singleShot(20, Intento_Dialogo<T>{std::move(f)});
 }
 
 TEST(Principal_Pickers, TheTextRowEditorAndItsDialog) {
