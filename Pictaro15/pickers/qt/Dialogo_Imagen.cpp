@@ -61,17 +61,7 @@ void Dialogo_Imagen::Carga() {
   tipo_->addItem(Q(l.Leyenda("Tipo(1)")));
   tipo_->setCurrentIndex(0);
   timer_.start();  // filling the list is a change of it
-  ruta_->setText(QString::fromStdString(app_.Ruta_Trabajo.string()));
-  if (modelo_imagen_.Permite_Seleccion_Ruta) {
-    cmdb_ruta_->setToolTip(Q(Texto_Empaquetado(11, app_.Base_Idioma)));
-    cmdb_ruta_->show();
-    ruta_->resize(6270 / kTwip, ruta_->height());
-    etiquetas_[0]->setEnabled(false);
-    nombre_->setEnabled(false);
-  } else {
-    cmdb_ruta_->hide();
-    ruta_->resize(6690 / kTwip, ruta_->height());
-  }
+  Carga_Ruta(modelo_imagen_.Permite_Seleccion_Ruta);
   Carga_Base(modelo_imagen_.Carga_Imagenes());
 }
 

@@ -10,6 +10,7 @@
 
 #include "Cp1252.h"
 #include "KeyCodes.h"
+#include "Piezas_Selector.h"
 #include "Leyendas_Dialogos.h"
 #include "Mensajes.h"
 #include "QtAutomation.h"
@@ -30,45 +31,6 @@ constexpr int kFilaPaso = kFilaAlto + 120 / kTwip;    // every 24 pixels
 constexpr int kMarcaArriba = 60 / kTwip;              // the mark 4 pixels above its row
 
 QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
-
-// The frame of the rows: it takes the focus and the keys that move the mark.
-class Marco_Secuencia : public QWidget {
- public:
-  explicit Marco_Secuencia(Dialogo_MsgFile* d, QWidget* padre) : QWidget(padre), d_(d) {
-    setFocusPolicy(Qt::StrongFocus);
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    // Enter and Escape go on to the dialog's buttons.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-      e->ignore();
-      return;
-    }
-    d_->Tecla_Secuencia(px::ui::KeyCodeOf(*e).code);
-    e->accept();
-  }
-  void focusInEvent(QFocusEvent*) override { d_->Foco_Secuencia(); }
-
- private:
-  Dialogo_MsgFile* d_;
-};
-
-// The red mark: a 4-pixel outline inside its rectangle.
-class Marca_Fila : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QColor rojo(255, 0, 0);
-    p.fillRect(0, 0, width(), 4, rojo);
-    p.fillRect(0, height() - 4, width(), 4, rojo);
-    p.fillRect(0, 0, 4, height(), rojo);
-    p.fillRect(width() - 4, 0, 4, height(), rojo);
-  }
-};
 
 // The number box: digits and Backspace only, at most the digit count typed.
 class Caja_Numero : public QLineEdit {
@@ -112,7 +74,8 @@ Dialogo_MsgFile::Dialogo_MsgFile(Aplicacion& app, QWidget* dueno) : QDialog(duen
   ruta_->setGeometry(1170 / kTwip, 180 / kTwip, 6660 / kTwip, 300 / kTwip);
   etiquetas_[2]->setGeometry(8, 12, 68, 20);  // Label4, left of Ruta
 
-  secuencia_ = new Marco_Secuencia(this, this);
+  secuencia_ = new Area_Teclas(
+      this, [this](int k) { Tecla_Secuencia(k); }, [this] { Foco_Secuencia(); });
   secuencia_->setGeometry(300 / kTwip, 630 / kTwip, 7530 / kTwip, 3420 / kTwip);
   barra_ = new QScrollBar(Qt::Vertical, secuencia_);
   barra_->setGeometry(7200 / kTwip, 0, 270 / kTwip, 3360 / kTwip);
@@ -130,7 +93,7 @@ Dialogo_MsgFile::Dialogo_MsgFile(Aplicacion& app, QWidget* dueno) : QDialog(duen
     if (en_fila || f == secuencia_) Foco_Secuencia();
   });
 
-  marca_ = new Marca_Fila(secuencia_);
+  marca_ = new Marco_Rojo(secuencia_);
   marca_->setAttribute(Qt::WA_TransparentForMouseEvents);
   marca_->setGeometry(120 / kTwip, 60 / kTwip, 6960 / kTwip, 360 / kTwip);
   marca_->hide();

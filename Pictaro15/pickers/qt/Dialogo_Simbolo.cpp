@@ -39,17 +39,7 @@ void Dialogo_Simbolo::Carga() {
   tipo_->clear();
   tipo_->addItem(Q(l.Leyenda("Tipo")));
   tipo_->setCurrentIndex(0);
-  ruta_->setText(QString::fromStdString(app_.Ruta_Trabajo.string()));
-  if (modelo_simbolo_.Permite_Seleccion_Ruta) {
-    cmdb_ruta_->setToolTip(Q(Texto_Empaquetado(11, app_.Base_Idioma)));
-    cmdb_ruta_->show();
-    ruta_->resize(6270 / kTwip, ruta_->height());
-    etiquetas_[0]->setEnabled(false);
-    nombre_->setEnabled(false);
-  } else {
-    cmdb_ruta_->hide();
-    ruta_->resize(6690 / kTwip, ruta_->height());
-  }
+  Carga_Ruta(modelo_simbolo_.Permite_Seleccion_Ruta);
   Carga_Base(modelo_simbolo_.Carga_Simbolos());
 }
 

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "KeyCodes.h"
+#include "Piezas_Selector.h"
 #include "Leyendas_Dialogos.h"
 #include "Mensajes.h"
 #include "MsgFile.h"
@@ -32,42 +33,6 @@ constexpr int kRanuraPaso = 2280 / kTwip;  // 152 pixels from slot to slot
 constexpr int kLabel2Izquierda[3] = {450 / kTwip, 2730 / kTwip, 5010 / kTwip};
 
 QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
-
-// The frame of the slots: it takes the focus and the navigation keys.
-class Marco_Secuencia : public QWidget {
- public:
-  Marco_Secuencia(Dialogo_Simbolos* d, QWidget* padre) : QWidget(padre), d_(d) { setFocusPolicy(Qt::StrongFocus); }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    // Enter and Escape go on to the dialog's buttons.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-      e->ignore();
-      return;
-    }
-    d_->Tecla_Secuencia(px::ui::KeyCodeOf(*e).code);
-    e->accept();
-  }
-
- private:
-  Dialogo_Simbolos* d_;
-};
-
-// The red frame: a 4-pixel border inside its rectangle.
-class Marco_Rojo : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QColor rojo(255, 0, 0);
-    p.fillRect(0, 0, width(), 4, rojo);
-    p.fillRect(0, height() - 4, width(), 4, rojo);
-    p.fillRect(0, 0, 4, height(), rojo);
-    p.fillRect(width() - 4, 0, 4, height(), rojo);
-  }
-};
 
 // A slot's box: the typing filter and the typed length; leaving it is reported.
 class Caja_Lista : public QLineEdit {
@@ -158,7 +123,7 @@ Dialogo_Simbolos::Dialogo_Simbolos(Aplicacion& app, Servicios_Selector_Simbolo& 
   connect(botones_[3], &QPushButton::clicked, this, [this] { Quitar(); });
 
   // The slots.
-  secuencia_ = new Marco_Secuencia(this, this);
+  secuencia_ = new Area_Teclas(this, [this](int k) { Tecla_Secuencia(k); });
   secuencia_->setGeometry(270 / kTwip, 1200 / kTwip, 6900 / kTwip, 1860 / kTwip);
   au::MemoryPropertyBag bag;
   bag.WriteProperty(u"Locked", au::Variant(true), au::Variant::Missing());

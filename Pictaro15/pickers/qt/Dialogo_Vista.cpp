@@ -12,6 +12,7 @@
 
 #include "Cp1252.h"
 #include "KeyCodes.h"
+#include "Piezas_Selector.h"
 #include "NombresValores.h"
 #include "QtAutomation.h"
 #include "automation/Units.h"
@@ -25,43 +26,6 @@ namespace {
 constexpr int kTwip = px::automation::kTwipsPerPixel;
 
 QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
-
-// The preview area: it takes the focus and the keys that move the selection.
-class Area_Vista : public QWidget {
- public:
-  Area_Vista(Dialogo_Vista* d, QWidget* padre) : QWidget(padre), d_(d) { setFocusPolicy(Qt::StrongFocus); }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    // Enter and Escape go on to the dialog's buttons.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-      e->ignore();
-      return;
-    }
-    d_->Tecla_Area(px::ui::KeyCodeOf(*e).code);
-    e->accept();
-  }
-  void focusInEvent(QFocusEvent*) override { d_->Foco_Area(); }
-
- private:
-  Dialogo_Vista* d_;
-};
-
-// The red frame: a 4-pixel border inside its rectangle.
-class Marco_Rojo : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QColor rojo(255, 0, 0);
-    p.fillRect(0, 0, width(), 4, rojo);
-    p.fillRect(0, height() - 4, width(), 4, rojo);
-    p.fillRect(0, 0, 4, height(), rojo);
-    p.fillRect(width() - 4, 0, 4, height(), rojo);
-  }
-};
 
 // Clicks on a slot.
 class Clic_Hueco_Filtro : public QObject {
@@ -137,7 +101,7 @@ Dialogo_Vista::Dialogo_Vista(Aplicacion& app, Servicios_Apertura& dialogos, Sele
   cmdb_ruta_->hide();
   connect(cmdb_ruta_, &QPushButton::clicked, this, [this] { Elige(); });
 
-  secuencia_ = new Area_Vista(this, this);
+  secuencia_ = new Area_Teclas(this, [this](int k) { Tecla_Area(k); }, [this] { Foco_Area(); });
   secuencia_->setGeometry(300 / kTwip, 630 / kTwip, 7530 / kTwip, 3420 / kTwip);
   barra_ = new QScrollBar(Qt::Vertical, secuencia_);
   barra_->setGeometry(7200 / kTwip, 0, 270 / kTwip, 3360 / kTwip);
@@ -198,6 +162,20 @@ Dialogo_Vista::Dialogo_Vista(Aplicacion& app, Servicios_Apertura& dialogos, Sele
 }
 
 Dialogo_Vista::~Dialogo_Vista() { rueda_.Desactiva_Rueda_Raton(); }
+
+void Dialogo_Vista::Carga_Ruta(bool permite_seleccion) {
+  ruta_->setText(QString::fromStdString(app_.Ruta_Trabajo.string()));
+  if (permite_seleccion) {
+    cmdb_ruta_->setToolTip(Q(Texto_Empaquetado(11, app_.Base_Idioma)));
+    cmdb_ruta_->show();
+    ruta_->resize(6270 / kTwip, ruta_->height());
+    etiquetas_[0]->setEnabled(false);
+    nombre_->setEnabled(false);
+  } else {
+    cmdb_ruta_->hide();
+    ruta_->resize(6690 / kTwip, ruta_->height());
+  }
+}
 
 void Dialogo_Vista::Carga_Base(bool listado_ok) {
   if (listado_ok) rueda_.Activa_Rueda_Raton(this);

@@ -72,6 +72,9 @@ class Dialogo_Vista : public QDialog, public Desplaza_Rueda {
   // Loading steps 2 to the end for the picker: the folder button, the
   // model's loading, the wheel when the listing did not fail.
   void Carga_Base(bool listado_ok);
+  // The working folder in the path label; with `permite_seleccion` the folder
+  // button beside it (the label narrower) and the name box disabled.
+  void Carga_Ruta(bool permite_seleccion);
   // The view follows the model.
   void Refresca();
   // The name box written by the program (the typing rule runs once).
