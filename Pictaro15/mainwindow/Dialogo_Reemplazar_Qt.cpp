@@ -31,21 +31,6 @@ constexpr int kColumna_Nombre = 100, kColumna_Tipo = 80;  // pixels
 
 }  // namespace
 
-std::optional<std::vector<int16_t>> Lee_Simbolos_Anidados(Aplicacion& app, const std::u16string& ruta) {
-  std::u16string r = ruta;
-  app.Error_Carga = false;
-  app.Documentos().Decodifica_Archivo(r, kLecturaDocumento, true);
-  if (app.Error_Carga) {
-    app.Error_Carga = false;
-    return std::nullopt;
-  }
-  std::vector<int16_t> anidados;
-  const auto& l = app.modelo.Lista_Simbolo;
-  for (int32_t i = 1; i <= l.count(); ++i)
-    if (l[i].Grupo != l[i].Numero_Simbolo) anidados.push_back(l[i].Grupo);
-  return anidados;
-}
-
 // The pickers, the texts file's dialogs and the reading of the application,
 // owned by this dialog where the Part has it so.
 class Dialogo_ReemplazarEMP::Servicios final : public Servicios_Reemplazo {

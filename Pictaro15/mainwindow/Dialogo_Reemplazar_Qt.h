@@ -11,6 +11,7 @@
 #include "files/Reemplazo_Empaquetado.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
+#include "mainwindow/Empaquetado_Aplicacion.h"
 
 class QFrame;
 class QGroupBox;
@@ -19,11 +20,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace pic {
-
-// The numbers of the symbols nested in the symbol file at `ruta`, read as the
-// document reading does it without side effects (modelo.Lista_Simbolo
-// changes); nothing when the reading fails (Error_Carga, which is cleared).
-std::optional<std::vector<int16_t>> Lee_Simbolos_Anidados(Aplicacion& app, const std::u16string& ruta);
 
 // EMPAQUETADO -- Resolver archivos no encontrados. Modal; closes only through
 // Continuar or Cancelar (Escape and a close request do nothing). The effect

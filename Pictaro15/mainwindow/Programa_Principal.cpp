@@ -69,6 +69,7 @@ Programa_Principal::Programa_Principal(Entorno entorno, Linea_Comandos linea, px
   app_.Pon_Propiedades_Entidad(&propiedades_);
   app_.Pon_Fuente_Imagen(&imagenes_);
   app_.Pon_Selector_Simbolo(&selectores_);
+  app_.Pon_Empaquetado(&empaquetado_);
   app_.servicios().puntero = &puntero_;
   ventana_.Al_Cerrar = [this] { return vida_.Cierra(); };
   ventana_.Al_Activar = [this] { vida_.Activate(); };
@@ -84,6 +85,7 @@ Programa_Principal::~Programa_Principal() {
   app_.Pon_Propiedades_Entidad(nullptr);
   app_.Pon_Fuente_Imagen(nullptr);
   app_.Pon_Selector_Simbolo(nullptr);
+  app_.Pon_Empaquetado(nullptr);
   app_.Pon_Caja_Mensajes(nullptr);
   app_.Pon_Dialogos_Texto(nullptr);
 }

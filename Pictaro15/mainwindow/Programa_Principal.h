@@ -15,6 +15,7 @@
 #include "Enlace_Principal.h"
 #include "Principal.h"
 #include "Propiedades_Principal.h"
+#include "QtFileOpHosts.h"
 #include "QtHelpOpener.h"
 #include "QtImageSource.h"
 #include "QtMessageBoxHost.h"
@@ -23,6 +24,7 @@
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Cortar_Pegar.h"
 #include "mainwindow/Documentos.h"
+#include "mainwindow/Empaquetado_Aplicacion.h"
 #include "mainwindow/Guardado.h"
 #include "mainwindow/Imagen_Lienzo.h"
 #include "mainwindow/Intercambio_Portapapeles.h"
@@ -66,6 +68,8 @@ class Programa_Principal final : public Ventana_Vida {
   void Pon_Abridor_Ayuda(px::HelpOpener* abridor) { abridor_ayuda_.s = abridor ? abridor : &abridor_; }
   // The file dialog and the desktop's services; tests put scripted ones.
   void Pon_Servicios_Apertura(Servicios_Apertura* s);
+  // The packing run plugged into the packing command.
+  Empaquetado_Aplicacion& empaquetado() { return empaquetado_; }
 
   // The start-up; the canvases show what it drew.
   void Load();
@@ -168,6 +172,16 @@ class Programa_Principal final : public Ventana_Vida {
   Documentos documentos_;
   Guardado_Documentos guardado_;
   Selectores_Qt selectores_{app_, apertura_};
+  // The packing run, its saves and the file operations' windows.
+  struct Guardados_Principal final : Guardados_Empaquetado {
+    explicit Guardados_Principal(Guardado_Documentos& g) : g_(g) {}
+    bool Guardar_Como() override { return g_.Guardar_Como(); }
+    int16_t Guarda_archivo() override { return g_.Guarda_archivo(); }
+    Guardado_Documentos& g_;
+  } guardados_{guardado_};
+  px::QtConfirmHost confirmacion_qt_{&ventana_};
+  px::QtProgressHost progreso_qt_{&ventana_};
+  Empaquetado_Aplicacion empaquetado_{app_, guardados_, confirmacion_qt_, progreso_qt_, px::window_handle(&ventana_)};
   bool terminado_ = false;
 };
 
