@@ -13,6 +13,7 @@
 
 #include "CTextEditor.h"
 #include "CustomDialog.h"
+#include "DatePickerWindow.h"
 #include "FontEditor.h"
 #include "EventTap.h"
 #include "KeyCodes.h"
@@ -262,6 +263,29 @@ CEditorRef ZkPropertyList::InternalEditors::CreateInternalEditor(int32_t editorT
       editor->ColorPicker(colorPicker_.data());
       colorEvents_ = std::make_unique<ColorEvents>(grid_, editor);
       colorPicker_->SetListener(colorEvents_.get());
+      return editor;
+    }
+    case zkDateEditor: {
+      auto window = std::make_unique<DatePickerWindow>();
+      DatePickerWindow* picker = window.get();
+      auto editor = std::make_shared<CDateEditor>(std::move(window), std::make_shared<QtDateLocale>());
+      editor->ContainerForEditor(grid_.TreeWindow());
+      const std::weak_ptr<CDateEditor> weak = editor;
+      // Enter and Escape in the picker, while the date editor is the active editor;
+      // a refused Enter is reported with the focus left in the picker.
+      picker->OnKey = [&grid = grid_, weak](int16_t code) {
+        const std::shared_ptr<CDateEditor> e = weak.lock();
+        if (!e || !grid.core_ || grid.core().ActiveEditor().get() != e.get()) return;
+        try {
+          e->PickerKeyDown(code);
+        } catch (const std::exception& error) {
+          grid.core().ReportException(error, false);
+        }
+      };
+      // The calendar closed by the user commits the active date editor, which stays open.
+      picker->OnCloseUp = [&grid = grid_] {
+        if (grid.core_) grid.GuardInput([&grid] { grid.core().DateEditorClosedUp(); });
+      };
       return editor;
     }
     case zkFontEditor: {

@@ -6,6 +6,7 @@
 
 #include "Internal.h"
 #include "automation/AutomationError.h"
+#include "automation/Dates.h"
 #include "automation/Numbers.h"
 #include "automation/Text.h"
 
@@ -51,23 +52,32 @@ int DaysInMonth(int y, int m) {
   return kDays[m - 1];
 }
 
-std::u16string DateText(DateValue date) {
-  const double s = date.serial;
-  if (!std::isfinite(s) || s < kMinDate || s > kMaxDate) Raise(err::Overflow, u"");
+// The calendar parts of a serial date within the years 100 to 9999.
+std::optional<DateParts> PartsOf(double s) {
+  if (!std::isfinite(s) || s < kMinDate || s > kMaxDate) return std::nullopt;
   int64_t days = static_cast<int64_t>(std::trunc(s));
   int64_t seconds = static_cast<int64_t>(std::nearbyint(std::fabs(s - static_cast<double>(days)) * 86400.0));
   if (seconds >= 86400) {
     seconds -= 86400;
     ++days;
   }
-  int y, m, d;
-  CivilFromDays(days + kSerialEpoch, y, m, d);
+  DateParts p;
+  CivilFromDays(days + kSerialEpoch, p.year, p.month, p.day);
+  p.hour = static_cast<int>(seconds / 3600);
+  p.minute = static_cast<int>(seconds / 60 % 60);
+  p.second = static_cast<int>(seconds % 60);
+  return p;
+}
+
+std::u16string DateText(DateValue date) {
+  const std::optional<DateParts> p = PartsOf(date.serial);
+  if (!p) Raise(err::Overflow, u"");
   char buf[40];
-  if (seconds == 0)
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+  if (p->hour == 0 && p->minute == 0 && p->second == 0)
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p->year, p->month, p->day);
   else
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, static_cast<int>(seconds / 3600),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p->year, p->month, p->day, p->hour, p->minute,
+                  p->second);
   return Widen(buf);
 }
 
@@ -176,6 +186,13 @@ std::optional<DateValue> ParseDateText(std::u16string_view text) {
 using detail::NumberText;
 using detail::ParseDateText;
 using detail::ParseNumber;
+
+std::optional<DateParts> SplitDate(DateValue date) {
+  std::optional<DateParts> p = PartsOf(date.serial);
+  // The last half second of 9999 rounds up into the year 10000.
+  if (p && p->year > 9999) return std::nullopt;
+  return p;
+}
 
 DateValue MakeDate(int year, int month, int day, int hour, int minute, int second) {
   const double days = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
