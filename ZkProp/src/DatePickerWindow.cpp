@@ -67,14 +67,17 @@ class DatePickerWindow::PickerFrame final : public QWidget {
   PickerFrame(DatePickerWindow& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setAutoFillBackground(true);
   }
+  QPointer<QCheckBox> box;
+  QPointer<QDateTimeEdit> edit;
+
   void Layout() {
     int left = 0;
-    if (owner_.box_) {
-      const int w = owner_.box_->sizeHint().width();
-      owner_.box_->setGeometry(2, 0, w, height());
+    if (box) {
+      const int w = box->sizeHint().width();
+      box->setGeometry(2, 0, w, height());
       left = w + 2;
     }
-    if (owner_.edit_) owner_.edit_->setGeometry(left, 0, std::max(0, width() - left), height());
+    if (edit) edit->setGeometry(left, 0, std::max(0, width() - left), height());
   }
 
  protected:
@@ -91,7 +94,7 @@ class DatePickerWindow::PickerFrame final : public QWidget {
     }
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == owner_.popup_.data()) owner_.CalendarEvent(event);
+    if (owner_.frame_ == this && watched == owner_.popup_.data()) owner_.CalendarEvent(event);
     return false;
   }
 
@@ -104,6 +107,7 @@ DatePickerWindow::~DatePickerWindow() { Destroy(); }
 void DatePickerWindow::Destroy() {
   HideCalendar();
   if (edit_) px::ui::EventTap::Untap(edit_);
+  if (box_) px::ui::EventTap::Untap(box_);
   if (frame_) {
     // Never deleted under a running event of its own: hidden now, deleted later.
     frame_->hide();
@@ -125,6 +129,8 @@ void DatePickerWindow::Create(CEditor::Window parent, bool checkBox) {
     box_ = new QCheckBox(frame_);
     box_->setChecked(true);
     box_->setFocusPolicy(Qt::ClickFocus);
+    px::ui::EventTap::Tap(box_, this);
+    px::ui::EventTap::AddEvent(box_, QEvent::KeyPress);
   }
   edit_ = new QDateTimeEdit(frame_);
   edit_->setFrame(false);
@@ -135,6 +141,8 @@ void DatePickerWindow::Create(CEditor::Window parent, bool checkBox) {
   if (box_) QObject::connect(box_, &QCheckBox::toggled, edit_, &QWidget::setEnabled);
   px::ui::EventTap::Tap(edit_, this);
   px::ui::EventTap::AddEvent(edit_, QEvent::KeyPress);
+  frame->box = box_;
+  frame->edit = edit_;
   frame->Layout();
   PrepareCalendar();
 }
@@ -266,7 +274,7 @@ bool DatePickerWindow::TappedEvent(QWidget*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const px::ui::KeyCode code = px::ui::KeyCodeOf(*key);
-  // Alt+Down and F4 drop the calendar down.
+  // Alt+Down and F4 drop the calendar down (in the field or on the check box).
   if ((code.code == px::ui::vkDown && code.shift == px::ui::kAltMask) ||
       (code.code == px::ui::vkF1 + 3 && code.shift == 0)) {
     OpenCalendar();
