@@ -172,7 +172,9 @@ TEST(DateTexts, ReadInEitherFormAndWrittenInTheLocales) {
        }) {
     const std::optional<DateValue> d = ReadDateText(c.text, locale);
     ASSERT_EQ(d.has_value(), c.date.has_value()) << U8(c.text);
-    if (d) EXPECT_EQ(d->serial, c.date->serial) << U8(c.text);
+    if (d) {
+      EXPECT_EQ(d->serial, c.date->serial) << U8(c.text);
+    }
   }
   EXPECT_EQ(U8(BoundText(MakeDate(2024, 5, 31), locale)), "31/05/2024");
   EXPECT_EQ(U8(BoundText(MakeDate(2024, 5, 31, 14, 30), locale)), "31/05/2024 14:30");
