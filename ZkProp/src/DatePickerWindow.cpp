@@ -36,12 +36,18 @@ DateParts PartsOf(const QDate& d, const QTime& t) {
 std::optional<DateParts> QtDateLocale::ReadDate(std::u16string_view text) const {
   const QLocale locale;
   const QString t = px::ui::ToQString(std::u16string(text)).trimmed();
+  const QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+  std::optional<DateParts> p;
   const QDate d = locale.toDate(t, QLocale::ShortFormat);
-  if (d.isValid()) return PartsOf(d, QTime(0, 0));
-  const QString withTime = locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::ShortFormat);
-  const QDateTime dt = locale.toDateTime(t, withTime);
-  if (dt.isValid()) return PartsOf(dt.date(), dt.time());
-  return std::nullopt;
+  if (d.isValid()) {
+    p = PartsOf(d, QTime(0, 0));
+  } else {
+    const QDateTime dt = locale.toDateTime(t, dateFormat + u' ' + locale.timeFormat(QLocale::ShortFormat));
+    if (dt.isValid()) p = PartsOf(dt.date(), dt.time());
+  }
+  // Qt reads a two-digit year as 1900 to 1999; the years 00 to 29 are 2000 to 2029 here.
+  if (p && !dateFormat.contains(QStringLiteral("yyyy")) && p->year < 1930) p->year += 100;
+  return p;
 }
 
 std::u16string QtDateLocale::DateText(const DateParts& date, bool withTime) const {

@@ -405,5 +405,25 @@ TEST_F(DateEditorWindowTest, GrabsOfThePickerAndItsCalendar) {
   Editor()->SetVisible(false);
 }
 
+// Two-digit years of a short format fall in 1930 to 2029, so a bound written as
+// "5/31/24" is read back as 2024.
+TEST(QtDateLocaleTest, TwoDigitYearsFallIn1930To2029) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const QtDateLocale locale;
+  const bool twoDigits = !QLocale().dateFormat(QLocale::ShortFormat).contains(QStringLiteral("yyyy"));
+  const std::u16string written = locale.DateText({2024, 5, 31}, false);
+  const std::optional<DateParts> back = locale.ReadDate(written);
+  ASSERT_TRUE(back) << U8(written);
+  EXPECT_EQ(*back, (DateParts{2024, 5, 31}));
+  if (twoDigits) {
+    EXPECT_EQ(locale.ReadDate(u"5/31/30")->year, 1930);
+    EXPECT_EQ(locale.ReadDate(u"5/31/29")->year, 2029);
+  }
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  EXPECT_EQ(locale.ReadDate(u"31/05/2024 14:30"), (DateParts{2024, 5, 31, 14, 30, 0}));
+  QLocale::setDefault(before);
+}
+
 }  // namespace
 }  // namespace zkprop
