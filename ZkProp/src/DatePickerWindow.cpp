@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextCharFormat>
@@ -205,9 +206,11 @@ void DatePickerWindow::HideCalendar() {
 
 void DatePickerWindow::CalendarEvent(QEvent* event) {
   if (event->type() == QEvent::Show && frame_) {
-    // Right-aligned with the picker, below it.
-    const QPoint bottomRight = frame_->mapToGlobal(QPoint(frame_->width(), frame_->height()));
-    popup_->move(bottomRight.x() - popup_->width(), bottomRight.y());
+    // Right-aligned with the picker; the field already put it below the picker
+    // (or above, where the screen ends).
+    int x = frame_->mapToGlobal(QPoint(frame_->width(), 0)).x() - popup_->width();
+    if (const QScreen* screen = frame_->screen()) x = std::max(x, screen->availableGeometry().left());
+    popup_->move(x, popup_->y());
   } else if (event->type() == QEvent::Hide && !hiding_ && frame_) {
     // The popup sets the picked date (or puts the old one back) while it hides:
     // the close-up is reported once that is over.

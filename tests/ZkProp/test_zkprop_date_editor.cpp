@@ -340,7 +340,7 @@ TEST_F(DateEditorWindowTest, TheCalendarOpensOnRequestAndItsCloseUpCommits) {
     // Right-aligned under the picker.
     const QRect picker(Picker().Frame()->mapToGlobal(QPoint(0, 0)), Picker().Frame()->size());
     EXPECT_EQ(Calendar()->geometry().right(), picker.right()) << o.how;
-    EXPECT_EQ(Calendar()->geometry().top(), picker.bottom() + 1) << o.how;
+    EXPECT_GE(Calendar()->geometry().top(), picker.bottom()) << o.how;
     // Hidden by the editor: no close-up.
     host.log.clear();
     Editor()->SetVisible(false);
