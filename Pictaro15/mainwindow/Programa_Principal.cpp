@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLocale>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -25,15 +24,6 @@ namespace pic {
 namespace {
 QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
-
-char16_t Regional_Qt::Separador_Decimal() const {
-  const QString s = QLocale::system().decimalPoint();
-  return s.isEmpty() ? u'.' : s.at(0).unicode();
-}
-
-int32_t Regional_Qt::Pagina_Codigos() const {
-  return Pagina_Codigos_Idioma(QLocale::system().name().toStdString());
-}
 
 void Puntero_Qt::Mueve(int32_t x, int32_t y) { px::ui::mueve_puntero(x, y); }
 

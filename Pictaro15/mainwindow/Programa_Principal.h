@@ -20,6 +20,7 @@
 #include "QtImageSource.h"
 #include "QtMessageBoxHost.h"
 #include "QtClipboard.h"
+#include "Regional_Qt.h"
 #include "QtProcessLauncher.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Cortar_Pegar.h"
@@ -33,13 +34,6 @@
 #include "mainwindow/Vida_Principal.h"
 
 namespace pic {
-
-// The system locale through Qt.
-class Regional_Qt final : public Configuracion_Regional {
- public:
-  char16_t Separador_Decimal() const override;
-  int32_t Pagina_Codigos() const override;
-};
 
 // The system pointer through Qt.
 class Puntero_Qt final : public Puntero_Sistema {
