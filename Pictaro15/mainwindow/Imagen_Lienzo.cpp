@@ -54,8 +54,7 @@ void Comandos_Imagen_Lienzo::mnuCopiarBmp() {
 
 bool Portapapeles_Miniatura::set_image(const px::ClipboardImage& imagen) {
   if (!px::valid_clipboard_image(imagen) || archivo_.empty()) return false;
-  // Every pixel is written below.
-  px::gdi::Bitmap b(imagen.width, imagen.height, 32, px::gdi::Bitmap::Uninitialised{});
+  px::gdi::Bitmap b(imagen.width, imagen.height, 32);
   uint32_t* px = b.Bits32();
   for (size_t i = 0; i < imagen.pixels.size(); ++i) px[i] = 0xFF000000u | (imagen.pixels[i] & 0xFFFFFFu);
   return px::gdi::WritePng(b, archivo_) == px::gdi::PngResult::Ok;
