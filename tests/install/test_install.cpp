@@ -170,8 +170,10 @@ std::vector<std::string> Ayuda() {
   return v;
 }
 
-const std::vector<std::string> kBibliotecas = {"libfontspx15.so", "libpx15.so", "libpxsysstr.so",
-                                               "libwgd15.so",     "libzklist.so", "libzkprop.so"};
+const std::vector<std::string> kBibliotecas = {"libfontspx15.so",          "libpictaro15_editor.so",
+                                               "libpictaro15_imagenes.so", "libpx15.so",
+                                               "libpxsysstr.so",           "libwgd15.so",
+                                               "libzklist.so",             "libzkprop.so"};
 const std::vector<int> kTamanos = {16, 24, 32, 48, 64, 128, 256};
 
 TEST(Instalacion, LayoutRunpathsAndLibraries) {
