@@ -10,10 +10,13 @@ px::ClipboardImage Imagen_Lienzo(const Lienzo& lienzo) {
   px::ClipboardImage im;
   im.width = lienzo.c.Width();
   im.height = lienzo.c.Height();
-  im.pixels.reserve(static_cast<size_t>(im.width) * static_cast<size_t>(im.height));
+  if (im.width <= 0 || im.height <= 0) return im;
+  const size_t ancho = static_cast<size_t>(im.width);
+  im.pixels.resize(ancho * static_cast<size_t>(im.height));
   for (int32_t y = 0; y < im.height; ++y) {
     const uint32_t* fila = b.Bits32() + static_cast<size_t>(y) * static_cast<size_t>(b.Width());
-    for (int32_t x = 0; x < im.width; ++x) im.pixels.push_back(fila[x] & 0xFFFFFFu);
+    uint32_t* destino = im.pixels.data() + static_cast<size_t>(y) * ancho;
+    for (size_t x = 0; x < ancho; ++x) destino[x] = fila[x] & 0xFFFFFFu;
   }
   return im;
 }
