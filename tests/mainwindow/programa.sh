@@ -12,14 +12,18 @@ pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
 mkdir -p "$tmp/config" "$tmp/data" "$tmp/run" "$tmp/arbol/prog" "$tmp/docs"
 # A copy of the program, so that its data folder (its own folder) starts
-# empty; the build tree's other folders beside it, where its libraries are
-# found relative to it.
+# empty but for the libraries it loads; the build tree's other folders beside
+# it, where its linked libraries are found relative to it.
 construccion=$(cd "$(dirname "$programa")/.." && pwd)
 for d in "$construccion"/*/; do
   n=$(basename "$d")
   [ "$n" = Pictaro15 ] || ln -s "$d" "$tmp/arbol/$n"
 done
 cp "$programa" "$tmp/arbol/prog/Pictaro15"
+# The libraries the program loads by name, beside it as in an install.
+for b in libpictaro15_editor.so libpictaro15_imagenes.so; do
+  ln -s "$(dirname "$programa")/$b" "$tmp/arbol/prog/$b"
+done
 cp "$pagina" "$tmp/docs/001.PAN"
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen
 falla() { echo "FAIL: $*" >&2; exit 1; }
