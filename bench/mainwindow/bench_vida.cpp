@@ -1,6 +1,7 @@
 // The main window's start-up: Load up to the first painted frame of the shown
 // window, and a whole thumbnail-mode run (Load and unload) of the empty page,
-// on the offscreen platform.
+// on the offscreen platform, through the window and without it (picture file
+// written both ways).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 
 #include "Carpeta_Temporal.h"
 #include "Programa_Principal.h"
+#include "QtImageSource.h"
+#include "mainwindow/Miniatura.h"
 
 namespace {
 
@@ -51,6 +54,26 @@ void BM_Miniatura(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Miniatura)->Unit(benchmark::kMillisecond);
+
+void BM_Miniatura_Archivo(benchmark::State& state, bool ventana) {
+  Carpeta c;
+  Entorno e = Entorno_De(c);
+  e.Archivo_Miniatura = c.ruta / "miniatura.png";
+  const Linea_Comandos linea{std::u16string(kModoMiniatura), u""};
+  Regional_Qt regional;
+  px::ui::QtImageSource imagenes;
+  for (auto _ : state) {
+    if (ventana) {
+      Programa_Principal p(e, linea);
+      p.Load();
+      benchmark::DoNotOptimize(p.vida().Cierra());
+    } else {
+      benchmark::DoNotOptimize(Ejecuta_Miniatura(e, linea, regional, imagenes));
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_Miniatura_Archivo, con_ventana, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Miniatura_Archivo, sin_ventana, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
