@@ -92,6 +92,27 @@ std::vector<std::u16string> Items(const Diccionario_Archivos& d) {
   return r;
 }
 
+// The resolve dialog's pickers: every choice cancelled.
+struct Sin_Eleccion : Servicios_Reemplazo {
+  Eleccion_Selector Elige_Simbolo(const std::u16string&) override { return {}; }
+  Eleccion_Selector Elige_Imagen(const std::u16string&) override { return {}; }
+  std::optional<std::u16string> Elige_Archivo_Textos(const std::u16string&) override { return std::nullopt; }
+  std::u16string Renombra_Textos(std::u16string_view) override { return {}; }
+  std::optional<std::vector<int16_t>> Simbolos_Anidados(const std::u16string&) override { return std::nullopt; }
+};
+
+// The resolve dialog without its window: its rows, then Continuar with Yes to
+// message 43 (every row left unreplaced).
+std::vector<Fila_Reemplazo> Resuelve_Sin_Reemplazar(Listas_Empaquetado& l, px::ScriptedMessageBox& caja,
+                                                    const std::u16string& carpeta) {
+  Sin_Eleccion s;
+  Resolucion_Empaquetado r(l, s, ContextoMensajes{caja, 10000}, carpeta);
+  r.Carga();
+  caja.answers.push_front(px::kResultYes);
+  EXPECT_TRUE(r.Continuar());
+  return r.Filas;
+}
+
 // Everything outside the run, scripted. Symbols are read with the page codec
 // as packing reads them (mode 0), counting the readings.
 struct Huesped : Huesped_Empaquetado {
@@ -213,8 +234,12 @@ void Pagina_Ejemplo(Huesped& h) {
 TEST(Empaquetado, PaginaConSimboloAnidadoQueFalta) {
   Huesped h;
   Pagina_Ejemplo(h);
-  h.caja.answers = {};  // 45: Ok
+  std::vector<Fila_Reemplazo> filas;
+  h.resolver = [&](Listas_Empaquetado& l) { filas = Resuelve_Sin_Reemplazar(l, h.caja, U(h.pag)); };
   EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Completado);
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0].nombre, u"007.SIM");
+  EXPECT_EQ(filas[0].tipo, u"Symbol");
   // The lists the resolve dialog got: the files as named on disk.
   EXPECT_EQ(h.resoluciones, 1);
   EXPECT_EQ(Claves(h.vistas.Archivos_Encontrados), (std::vector<std::u16string>{u"MSGFILE.TXT", u"005.SIM", u"001.PAN"}));
@@ -231,12 +256,13 @@ TEST(Empaquetado, PaginaConSimboloAnidadoQueFalta) {
   // The copy's windows belong to the main window.
   ASSERT_EQ(h.progreso.started.size(), 1u);
   EXPECT_EQ(h.progreso.started[0].owner, 77u);
-  // Message 45 and the notice's steps.
-  ASSERT_EQ(h.caja.shown.size(), 1u);
-  EXPECT_EQ(h.caja.shown[0].prompt,
+  // Message 43 of the resolve dialog, then 45; and the notice's steps.
+  ASSERT_EQ(h.caja.shown.size(), 2u);
+  EXPECT_EQ(h.caja.shown[0].prompt, u"Unreplaced symbols will not be packed.\r\nContinue?");
+  EXPECT_EQ(h.caja.shown[1].prompt,
             u"All the files for the page 001.pan have been packed in the exchange folder .../Exchange/PAN_001.PAN_FILES");
-  EXPECT_EQ(h.caja.shown[0].title, u"Packing operation complete");
-  EXPECT_EQ(h.caja.shown[0].style, 64);
+  EXPECT_EQ(h.caja.shown[1].title, u"Packing operation complete");
+  EXPECT_EQ(h.caja.shown[1].style, 64);
   EXPECT_EQ(h.avisos, (std::vector<std::u16string>{u"Checking texts file ...", u"File packing operation",
                                                    u"Checking symbols and PNGs ...", u"Checking main file ...",
                                                    u"Solving files not found ...", u"Copying files ...",
@@ -300,10 +326,16 @@ TEST(Empaquetado, ArchivoDeTextosQueFalta) {
   Escribe(h.pag / "001.pan", "p");
   Simbolo(h.pag / "005.SIM", {});
   h.Usa(5);
-  // Named a file once, removed since.
+  // Named a file once, removed since: a row of kind Texts although every
+  // symbol exists.
+  std::vector<Fila_Reemplazo> filas;
+  h.resolver = [&](Listas_Empaquetado& l) { filas = Resuelve_Sin_Reemplazar(l, h.caja, U(h.pag)); };
   EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Completado);
   EXPECT_TRUE(h.propuestos.empty());  // nothing to name
   EXPECT_EQ(h.resoluciones, 1);
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0].nombre, u"MSGFILE.TXT");
+  EXPECT_EQ(filas[0].tipo, u"Texts");
   EXPECT_EQ(Claves(h.vistas.Archivos_No_Encontrados), std::vector<std::u16string>{u"MSGFILE.TXT"});
   EXPECT_EQ(Items(h.vistas.Archivos_No_Encontrados), std::vector<std::u16string>{h.msgfile});
   // A missing source is never among the files to copy.

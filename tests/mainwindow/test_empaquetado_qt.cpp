@@ -18,6 +18,7 @@
 #include <set>
 
 #include "Banco_Documentos.h"
+#include "SysString.h"
 #include "Dialogos_Textos_Qt.h"
 #include "mainwindow/Empaquetado_Aplicacion.h"
 
@@ -65,9 +66,10 @@ std::vector<std::u16string> Mensajes(const px::ScriptedMessageBox& c) {
   return m;
 }
 
-// Opens `ruta` through the open command's scripted file dialog.
-void Abre(prueba::Prueba_Doc& t, const fs::path& ruta) {
-  t.apertura.respuestas = {Respuesta_Dialogo{U(ruta), 1}};
+// Opens `ruta` through the open command's scripted file dialog (filter entry
+// 1 pages, 3 widget pages).
+void Abre(prueba::Prueba_Doc& t, const fs::path& ruta, int16_t filtro = 1) {
+  t.apertura.respuestas = {Respuesta_Dialogo{U(ruta), filtro}};
   t.app().Comandos.Ejecuta("mnuAbrir");
   ASSERT_EQ(t.app().Ruta_Documento, U(ruta));
   t.caja.shown.clear();
@@ -212,6 +214,50 @@ TEST(EmpaquetadoQt, SinGuardarEmpaquetaLoGuardadoYLoNuevo) {
   EXPECT_EQ(a.NumPadreAnt, U(pag / "001.pan"));
   EXPECT_EQ(t.p->empaquetado().Ultimo_Fin, Fin_Empaquetado::No_Guardado);
   EXPECT_EQ(Nombres(a.Ruta_Intercambio), std::set<std::string>{"PAN_001.PAN_FILES"});
+}
+
+TEST(EmpaquetadoQt, PaginaDeWidgetsAbierta) {
+  prueba::Prueba_Doc t;
+  Aplicacion& a = t.app();
+  const fs::path pag = t.docs() / "pag";
+  fs::create_directories(pag);
+  Pagina_Con(pag / "004.SIM", {}, "SIM");
+  Pagina_Con(pag / "006.SIM", {}, "SIM");
+  prueba::Escribe(pag / "LOGO.png", "png bytes");
+  prueba::Escribe(pag / "MsgFile.txt", "\r\n");
+  prueba::Escribe(t.docs() / "x.png", "outside");
+  // An image static naming logo.png, a symbol static showing 4, a symbol
+  // multi-static showing 6 and an image multi-static reaching out of the
+  // folder.
+  Registro_Widget imagen = prueba::Widget(2, 1), simbolo = prueba::Widget(2, 2), multi = prueba::Widget(6, 3),
+                  fuera = prueba::Widget(6, 4);
+  imagen.Grafico = 2;
+  imagen.NImagen = px::sysstr_make(u"logo.png");
+  simbolo.Grafico = 1;
+  simbolo.NTexto = px::sysstr_make(u"4");
+  multi.Grafico = 1;
+  multi.NTexto = px::sysstr_make(u"6;0;0;0;0;0;0;0;0;0");
+  fuera.Grafico = 2;
+  fuera.NImagen = px::sysstr_make(u"../x.png;;;;;;;;;");
+  prueba::Escribe_WGD(pag / "003.wgd", {imagen, simbolo, multi, fuera});
+  Abre(t, pag / "003.wgd", 3);
+  std::vector<std::u16string> faltan;
+  struct Dialogos : Servicios_Dialogos_Texto {
+    std::vector<std::u16string>* faltan;
+    std::u16string frmRenombraTextFile(std::u16string_view) override { return u"MsgFile.txt"; }
+    void frmReemplazarEMP(Listas_Empaquetado& l) override { *faltan = l.Archivos_No_Encontrados.keys(); }
+  } dialogos;
+  dialogos.faltan = &faltan;
+  a.Pon_Dialogos_Texto(&dialogos);
+  t.caja.answers = {px::kResultOk};
+  a.Empaquetado().Empaqueta_Pantalla();
+  a.Pon_Dialogos_Texto(nullptr);
+  EXPECT_EQ(faltan, std::vector<std::u16string>{u"../X.PNG"});
+  EXPECT_EQ(Nombres(a.Ruta_Intercambio / "WGD_003.WGD_FILES"),
+            (std::set<std::string>{"MsgFile.txt", "LOGO.png", "004.SIM", "006.SIM", "003.wgd"}));
+  EXPECT_EQ(Mensajes(t.caja), std::vector<std::u16string>{u"All the files for the page 003.wgd have been packed in "
+                                                          u"the exchange folder .../Exchange/WGD_003.WGD_FILES"});
+  EXPECT_EQ(prueba::Lee(t.docs() / "x.png"), "outside");
 }
 
 }  // namespace
