@@ -6,6 +6,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/Numbers.h"
+#include "automation/TypeInfo.h"
 
 namespace zkprop {
 
@@ -98,7 +99,7 @@ void CProperty::WriteBack(bool byReference, const std::u16string& member) {
         if (byReference)
           source->SetMember(member, value_);
         else
-          source->LetMember(member, value_);
+          LetByName(*source, member, value_);
         value_ = source->GetMember(member);
       } catch (const AutomationError&) {
         failure = std::current_exception();

@@ -2,7 +2,11 @@
 // library registry, the typed write and a class declared with the builder.
 #include <gtest/gtest.h>
 
+#include "automation/StdFont.h"
+#include "automation/Text.h"
 #include "automation/TypeInfo.h"
+#include "gdi/Bitmap.h"
+#include "Cp1252.h"
 
 using namespace px::automation;
 
@@ -150,6 +154,97 @@ TEST(TypeInfo, TheTypedLetConvertsToTheDeclaredType) {
   expectError([&] { InvokeMember(plain, u"Count", kInvokeLet, Variant(1)); }, err::NotSupported);
   expectError([&] { InvokeMember(t, u"Count", kInvokeLet, Variant(u"many")); }, err::TypeMismatch);
   expectError([&] { InvokeMember(t, u"Count", 3, Variant(1)); }, err::InvalidArgument);
+}
+
+// A let that refuses anything but its declared type: the plain write fails, the
+// typed one succeeds; both fail when the value does not convert.
+TEST(TypeInfo, LetByNameFallsBackToTheTypedLet) {
+  Thing t;
+  t.FailLet(u"Flag", AutomationError(13, u"T", u"strict"));
+  struct Strict : Thing {
+    void LetMember(std::u16string_view name, const Variant& value) override {
+      if (name == u"Count" && value.type() != VarType::Int16) {
+        ++lets[u"Count"];
+        throw AutomationError(13, u"T", u"strict");
+      }
+      Thing::LetMember(name, value);
+    }
+  } s;
+  LetByName(s, u"Count", Variant(int32_t{9}));
+  EXPECT_EQ(s.count, 9);
+  EXPECT_EQ(s.lets[u"Count"], 2);
+  LetByName(s, u"Count", Variant(int16_t{3}));
+  EXPECT_EQ(s.lets[u"Count"], 3);
+  // Both writes fail: the first write's error.
+  try {
+    LetByName(s, u"Count", Variant(u"many"));
+    ADD_FAILURE();
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.description(), u"strict");
+  }
+  try {
+    LetByName(t, u"Title", Variant(u"x"));
+    ADD_FAILURE();
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::NotSupported);
+  }
+}
+
+TEST(TypeInfo, FontAndPictureDescribeThemselvesAndServeTheirMembers) {
+  const auto font = StdFont::Create(u"Arial", 10);
+  const TypeDescriptionRef ft = font->TypeInfo();
+  ASSERT_TRUE(ft);
+  EXPECT_EQ(ft->name, u"Font");
+  EXPECT_EQ(ft->kind, kTypeDispatch);
+  const auto ff = FilterMembers(ft->members);
+  std::vector<std::pair<std::u16string, int32_t>> got;
+  for (const auto& f : ff) {
+    EXPECT_EQ(f.invokeKinds, kInvokeGet | kInvokeLet);
+    got.emplace_back(f.name, ft->members[f.first].VarType());
+  }
+  const std::vector<std::pair<std::u16string, int32_t>> want = {
+      {u"Name", 8},           {u"Size", 5},    {u"Bold", 11},   {u"Italic", 11}, {u"Underline", 11},
+      {u"Strikethrough", 11}, {u"Weight", 2}, {u"Charset", 2}};
+  EXPECT_EQ(got, want);
+
+  const struct {
+    const char16_t* name;
+    Variant let, read;
+  } cases[] = {
+      {u"Name", Variant(u"Courier"), Variant(u"Courier")}, {u"Size", Variant(u"12.5"), Variant(12.5)},
+      {u"Bold", Variant(int32_t{1}), Variant(true)},       {u"italic", Variant(true), Variant(true)},
+      {u"Underline", Variant(true), Variant(true)},        {u"Strikethrough", Variant(true), Variant(true)},
+      {u"Weight", Variant(700.0), Variant(int16_t{700})},  {u"CHARSET", Variant(int32_t{2}), Variant(int16_t{2})},
+  };
+  for (const auto& c : cases) {
+    font->LetMember(c.name, c.let);
+    EXPECT_EQ(font->GetMember(c.name), c.read) << px::utf16_to_utf8(c.name);
+  }
+  EXPECT_TRUE(font->Bold());
+  EXPECT_EQ(font->Weight(), 700);
+  // The font's own checks still hold; unknown names are 438.
+  EXPECT_THROW(font->LetMember(u"Size", Variant(-1.0)), AutomationError);
+  EXPECT_THROW(font->GetMember(u"Colour"), AutomationError);
+  // The typed let through the description.
+  InvokeMember(*font, u"Size", kInvokeLet, Variant(u"9"));
+  EXPECT_EQ(font->Size(), 9.0);
+
+  const auto image = px::gdi::CreateBitmap(32, 16, 1, 32, nullptr);
+  const auto pic = Picture::FromBitmap(image);
+  const TypeDescriptionRef pt = pic->TypeInfo();
+  ASSERT_TRUE(pt);
+  EXPECT_EQ(pt->name, u"Picture");
+  const auto pf = FilterMembers(pt->members);
+  ASSERT_EQ(pf.size(), 3u);
+  EXPECT_EQ(pf[0].name, u"Type");
+  EXPECT_EQ(pt->members[pf[0].first].VarType(), 2);
+  EXPECT_EQ(pt->members[pf[1].first].VarType(), 3);
+  EXPECT_EQ(pf[2].name, u"Height");
+  for (const auto& f : pf) EXPECT_EQ(f.invokeKinds, kInvokeGet);
+  EXPECT_EQ(pic->GetMember(u"Type"), Variant(int16_t{1}));
+  EXPECT_EQ(pic->GetMember(u"Width"), Variant(pic->Width()));
+  EXPECT_EQ(pic->GetMember(u"height"), Variant(pic->Height()));
+  EXPECT_THROW(pic->LetMember(u"Width", Variant(int32_t{5})), AutomationError);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "automation/AutomationError.h"
 #include "automation/Numbers.h"
+#include "automation/Text.h"
 
 namespace px::automation {
 
@@ -90,5 +91,63 @@ int32_t FontPixelHeight(const StdFont& font) {
 }
 
 int32_t FontDrawWeight(const StdFont& font) { return font.Bold() ? 700 : 400; }
+
+}  // namespace px::automation
+
+namespace px::automation {
+
+namespace {
+
+// The font's members: name, member id and variant type, each a get and a let.
+struct FontMember {
+  const char16_t* name;
+  int32_t id;
+  int32_t varType;
+};
+constexpr FontMember kFontMembers[] = {{u"Name", 0, 8},          {u"Size", 2, 5},      {u"Bold", 3, 11},
+                                       {u"Italic", 4, 11},       {u"Underline", 5, 11}, {u"Strikethrough", 6, 11},
+                                       {u"Weight", 7, 2},        {u"Charset", 8, 2}};
+
+}  // namespace
+
+TypeDescriptionRef StdFont::TypeInfo() {
+  auto type = std::make_shared<TypeDescription>();
+  type->kind = kTypeDispatch;
+  type->name = u"Font";
+  for (const FontMember& m : kFontMembers)
+    for (const int32_t kind : {kInvokeGet, kInvokeLet}) {
+      MemberDescription d;
+      d.name = m.name;
+      d.memberId = m.id;
+      d.invokeKind = kind;
+      d.varType = m.varType;
+      type->members.push_back(std::move(d));
+    }
+  return type;
+}
+
+Variant StdFont::GetMember(std::u16string_view name) {
+  if (EqualsNoCase(name, u"Name")) return Variant(name_);
+  if (EqualsNoCase(name, u"Size")) return Variant(Size());
+  if (EqualsNoCase(name, u"Bold")) return Variant(bold_);
+  if (EqualsNoCase(name, u"Italic")) return Variant(italic_);
+  if (EqualsNoCase(name, u"Underline")) return Variant(underline_);
+  if (EqualsNoCase(name, u"Strikethrough")) return Variant(strikethrough_);
+  if (EqualsNoCase(name, u"Weight")) return Variant(weight_);
+  if (EqualsNoCase(name, u"Charset")) return Variant(charset_);
+  return AutoObject::GetMember(name);
+}
+
+void StdFont::LetMember(std::u16string_view name, const Variant& value) {
+  if (EqualsNoCase(name, u"Name")) return SetName(value.toText());
+  if (EqualsNoCase(name, u"Size")) return SetSize(value.toDouble());
+  if (EqualsNoCase(name, u"Bold")) return SetBold(value.toBool());
+  if (EqualsNoCase(name, u"Italic")) return SetItalic(value.toBool());
+  if (EqualsNoCase(name, u"Underline")) return SetUnderline(value.toBool());
+  if (EqualsNoCase(name, u"Strikethrough")) return SetStrikethrough(value.toBool());
+  if (EqualsNoCase(name, u"Weight")) return SetWeight(value.toInt16());
+  if (EqualsNoCase(name, u"Charset")) return SetCharset(value.toInt16());
+  AutoObject::LetMember(name, value);
+}
 
 }  // namespace px::automation

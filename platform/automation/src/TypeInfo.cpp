@@ -1,6 +1,7 @@
 #include "automation/TypeInfo.h"
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
 
 namespace px::automation {
@@ -120,6 +121,21 @@ Variant InvokeMember(AutoObject& object, std::u16string_view name, int32_t kind,
   }
   object.LetMember(name, typed);
   return {};
+}
+
+void LetByName(AutoObject& object, std::u16string_view name, const Variant& value) {
+  try {
+    object.LetMember(name, value);
+    return;
+  } catch (const std::exception&) {
+    const std::exception_ptr first = std::current_exception();
+    try {
+      InvokeMember(object, name, kInvokeLet, value);
+      return;
+    } catch (const std::exception&) {
+    }
+    std::rethrow_exception(first);
+  }
 }
 
 MemberDescription& ReflectedObject::AddProperty(std::u16string name, int32_t varType, Getter get, Setter let,

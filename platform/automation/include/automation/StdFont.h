@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/TypeInfo.h"
 #include "automation/Variant.h"
 #include "gdi/Bitmap.h"
 
@@ -16,7 +17,11 @@ namespace px::automation {
 // Strikethrough, Weight and Charset. Each setter that changes an attribute
 // notifies the listeners with the attribute's name. Bold and Weight are kept
 // apart: setting one leaves the other alone.
-class StdFont : public AutoObject {
+//
+// The font describes itself (type "Font": Name text, Size Double, Bold, Italic,
+// Underline and Strikethrough Boolean, Weight and Charset 16-bit, each get and
+// let) and serves these members by name (without case).
+class StdFont : public AutoObject, public ITypeInfoSource {
  public:
   // Largest size accepted, in points.
   static constexpr double kMaxSize = 2160.0;
@@ -54,6 +59,10 @@ class StdFont : public AutoObject {
   // The default value of a font object is its Name.
   std::optional<Variant> DefaultValue() const override { return Variant(name_); }
 
+  TypeDescriptionRef TypeInfo() override;
+  Variant GetMember(std::u16string_view name) override;
+  void LetMember(std::u16string_view name, const Variant& value) override;
+
  private:
   void Changed(const char16_t* attribute);
 
@@ -89,8 +98,9 @@ int32_t FontDrawWeight(const StdFont& font);
 
 // A picture: Type 0 none, 1 bitmap, 3 icon; Width and Height in HIMETRIC; a
 // 32-bit bitmap (QImage::Format_RGB32 wraps its pixels), and for an icon a 1-bit
-// mask (1 where the icon is transparent).
-class Picture : public AutoObject {
+// mask (1 where the icon is transparent). It describes itself (type "Picture":
+// Type 16-bit, Width and Height 32-bit, get only) and serves them by name.
+class Picture : public AutoObject, public ITypeInfoSource {
  public:
   enum Type : int16_t { None = 0, Bitmap = 1, Icon = 3 };
 
@@ -105,6 +115,9 @@ class Picture : public AutoObject {
   int32_t Height() const { return height_; }  // HIMETRIC
   const px::gdi::HBITMAP& Handle() const { return bitmap_; }
   const px::gdi::HBITMAP& Mask() const { return mask_; }
+
+  TypeDescriptionRef TypeInfo() override;
+  Variant GetMember(std::u16string_view name) override;
 
  private:
   int16_t type_ = None;

@@ -123,6 +123,10 @@ class IControlExtender {
 // without a description or without such a let; other kinds throw 5.
 Variant InvokeMember(AutoObject& object, std::u16string_view name, int32_t kind, const Variant& value = {});
 
+// A write by name: LetMember, and when that fails the typed let (InvokeMember
+// kind 4). When both fail, the error of the first write reaches the caller.
+void LetByName(AutoObject& object, std::u16string_view name, const Variant& value);
+
 // A C++ class that declares its description: members over getter and setter
 // functions, each of which a test can make fail. Objects of the class are read
 // and written by name through these functions and describe themselves.
