@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "GridWindowNode.h"
+#include "LockRefreshScope.h"
 #include "PropertyGridCore.h"
 
 namespace zkprop {
@@ -10,26 +11,6 @@ namespace zkprop {
 using namespace px::automation;
 
 namespace {
-
-// Puts LockRefresh back when it leaves, also on an error.
-class LockRefreshScope {
- public:
-  explicit LockRefreshScope(PropertyGridCore& grid) : grid_(grid), before_(grid.LockRefresh()) {
-    grid_.LetLockRefresh(true);
-  }
-  ~LockRefreshScope() {
-    try {
-      grid_.LetLockRefresh(before_);
-    } catch (const std::exception&) {
-    }
-  }
-  LockRefreshScope(const LockRefreshScope&) = delete;
-  LockRefreshScope& operator=(const LockRefreshScope&) = delete;
-
- private:
-  PropertyGridCore& grid_;
-  bool before_;
-};
 
 // A step of the record loading: its failure is skipped.
 template <class F>

@@ -30,6 +30,7 @@
 #include "automation/AutomationError.h"
 #include "automation/StdFont.h"
 #include "automation/Text.h"
+#include "automation/TypeInfo.h"
 
 namespace zkprop {
 
@@ -181,11 +182,9 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   void LetIndentation(float indentation);
   OLE_COLOR LineColor() const { return settings_.LineColor; }  // 0x68030012
   void LetLineColor(OLE_COLOR colour);
-  // 0x6003009C: fills the grid from an object's members (the object loader).
-  virtual bool LoadObjectProperties(const px::automation::ObjectRef& /*object*/, bool /*clear*/ = true,
-                                    bool /*autoUpdate*/ = true) {
-    return false;
-  }
+  // 0x6003009C: fills the grid from an object's members (the object loader,
+  // GridObjectLoader.cpp); always True.
+  bool LoadObjectProperties(const px::automation::ObjectRef& object, bool clear = true, bool autoUpdate = true);
   bool LockRefresh() const { return settings_.LockRefresh; }  // 0x68030011
   void LetLockRefresh(bool lock);
   const std::u16string& NameCaption() const { return settings_.NameCaption; }  // 0x68030010
@@ -482,6 +481,35 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   // The grid's ForeColor, or for a disabled button its blend with the background.
   px::automation::OLE_COLOR RecordArrowColor(int index, px::automation::OLE_COLOR back) const;
 
+  // --- the object loader (GridObjectLoader.cpp) ---
+  // One load descends at most this many levels and adds at most this many rows.
+  static constexpr int32_t kMaxInspectLevels = 64;
+  static constexpr int32_t kMaxLoadedRows = 100000;
+  // Loads one object's members beneath `parent` (the top level when null); always True.
+  bool InspectObject(const CPropertyRef& parent, const px::automation::ObjectRef& object, bool clear, bool autoUpdate,
+                     int32_t depth);
+  // The description whose members are listed: a dispatch interface as it is, any
+  // other the type of its name in its registered library; none on any failure.
+  static px::automation::TypeDescriptionRef GetInterfaceInfo(const px::automation::ObjectRef& object);
+  // The member's category number; its name goes to `category` (left as it is
+  // when the object does not categorise).
+  int32_t GetCategoryName(const px::automation::ObjectRef& object, const px::automation::MemberDescription& member,
+                          int32_t locale, std::u16string& category);
+  int32_t GetEditorTypeForMember(const px::automation::MemberDescription& member);
+  void SetEditorForMember(const px::automation::MemberDescription& member, const CPropertyRef& property);
+  void ApplyMemberInfo(const px::automation::MemberDescription& member, const CPropertyRef& property);
+  void RaiseAddingProperty(const std::u16string& name, std::u16string& category, int32_t& editorType, bool& cancel);
+  static bool IsStandardCategoryName(std::u16string_view name);
+  // True when writing the member's own value back fails (by reference when the
+  // invoke kinds have a set).
+  static bool IsMemberReadOnly(const px::automation::ObjectRef& object, const std::u16string& name, int32_t kinds);
+
+  // --- the standard properties of a control on a form (GridStandardProperties.cpp) ---
+  void AddStandardProperties(const px::automation::ObjectRef& control, bool autoUpdate, int32_t depth);
+  CPropertyRef AddObjectProperty(const px::automation::ObjectRef& object, const std::u16string& name,
+                                 const std::u16string& category, bool isObject, bool autoUpdate, int32_t editorType,
+                                 int32_t depth);
+
   // --- GridOwner ---
   OLE_COLOR PropertyBackColor() const override { return settings_.PropertyBackColor; }
   OLE_COLOR PropertyForeColor() const override { return settings_.PropertyForeColor; }
@@ -611,6 +639,24 @@ class PropertyGridCore : public GridOwner, private CEditorListenerEvents {
   int fontListener_ = 0;
   bool copyingFont_ = false;
   bool initialized_ = false;
+  // What one object load has done so far (null outside a load).
+  struct ObjectLoad {
+    int32_t rows = 0;
+    int32_t level = 0;
+    bool depthLogged = false;
+    bool full = false;
+  };
+  class ObjectLoadScope;
+  ObjectLoad* objectLoad_ = nullptr;
+  void DebugLine(const std::u16string& line);
+  // Step 2 of a clearing load: the editor cancelled, the binding ended, the rows removed.
+  void ClearForObjectLoad();
+  // True (logging once) when the load has added its last row.
+  bool ObjectLoadFull();
+  // Loads an object row's members beneath it unless depth or the level limit stop it.
+  void InspectBeneath(const CPropertyRef& row, const px::automation::ObjectRef& object, int32_t depth);
+  // A row the load added: counted against the limit.
+  void CountLoadedRow();
   void Notify(const char16_t* name);
   void UpdateAccessKeys();
   void FontChanged();
