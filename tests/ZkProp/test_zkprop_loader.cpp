@@ -503,6 +503,13 @@ TEST_F(LoaderTest, TheHostDecidesOnStandardRowsBeforeTheirWriteBackTest) {
   EXPECT_EQ(button->lets.count(u"TabIndex"), 0u);
   EXPECT_EQ(Row(u"Left")->EditorType(), zkTextEditor);
 
+  host.onAddingProperty = [](const std::u16string& name, std::u16string&, int32_t& editor, bool&) {
+    if (name == u"TabIndex") editor = zkTextEditor;
+  };
+  grid->LoadObjectProperties(button);
+  EXPECT_EQ(Row(u"TabIndex")->EditorType(), zkTextEditor);
+  EXPECT_EQ(button->lets[u"TabIndex"], 1);
+
   // At depth 2 the drag icon's members are loaded beneath it.
   host.onAddingProperty = nullptr;
   grid->LetInspectionDepth(2);
