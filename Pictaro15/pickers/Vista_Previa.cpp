@@ -148,7 +148,7 @@ Caja_Simbolo Calcula_Caja_Simbolo(const px::List1<Entidad>& lista) {
         break;
       case T::Circulo:
       case T::Circulo_Relleno: {
-        const double dx = double{p0.X} - p1.X, dy = double{p0.Y} - p1.Y;
+        const double dx = static_cast<double>(p0.X) - p1.X, dy = static_cast<double>(p0.Y) - p1.Y;
         const int64_t r = r16(std::sqrt(dy * dy + dx * dx));
         if (r == 0) break;
         en.maxX(p0.X + r);
@@ -178,10 +178,10 @@ void Ajusta_Simbolo(const px::List1<Entidad>& lista, Canvas& dibujo, Factor f, R
   const double W = ranura.Ancho(), H = ranura.Alto();
   const int32_t dx = int32_t{c.maxX} - c.minX, dy = int32_t{c.maxY} - c.minY;
   if (static_cast<float>(dy) * static_cast<float>(W) < static_cast<float>(dx) * static_cast<float>(H)) {
-    c.maxY = r16(dx * H / (2 * W) + (double{c.maxY} + c.minY) / 2);
+    c.maxY = r16(dx * H / (2 * W) + (static_cast<double>(c.maxY) + c.minY) / 2);
     c.minY = r16(c.maxY - dx * H / W);
   } else {
-    c.maxX = r16(dy * W / (2 * H) + (double{c.maxX} + c.minX) / 2);
+    c.maxX = r16(dy * W / (2 * H) + (static_cast<double>(c.maxX) + c.minX) / 2);
     c.minX = r16(c.maxX - dy * W / H);
   }
   const double fx = f.X, fy = f.Y;
