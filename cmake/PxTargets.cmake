@@ -31,6 +31,29 @@ function(px_test_debug_info target)
   endif()
 endfunction()
 
+# The sources of one test program are compiled together, a few at a time
+# (CMake's unity build): a test source's cost is mostly the headers and the
+# GoogleTest and Qt templates it shares with its neighbours, so a unit of
+# several costs far less than its sources apart. This is on in every configure,
+# so a test source that is not unity-safe breaks every build, not first CI's:
+# file-local helpers go into an anonymous namespace under names no other test
+# source of the program uses, and a source leaves no macro or using-directive
+# behind. PX_TEST_UNITY_BATCH is the number of sources per unit (0: one unit).
+set(PX_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together per unit (unity build of the test programs)")
+# The sources are spread evenly over the fewest units of at most that size
+# (13 sources in units of 5, 4 and 4 rather than 6, 6 and 1).
+function(px_test_unity target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  set(batch ${PX_TEST_UNITY_BATCH})
+  if(batch GREATER 0 AND count GREATER batch)
+    math(EXPR units "(${count} + ${batch} - 1) / ${batch}")
+    math(EXPR batch "(${count} + ${units} - 1) / ${units}")
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+endfunction()
+
 # px_add_gtest(<name> SOURCES ... LIBS ... [GUI])
 # One GoogleTest executable registered with CTest as one test per test case.
 # GUI tests run with Qt's offscreen platform.
@@ -64,6 +87,7 @@ function(px_add_gtest name)
     PX_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/output")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/output")
   px_test_debug_info(${name})
+  px_test_unity(${name})
   set(props "")
   if(T_GUI)
     set(props ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -5,6 +5,8 @@
 #include "Viaje.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_def {
+
 using namespace prueba;
 
 namespace {
@@ -411,3 +413,5 @@ TEST(DefTexto, PositionsBeyond32BitsOfTheirContainerAreRefused) {
     }
   }
 }
+
+}  // namespace test_def

@@ -7,6 +7,8 @@
 #include "Codec.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_def_textos {
+
 using namespace prueba;
 
 TEST(DefTextos, TextNumberWithoutNameIsRefusedOrLeftOut) {
@@ -76,3 +78,5 @@ TEST(DefTextos, PositionsAfterAWindowAndARadioGroupStay) {
     pic::Libera_Textos(pag);
   }
 }
+
+}  // namespace test_def_textos

@@ -4,6 +4,8 @@
 #include "Mapeo.h"
 #include "Objeto_Widget.h"
 
+namespace test_piezas {
+
 using namespace wgd;
 
 TEST(ObjetoWidget, DefaultsDependOnThePageKind) {
@@ -169,3 +171,5 @@ TEST(Nombres, PageNumbersAndLeadingNumbers) {
   EXPECT_EQ(Color_CNC(0x808080), 8);
   EXPECT_EQ(Color_VB(40), 40);
 }
+
+}  // namespace test_piezas

@@ -9,6 +9,8 @@
 #include "Viaje.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_viaje {
+
 using namespace prueba;
 
 namespace {
@@ -210,3 +212,5 @@ TEST(ViajeAleatorio, Wgd3715) {
 TEST(ViajeAleatorio, Def) {
   for (uint32_t s = 1; s <= 150; ++s) Viaje(Forma::DEF, s);
 }
+
+}  // namespace test_viaje

@@ -9,6 +9,8 @@
 #include "Viaje.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_wgd {
+
 using namespace prueba;
 
 namespace {
@@ -639,3 +641,5 @@ TEST(WgdLectura, ImageNamesAndDisabledWidgets) {
     EXPECT_EQ(d.Disabled, -1);
   }
 }
+
+}  // namespace test_wgd

@@ -17,7 +17,7 @@
 #include "ZkColorPicker.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_color_editor {
 namespace {
 
 using namespace px::automation;
@@ -322,9 +322,9 @@ TEST(ZkColorPickerWidget, SystemTabPixelsOfTheHighlightedRow) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_color_editor
 
-namespace zkprop {
+namespace zkprop::test_zkprop_color_editor {
 namespace {
 
 // The picker's frames, pixel by pixel: none, 1 px flat in the window-frame
@@ -385,4 +385,4 @@ TEST_F(ColorEditorTest, ADoubleClickOnTheRowOpensTheDropDown) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_color_editor

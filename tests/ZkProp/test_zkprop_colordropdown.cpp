@@ -12,7 +12,7 @@
 #include "ColorDropDown.h"
 #include "automation/AutomationError.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_colordropdown {
 namespace {
 
 using px::gdi::Rect;
@@ -670,4 +670,4 @@ TEST(ColorDropDownState, StartValuesAndUnicode) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_colordropdown

@@ -20,7 +20,7 @@
 #include "QtFileOpHosts.h"
 #include "frmColorPicker.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_colordropdown_window {
 namespace {
 
 struct FakeMetrics final : ColorDropDownMetrics {
@@ -318,4 +318,4 @@ TEST(QtColorDialogHost, HandsTheBoxesToQtAndBackAndReadsTheChoice) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_colordropdown_window

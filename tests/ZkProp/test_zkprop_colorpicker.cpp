@@ -14,7 +14,7 @@
 #include "automation/ControlSite.h"
 #include "automation/PropertyBag.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_colorpicker {
 namespace {
 
 using px::automation::MemoryPropertyBag;
@@ -319,4 +319,4 @@ TEST(ColorPicker, EndingClosesAnOpenDropDownWithoutEvents) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_colorpicker

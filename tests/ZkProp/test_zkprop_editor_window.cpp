@@ -17,6 +17,8 @@
 #include "WidgetEditor.h"
 #include "zkprop/ZkPropertyList.h"
 
+namespace test_zkprop_editor_window {
+
 namespace {
 
 using namespace zkprop;
@@ -147,3 +149,5 @@ TEST_F(EditorWindowTest, ReadOnlyPartsOfTheEditorTakeThePropertysColours) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_editor_window

@@ -27,7 +27,7 @@
 #include "QtPictureLoader.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_file_editors {
 namespace {
 
 using namespace px::automation;
@@ -470,4 +470,4 @@ TEST(QtFileDialogHost, TheDialogsHandBackATypedExistingFileAndFolder) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_file_editors

@@ -20,7 +20,7 @@
 #include "QtFontDialogHost.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_font_editor {
 namespace {
 
 using namespace px::automation;
@@ -237,4 +237,4 @@ TEST(QtFontDialogHost, StartsOnTheRequestAndKeepsTheRequestedFace) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_font_editor

@@ -18,6 +18,8 @@
 #include "WidgetEditor.h"
 #include "zkprop/ZkPropertyList.h"
 
+namespace test_zkprop_list {
+
 namespace {
 
 using namespace zkprop;
@@ -531,3 +533,5 @@ TEST_F(TextBoxTest, BoundsAreWrittenInTheUsersNumberFormat) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_list

@@ -19,6 +19,8 @@
 #include "zkprop/ZkPropertyList.h"
 #include "zklist/ZkListBox.h"
 
+namespace test_zkprop_list_editor {
+
 namespace {
 
 using namespace zkprop;
@@ -417,3 +419,5 @@ TEST_F(ListEditorTest, CustomDialogFieldKeysFontTextAndPlace) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_list_editor

@@ -16,6 +16,8 @@
 #include "gdi/Bitmap.h"
 #include "zkprop/ZkPropertyList.h"
 
+namespace test_zkprop_paint {
+
 namespace {
 
 using namespace zkprop;
@@ -466,3 +468,5 @@ TEST_F(PaintTest, AClickedTabShowsTheFocusFrame) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_paint

@@ -19,6 +19,8 @@
 #include "gdi/Objects.h"
 #include "zkprop/ZkPropertyList.h"
 
+namespace test_zkprop_record_toolbar_widget {
+
 namespace {
 
 using namespace zkprop;
@@ -259,3 +261,5 @@ TEST_F(ToolbarWidgetTest, TheStripTakesTheBackColourButNotTheFont) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_record_toolbar_widget

@@ -18,6 +18,8 @@
 #include "SqliteRecordset.h"
 #include "zkprop/ZkPropertyList.h"
 
+namespace test_zkprop_recordset_widget {
+
 namespace {
 
 using namespace zkprop;
@@ -221,3 +223,5 @@ TEST_F(RecordsetWidgetTest, AHostMovingOnInsideTheLoadEndsAtTheLastRecordReached
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_recordset_widget

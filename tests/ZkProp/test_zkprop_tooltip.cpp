@@ -8,6 +8,8 @@
 
 #include "zkprop/CTooltip.h"
 
+namespace test_zkprop_tooltip {
+
 namespace {
 
 using zkprop::CTooltip;
@@ -127,3 +129,5 @@ TEST(CTooltip, ShowsAfterRestAsksItsOwnerAndHides) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_tooltip

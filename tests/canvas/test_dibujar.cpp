@@ -9,6 +9,8 @@
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
 
+namespace test_dibujar {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -343,3 +345,5 @@ TEST(Dibujar, CommandsEndTheDrawingAsTheRightButton) {
               (std::vector<std::pair<int32_t, int32_t>>{{100, 100}, {140, 100}}));
   }
 }
+
+}  // namespace test_dibujar

@@ -12,6 +12,8 @@
 #include "render/Numeros.h"
 #include "render/Vista.h"
 
+namespace test_estirar {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -397,3 +399,5 @@ TEST(Estirar, ArcAndDegenerateCases) {
     EXPECT_EQ(c.modelo.Lista_Entidades.count(), 1);
   }
 }
+
+}  // namespace test_estirar

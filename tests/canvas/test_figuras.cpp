@@ -18,6 +18,8 @@
 #include "render/Numeros.h"
 #include "render/Vista.h"
 
+namespace test_figuras {
+
 using namespace pic;
 using namespace pic::prueba;
 namespace fs = std::filesystem;
@@ -552,3 +554,5 @@ TEST(Figuras, RedrawDuringAPolylineAndAReleaseLeftOfTheCanvas) {
     EXPECT_EQ(l[0].pasos, 255);
   }
 }
+
+}  // namespace test_figuras

@@ -11,6 +11,8 @@ namespace pic {
 void Nueva_Pantalla(Contexto_Dibujo& ctx, Lienzo& activo);
 }
 
+namespace test_herramientas {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -287,3 +289,5 @@ TEST(Botones, VariantItemsActOnThePairOfTheButtonHeld) {
   EXPECT_EQ(b.edicion.Entidad_Dibujo.Tipo, 7);
   EXPECT_EQ(b.lado.mostrados.size(), 4u);
 }
+
+}  // namespace test_herramientas

@@ -6,6 +6,8 @@
 #include "render/Dibujo.h"
 #include "render/Vista.h"
 
+namespace test_mover {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -137,3 +139,5 @@ TEST(Mover, ARedrawDuringTheDragKeepsItAMove) {
   EXPECT_FALSE(b.edicion.Estirando_Entidad);
   EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{1}));
 }
+
+}  // namespace test_mover

@@ -19,6 +19,8 @@
 #include "render/Primitivas.h"
 #include "render/Vista.h"
 
+namespace test_previas {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -249,3 +251,5 @@ TEST(Previas, StretchShowsTheOriginalAndTheCopyOutlinesInXor) {
     }
   }
 }
+
+}  // namespace test_previas

@@ -21,6 +21,8 @@
 #include "render/Primitivas.h"
 #include "render/Vista.h"
 
+namespace test_previas_dibujo {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -334,3 +336,5 @@ TEST(PreviasDibujo, AScrollDuringADrawingAndTheNextMovesRestoreThePicture) {
                      1});
   for (const Guion& g : guiones) recorre(g);
 }
+
+}  // namespace test_previas_dibujo

@@ -20,6 +20,8 @@
 #include "render/Numeros.h"
 #include "render/Vista.h"
 
+namespace test_previas_estirar {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -524,3 +526,5 @@ TEST(PreviasMover, EveryStepShowsTheOutlinesAtTheStartAndAtThePointer) {
     }
   }
 }
+
+}  // namespace test_previas_estirar

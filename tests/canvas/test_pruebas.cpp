@@ -6,6 +6,8 @@
 #include "Banco_Lienzo.h"
 #include "canvas/Pruebas_Entidad.h"
 
+namespace test_pruebas {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -188,3 +190,5 @@ TEST(Pruebas, DrawnHandle) {
   EXPECT_EQ(b.pixel(24, 20), b.pixel(0, 0));  // nothing outside the 7 x 7 box
   EXPECT_EQ(b.canvas.FillColor(), azul);
 }
+
+}  // namespace test_pruebas

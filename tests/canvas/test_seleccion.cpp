@@ -8,6 +8,8 @@
 #include "render/Vista.h"
 #include "widgets/Pagina_Widgets.h"
 
+namespace test_seleccion {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -290,3 +292,5 @@ TEST(Seleccion, ClearingTheWidgetCanvas) {
   EXPECT_EQ(widgets.Seleccion_Widgets.count(), 0);
   EXPECT_EQ(b.panel(), u"");
 }
+
+}  // namespace test_seleccion

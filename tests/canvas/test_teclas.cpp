@@ -7,6 +7,8 @@
 #include "render/Vista.h"
 #include "widgets/Pagina_Widgets.h"
 
+namespace test_teclas {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -230,3 +232,5 @@ TEST(Teclas, ScrollButtonsPanTheZoomedView) {
   EXPECT_EQ(b.canvas.DrawMode(), Modo_XOR(b.ctx));
   EXPECT_EQ(b.canvas.ScaleLeft(), 4);
 }
+
+}  // namespace test_teclas

@@ -10,8 +10,11 @@
 #include "MsgFile.h"
 #include "Sha256.h"
 
+namespace test_convierte_textos {
+
 namespace fs = std::filesystem;
 using namespace pic;
+namespace prueba = ::prueba;  // the helpers of Ayuda.h, not pic::prueba
 using prueba::Carpeta;
 using prueba::Escribe;
 using prueba::Lee;
@@ -285,3 +288,5 @@ TEST(BuscaTextosAntiguos, FirstFileOfEachKindInAnyCase) {
   EXPECT_EQ(r.usuario, std::nullopt);
   EXPECT_EQ(r.ayuda, solo / "999994.PIT");
 }
+
+}  // namespace test_convierte_textos

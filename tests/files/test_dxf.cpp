@@ -16,6 +16,8 @@
 #include "px15/Registros.h"
 #include "render/Tablas_Caracteres.h"
 
+namespace test_dxf {
+
 using namespace pic;
 using pic::prueba::Dxf;
 using pic::prueba::Importa;
@@ -416,3 +418,5 @@ TEST(DxfInforme, ImportOfADrawingWithKindsPassedOver) {
   EXPECT_EQ(todo.banco.modelo.Lista_Entidades.count(), 2);
   EXPECT_EQ(Texto_Informe_DXF(todo.informe, EN), u"");
 }
+
+}  // namespace test_dxf

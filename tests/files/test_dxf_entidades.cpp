@@ -13,6 +13,8 @@
 #include "SysString.h"
 #include "page/Puntos_Ayuda.h"
 
+namespace test_dxf_entidades {
+
 using namespace pic;
 using pic::prueba::Dxf;
 using pic::prueba::Importa;
@@ -374,3 +376,5 @@ TEST(DxfEntidades, TheTemplateImportsAsAnEmptyPage) {
   EXPECT_EQ(im.informe.Cuenta("LINE", true).Marco, 4);
   EXPECT_EQ(Texto_Informe_DXF(im.informe, EN), u"");
 }
+
+}  // namespace test_dxf_entidades

@@ -19,7 +19,7 @@
 #include "px15/Resultados.h"
 #include "sysstr.h"
 
-namespace pic {
+namespace pic::test_reemplazo_empaquetado {
 namespace {
 
 namespace fs = std::filesystem;
@@ -408,4 +408,4 @@ TEST(Reemplazo, ArchivoDeTextosYLimpiar) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_reemplazo_empaquetado

@@ -10,8 +10,11 @@
 #include "files/SHFileOp.h"
 #include "automation/AutomationError.h"
 
+namespace test_shfileop {
+
 namespace fs = std::filesystem;
 using namespace pic;
+namespace prueba = ::prueba;  // the helpers of Ayuda.h, not pic::prueba
 using prueba::Carpeta;
 using prueba::Escribe;
 using prueba::Lee;
@@ -360,3 +363,5 @@ TEST(CSHFileOp, DeleteWithUndoMovesToTheUsersTrash) {
   EXPECT_FALSE(fs::exists(lejos));
   fs::remove(lejos);
 }
+
+}  // namespace test_shfileop

@@ -9,7 +9,7 @@
 #include "Helpers.h"
 #include "Pintura.h"
 
-namespace fontspx15::test {
+namespace fontspx15::test::test_glyph_rows {
 namespace {
 
 TEST(Painting, GlyphRowsMatchThePixelRuleWhereverTheCellFalls) {
@@ -46,4 +46,4 @@ TEST(Painting, GlyphRowsMatchThePixelRuleWhereverTheCellFalls) {
 }
 
 }  // namespace
-}  // namespace fontspx15::test
+}  // namespace fontspx15::test::test_glyph_rows

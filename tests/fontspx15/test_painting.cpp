@@ -4,7 +4,7 @@
 
 #include "Helpers.h"
 
-namespace fontspx15::test {
+namespace fontspx15::test::test_painting {
 namespace {
 
 constexpr gdi::COLORREF kClave = kColorClave;
@@ -368,4 +368,4 @@ TEST(Painting, MissingTargetOrRecordIsIgnored) {
 }
 
 }  // namespace
-}  // namespace fontspx15::test
+}  // namespace fontspx15::test::test_painting

@@ -12,7 +12,7 @@
 #include "Fuentes.h"
 #include "Helpers.h"
 
-namespace fontspx15::test {
+namespace fontspx15::test::test_tables {
 namespace {
 
 struct Esperado {
@@ -293,4 +293,4 @@ TEST(FontTables, Palette) {
 }
 
 }  // namespace
-}  // namespace fontspx15::test
+}  // namespace fontspx15::test::test_tables

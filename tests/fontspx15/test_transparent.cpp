@@ -11,7 +11,7 @@
 #include "Transparente.h"
 #include "fontspx15/PintarString3715.h"
 
-namespace fontspx15::test {
+namespace fontspx15::test::test_transparent {
 namespace {
 
 constexpr gdi::COLORREF kClave = kColorClave;
@@ -126,4 +126,4 @@ TEST(Export, LoadedByNameAndCalledLikeTheEditorDoes) {
 }
 
 }  // namespace
-}  // namespace fontspx15::test
+}  // namespace fontspx15::test::test_transparent

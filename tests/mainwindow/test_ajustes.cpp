@@ -8,7 +8,7 @@
 #include "mainwindow/Numerico.h"
 #include "render/Fuente_CNC.h"
 
-namespace pic {
+namespace pic::test_ajustes {
 namespace {
 
 using prueba::Banco;
@@ -352,4 +352,4 @@ TEST(Ajustes, SmallTextHelpers) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_ajustes

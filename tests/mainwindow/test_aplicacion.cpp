@@ -8,7 +8,7 @@
 #include "page/Operaciones.h"
 #include "sysstr.h"
 
-namespace pic {
+namespace pic::test_aplicacion {
 namespace {
 
 using prueba::Banco;
@@ -172,4 +172,4 @@ TEST(Aplicacion, UndoCommandsEndAPendingDrawingFirst) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_aplicacion

@@ -12,7 +12,7 @@
 #include "mainwindow/Ayuda.h"
 #include "mainwindow/Empaquetado.h"
 
-namespace pic {
+namespace pic::test_ayuda {
 namespace {
 
 namespace fs = std::filesystem;
@@ -279,4 +279,4 @@ TEST(Empaquetado, AnimacionSinFotogramaCero) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_ayuda

@@ -15,7 +15,7 @@
 #include "page/Operaciones.h"
 #include "sysstr.h"
 
-namespace pic {
+namespace pic::test_comandos_edicion {
 namespace {
 
 using prueba::Banco;
@@ -534,4 +534,4 @@ TEST(ModeloWidgets, LayoutEndsLikeEveryEditOnlyOnTheWidgetCanvas) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_comandos_edicion

@@ -23,7 +23,7 @@
 #include "render/Contornos.h"
 #include "widgets/Pagina_Widgets.h"
 
-namespace pic {
+namespace pic::test_cortar_pegar {
 namespace {
 
 using prueba::Banco;
@@ -719,4 +719,4 @@ TEST_F(Insercion, AnidadoYVacio) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_cortar_pegar

@@ -6,7 +6,7 @@
 #include "page/Operaciones.h"
 #include "sysstr.h"
 
-namespace pic {
+namespace pic::test_deshacer {
 namespace {
 
 using prueba::Banco;
@@ -255,4 +255,4 @@ TEST(Deshacer, EachModeKeepsItsOwnStacks) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_deshacer

@@ -10,7 +10,7 @@
 #include "mainwindow/Leyendas_Principal.h"
 #include "mainwindow/Tabla_Menus.h"
 
-namespace pic {
+namespace pic::test_despacho {
 namespace {
 
 struct Edicion : Servicios_Edicion_Lienzo {
@@ -95,4 +95,4 @@ TEST_F(Despacho, StatusPanels) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_despacho

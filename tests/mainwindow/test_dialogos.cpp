@@ -9,7 +9,7 @@
 #include "mainwindow/Dialogos.h"
 #include "page/Operaciones.h"
 
-namespace pic {
+namespace pic::test_dialogos {
 namespace {
 
 using prueba::Banco;
@@ -389,4 +389,4 @@ TEST(Dialogos, CalculadoraQueNoArrancaMuestraElMensaje32) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_dialogos

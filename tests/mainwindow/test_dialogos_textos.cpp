@@ -5,7 +5,7 @@
 
 #include "mainwindow/Dialogos_Textos.h"
 
-namespace pic {
+namespace pic::test_dialogos_textos {
 namespace {
 
 TEST(Dialogos_Textos, NombreDelArchivoDeTextos) {
@@ -49,4 +49,4 @@ TEST(Dialogos_Textos, PosicionSobreElLienzo) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_dialogos_textos

@@ -25,7 +25,7 @@
 #include "mainwindow/Ayuda.h"
 #include "mainwindow/Dialogos_Textos.h"
 
-namespace pic {
+namespace pic::test_dialogos_textos_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -564,4 +564,4 @@ TEST(ConvertirT, AbrirUnaPaginaSinTextosOfreceElDialogo) {
   EXPECT_EQ(*texto, u"Marcha");
 }
 
-}  // namespace pic
+}  // namespace pic::test_dialogos_textos_qt

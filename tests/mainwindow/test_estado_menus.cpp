@@ -15,7 +15,7 @@
 #include "render/Lienzo.h"
 #include "widgets/Pagina_Widgets.h"
 
-namespace pic {
+namespace pic::test_estado_menus {
 namespace {
 
 struct Banco {
@@ -237,4 +237,4 @@ TEST(Leyendas, UntitledCaptionsAndCharacterSets) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_estado_menus

@@ -14,6 +14,8 @@
 #include "mainwindow/Imagen_Lienzo.h"
 #include "px15/Px15.h"
 
+namespace test_guardado {
+
 namespace {
 
 using namespace pic;
@@ -159,3 +161,5 @@ TEST(ImagenLienzo, TheThumbnailClipboardWritesOnlyAPngFile) {
 }
 
 }  // namespace
+
+}  // namespace test_guardado

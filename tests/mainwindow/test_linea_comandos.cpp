@@ -4,7 +4,7 @@
 #include "Cp1252.h"
 #include "mainwindow/Linea_Comandos.h"
 
-namespace pic {
+namespace pic::test_linea_comandos {
 namespace {
 
 TEST(Linea_Comandos, OneString) {
@@ -62,4 +62,4 @@ TEST(Linea_Comandos, Arguments) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_linea_comandos

@@ -13,7 +13,7 @@
 #include "mainwindow/Portapapeles.h"
 #include "widgets/Pagina_Widgets.h"
 
-namespace pic {
+namespace pic::test_portapapeles {
 namespace {
 
 using prueba::Banco;
@@ -665,4 +665,4 @@ TEST(Portapapeles, SinTextosHuerfanos) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_portapapeles

@@ -16,7 +16,7 @@
 #include "Dialogo_Reemplazar_Qt.h"
 #include "mainwindow/Dialogos_Textos.h"
 
-namespace pic {
+namespace pic::test_reemplazar_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -156,4 +156,4 @@ TEST(ReemplazarEMP, LecturaSinEfectos) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_reemplazar_qt

@@ -8,7 +8,7 @@
 #include "MsgFile.h"
 #include "pickers/Lista_Valores.h"
 
-namespace pic {
+namespace pic::test_lista_valores {
 namespace {
 
 std::string S(std::u16string_view t) { return px::utf16_to_utf8(t); }
@@ -281,4 +281,4 @@ TEST(Traduce_frmSimbolos, CaptionsByKind) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_lista_valores

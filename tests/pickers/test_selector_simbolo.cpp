@@ -13,7 +13,7 @@
 #include "mainwindow/Guardado.h"
 #include "pickers/Selector_Simbolo.h"
 
-namespace pic {
+namespace pic::test_selector_simbolo {
 namespace {
 
 namespace fs = std::filesystem;
@@ -268,4 +268,4 @@ TEST(Selector_Simbolo, EmptyFolderUnreadableFolderAndNewFolder) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_selector_simbolo

@@ -6,7 +6,7 @@
 #include "Leyendas_Dialogos.h"
 #include "pickers/Selector_Texto.h"
 
-namespace pic {
+namespace pic::test_selector_texto {
 namespace {
 
 std::string S(std::u16string_view t) { return px::utf16_to_utf8(t); }
@@ -176,4 +176,4 @@ TEST(Selector_Texto, NineThousandRowsStillNineBoxes) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_selector_texto

@@ -6,7 +6,7 @@
 #include "Leyendas_Dialogos.h"
 #include "pickers/Texto_Entrada.h"
 
-namespace pic {
+namespace pic::test_texto_entrada {
 namespace {
 
 std::string S(std::u16string_view t) { return px::utf16_to_utf8(t); }
@@ -100,4 +100,4 @@ TEST(Texto_Entrada, Captions) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_texto_entrada

@@ -14,7 +14,7 @@
 #include "pickers/Carpeta.h"
 #include "pickers/Vista_Previa.h"
 
-namespace pic {
+namespace pic::test_vista_previa {
 namespace {
 
 namespace fs = std::filesystem;
@@ -354,4 +354,4 @@ TEST(Elige_Carpeta, AnswersAnExistingFolder) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_vista_previa

@@ -8,6 +8,8 @@
 #include "render/Contexto.h"
 #include "render/Estado_Vista.h"
 
+namespace test_eventos_pan {
+
 using namespace pic;
 using namespace pic::prueba;
 using zkprop::Variant;
@@ -262,3 +264,5 @@ TEST(Eventos_PAN, VisitarUnaFilaNoDejaNadaPendiente) {
   EXPECT_EQ(b.modelo.Lista_Entidades[1].Color, 0u);
   EXPECT_EQ(b.Cuenta("undo"), 1);
 }
+
+}  // namespace test_eventos_pan

@@ -8,6 +8,8 @@
 #include "page/Puntos_Ayuda.h"
 #include "render/Contornos.h"
 
+namespace test_formas_pan {
+
 using namespace pic;
 using namespace pic::prueba;
 using zkprop::Variant;
@@ -334,3 +336,5 @@ TEST(Formas_PAN, Cilindros) {
   d.Edita("27a", Variant(u"40"));
   EXPECT_EQ(std::memcmp(&sola, &R(d, 1), sizeof(Registro_Entidad)), 0);
 }
+
+}  // namespace test_formas_pan

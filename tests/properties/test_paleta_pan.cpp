@@ -5,6 +5,8 @@
 #include "properties/Editor_Paleta.h"
 #include "properties/Paleta_PAN.h"
 
+namespace test_paleta_pan {
+
 using namespace pic;
 using namespace pic::prueba;
 using zkprop::Variant;
@@ -367,3 +369,5 @@ TEST(Editor_Paleta, ResetMoverTeclasYEscucha) {
   e.Commit();  // the listener is gone
   EXPECT_EQ(eventos.registro, (Strings{"commit", "cancel"}));
 }
+
+}  // namespace test_paleta_pan

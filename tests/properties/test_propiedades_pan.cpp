@@ -6,6 +6,8 @@
 #include "NombresValores.h"
 #include "properties/Colores.h"
 
+namespace test_propiedades_pan {
+
 using namespace pic;
 using namespace pic::prueba;
 using Strings = std::vector<std::string>;
@@ -395,3 +397,5 @@ TEST(Relleno_PAN, SeleccionesIrregulares) {
     EXPECT_EQ(b.Rellena(), -1);
   }
 }
+
+}  // namespace test_propiedades_pan

@@ -13,6 +13,8 @@
 #include "properties/Eventos_PAN.h"
 #include "px15/Px15.h"
 
+namespace test_selector_pan {
+
 using namespace pic;
 using namespace pic::prueba;
 using zkprop::Variant;
@@ -329,3 +331,5 @@ TEST(Selector_PAN, OtrasFilasNoAbrenSelector) {
   EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, 10);
   EXPECT_EQ(b.sr.devoluciones, 1);
 }
+
+}  // namespace test_selector_pan

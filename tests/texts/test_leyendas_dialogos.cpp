@@ -8,6 +8,8 @@
 #include "Leyendas_Dialogos.h"
 #include "TextosRecurso.h"
 
+namespace test_leyendas_dialogos {
+
 namespace {
 
 using pic::Leyendas_Dialogo;
@@ -115,3 +117,5 @@ TEST(LeyendasDialogos, JuegoDeCaracteresPorPaginaDeCodigos) {
 }
 
 }  // namespace
+
+}  // namespace test_leyendas_dialogos

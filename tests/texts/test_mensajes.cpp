@@ -7,6 +7,8 @@
 
 #include "Mensajes.h"
 
+namespace test_mensajes {
+
 using namespace pic;
 
 namespace {
@@ -362,3 +364,5 @@ TEST(MuestraMensaje, ShowsThroughTheHostAndReturnsTheButtonPressed) {
   EXPECT_EQ(caja.shown[2].style, 36);
   EXPECT_EQ(caja.shown[3].prompt, u"");
 }
+
+}  // namespace test_mensajes

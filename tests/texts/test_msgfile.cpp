@@ -9,6 +9,8 @@
 
 #include "MsgFile.h"
 
+namespace test_msgfile {
+
 namespace fs = std::filesystem;
 using namespace pic;
 
@@ -274,3 +276,5 @@ TEST(CarpetaDatos, BesideTheProgramWhenWritableElseTheUserDataFolder) {
   ::setenv("HOME", "/tmp/home-test", 1);
   EXPECT_EQ(Carpeta_Datos_Programa(dir / "missing"), fs::path("/tmp/home-test/.local/share/Pictaro15"));
 }
+
+}  // namespace test_msgfile

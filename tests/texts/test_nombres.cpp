@@ -3,6 +3,8 @@
 
 #include "NombresValores.h"
 
+namespace test_nombres {
+
 using namespace pic;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(NombresTodos, EveryLookupOverItsWholeDomainFindsItsTextInEveryLanguage) {
     }
   }
 }
+
+}  // namespace test_nombres

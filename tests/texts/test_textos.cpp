@@ -8,6 +8,8 @@
 
 #include "TextosRecurso.h"
 
+namespace test_textos {
+
 using pic::Texto_Recurso;
 
 namespace {
@@ -123,3 +125,5 @@ TEST(AnalizaTabla, MalformedRowsAreReportedAndLeftOut) {
   EXPECT_EQ(filas[1].numero, 12);
   EXPECT_EQ(errores, (std::vector<int>{3, 4, 5}));
 }
+
+}  // namespace test_textos

@@ -11,6 +11,8 @@
 #include "gdi/Png.h"
 #include "px15shthb/Thumbnailer.h"
 
+namespace test_thumbnailer {
+
 namespace {
 
 using namespace px15shthb;
@@ -392,3 +394,5 @@ TEST(Programa, AHungEditorIsKilledWithItsChildrenAndDiesWithTheThumbnailer) {
 }
 
 }  // namespace
+
+}  // namespace test_thumbnailer

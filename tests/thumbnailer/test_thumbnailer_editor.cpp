@@ -8,6 +8,8 @@
 #include "px15/Px15.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_thumbnailer_editor {
+
 namespace {
 
 using namespace prueba;
@@ -189,3 +191,5 @@ TEST(ProgramaEditor, AMissingInsertedSymbolShowsItsPlaceholder) {
 }
 
 }  // namespace
+
+}  // namespace test_thumbnailer_editor
