@@ -31,27 +31,57 @@ function(px_test_debug_info target)
   endif()
 endfunction()
 
-# The sources of one test program are compiled together, a few at a time
-# (CMake's unity build): a test source's cost is mostly the headers and the
-# GoogleTest and Qt templates it shares with its neighbours, so a unit of
-# several costs far less than its sources apart. This is on in every configure,
-# so a test source that is not unity-safe breaks every build, not first CI's:
-# file-local helpers go into an anonymous namespace under names no other test
-# source of the program uses, and a source leaves no macro or using-directive
-# behind. PX_TEST_UNITY_BATCH is the number of sources per unit (0: one unit).
+# Unity builds. The sources of a target are compiled together, a few at a time
+# (CMake's unity build): much of a source's cost is the headers and the
+# templates it shares with its neighbours (the standard library's, GoogleTest's,
+# Qt's), and in the sanitizer tree their instrumented copies; a unit of several
+# sources costs far less than the sources apart (docs/ci-time.md). It is on in
+# every configure, for the libraries and programs (top CMakeLists.txt) and the
+# test programs (px_add_gtest), so a source that is not unity-safe breaks every
+# build, not first CI's:
+# - a test source keeps everything it defines in a namespace named after its
+#   file (namespace test_name { ... } or namespace pic::test_name { ... }), so
+#   its helpers neither clash with nor hide those of the other test sources;
+# - a library source's file-local names (anonymous namespace, static) must not
+#   be defined by another source of its library; the few that are stay out of
+#   the units (PX_UNITY_APART in the top CMakeLists.txt).
+# No source leaves a macro or a using-directive behind at file scope.
+set(PX_UNITY_BATCH 8 CACHE STRING "Library and program sources compiled together per unit (unity build)")
 set(PX_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together per unit (unity build of the test programs)")
-# The sources are spread evenly over the fewest units of at most that size
-# (13 sources in units of 5, 4 and 4 rather than 6, 6 and 1).
-function(px_test_unity target)
+
+# px_unity(<target> <batch>): unity build of <target>, its sources spread evenly
+# over the fewest units of at most <batch> (13 sources in units of 5, 4 and 4
+# rather than 6, 6 and 1), so the last unit is not a lone source. 0: one unit.
+function(px_unity target batch)
   get_target_property(sources ${target} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources count)
-  set(batch ${PX_TEST_UNITY_BATCH})
   if(batch GREATER 0 AND count GREATER batch)
     math(EXPR units "(${count} + ${batch} - 1) / ${batch}")
     math(EXPR batch "(${count} + ${units} - 1) / ${units}")
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+endfunction()
+
+# px_unity_folder(<folder>): px_unity for every library and program defined in
+# <folder> and below, with PX_UNITY_BATCH; the sources of PX_UNITY_APART (paths
+# under the top folder) are compiled on their own.
+function(px_unity_folder folder)
+  foreach(source IN LISTS PX_UNITY_APART)
+    set_source_files_properties("${PROJECT_SOURCE_DIR}/${source}" DIRECTORY "${folder}"
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      px_unity(${target} ${PX_UNITY_BATCH})
+    endif()
+  endforeach()
+  get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    px_unity_folder("${subfolder}")
+  endforeach()
 endfunction()
 
 # px_add_gtest(<name> SOURCES ... LIBS ... [GUI])
@@ -87,7 +117,7 @@ function(px_add_gtest name)
     PX_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/output")
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/output")
   px_test_debug_info(${name})
-  px_test_unity(${name})
+  px_unity(${name} ${PX_TEST_UNITY_BATCH})
   set(props "")
   if(T_GUI)
     set(props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
