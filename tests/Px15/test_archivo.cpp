@@ -4,6 +4,8 @@
 #include "Ayuda.h"
 #include "px15/Documento.h"
 
+namespace test_archivo {
+
 using namespace px15;
 using namespace px15_test;
 
@@ -319,3 +321,5 @@ TEST(Archivo, CSource) {
 }
 
 }  // namespace
+
+}  // namespace test_archivo

@@ -9,6 +9,8 @@
 #include "px15/Archivo.h"
 #include "px15/Simbolos.h"
 
+namespace test_archivos_grandes {
+
 using namespace px15;
 using namespace px15_test;
 
@@ -181,3 +183,5 @@ TEST(LecturaAcotada, DecodingFollowsTheWholeFile) {
 }
 
 }  // namespace
+
+}  // namespace test_archivos_grandes

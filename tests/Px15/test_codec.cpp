@@ -7,6 +7,8 @@
 #include "Ayuda.h"
 #include "px15/Simbolos.h"
 
+namespace test_codec {
+
 using namespace px15;
 using namespace px15_test;
 
@@ -637,3 +639,5 @@ TEST(Documento, NodeBlocksAndColourMaps) {
 }
 
 }  // namespace
+
+}  // namespace test_codec

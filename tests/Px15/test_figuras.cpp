@@ -4,6 +4,8 @@
 #include "px15/Figura.h"
 #include "px15/Resultados.h"
 
+namespace test_figuras {
+
 using namespace px15;
 using namespace px15_test;
 
@@ -336,3 +338,5 @@ TEST(Figuras, SymbolInstancesAndTheDispatcher) {
 }
 
 }  // namespace
+
+}  // namespace test_figuras

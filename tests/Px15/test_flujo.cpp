@@ -7,6 +7,8 @@
 #include "Ayuda.h"
 #include "px15/Flujo.h"
 
+namespace test_flujo {
+
 using namespace px15;
 using namespace px15_test;
 
@@ -260,3 +262,5 @@ TEST(Flujo, PathParts) {
 }
 
 }  // namespace
+
+}  // namespace test_flujo

@@ -8,6 +8,8 @@
 #include "Ayuda.h"
 #include "px15/Documento.h"
 
+namespace test_ida_vuelta {
+
 using namespace px15;
 using namespace px15_test;
 
@@ -190,3 +192,5 @@ TEST(IdaVuelta, RandomPagesInBothVariants) {
 }
 
 }  // namespace
+
+}  // namespace test_ida_vuelta

@@ -23,7 +23,7 @@
 #include "QtAutomation.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_date_editor {
 namespace {
 
 using namespace px::automation;
@@ -426,4 +426,4 @@ TEST(QtDateLocaleTest, TwoDigitYearsFallIn1930To2029) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_date_editor

@@ -24,7 +24,7 @@
 #include "px15/Resultados.h"
 #include "sysstr.h"
 
-namespace pic {
+namespace pic::test_empaquetado {
 namespace {
 
 namespace fs = std::filesystem;
@@ -625,4 +625,4 @@ TEST(Empaquetado, CarpetasImposibles) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_empaquetado

@@ -29,7 +29,7 @@
 #include "widgets/Pagina_Widgets.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_documentos {
 namespace {
 
 namespace fs = std::filesystem;
@@ -695,7 +695,7 @@ TEST(Documentos, ThePageGridShowsTheSelection) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_documentos
 
 TEST(Documentos, WidgetSymbolIsReadIntoTheSymbolList) {
   using namespace pic::prueba;

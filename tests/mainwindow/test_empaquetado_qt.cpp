@@ -22,7 +22,7 @@
 #include "Dialogos_Textos_Qt.h"
 #include "mainwindow/Empaquetado_Aplicacion.h"
 
-namespace pic {
+namespace pic::test_empaquetado_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -261,4 +261,4 @@ TEST(EmpaquetadoQt, PaginaDeWidgetsAbierta) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_empaquetado_qt

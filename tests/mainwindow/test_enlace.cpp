@@ -18,7 +18,7 @@
 #include "page/Operaciones.h"
 #include "render/Vista.h"
 
-namespace pic {
+namespace pic::test_enlace {
 namespace {
 
 struct Enlace : ::testing::Test {
@@ -155,4 +155,4 @@ TEST_F(Enlace, ClicksRunTheCommandTable) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_enlace

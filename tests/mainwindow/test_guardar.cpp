@@ -26,7 +26,7 @@
 #include "render/Dibujo.h"
 #include "render/Vista.h"
 
-namespace pic {
+namespace pic::test_guardar {
 namespace {
 
 namespace fs = std::filesystem;
@@ -790,4 +790,4 @@ TEST(ImagenLienzo, ThumbnailWithoutAFileUsesTheClipboard) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_guardar

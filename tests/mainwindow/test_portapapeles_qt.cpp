@@ -11,7 +11,7 @@
 #include "QtClipboard.h"
 #include "mainwindow/Intercambio_Portapapeles.h"
 
-namespace pic {
+namespace pic::test_portapapeles_qt {
 namespace {
 
 TEST(Portapapeles_Qt, DosEditores) {
@@ -49,4 +49,4 @@ TEST(Portapapeles_Qt, DosEditores) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_portapapeles_qt

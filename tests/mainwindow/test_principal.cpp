@@ -24,7 +24,7 @@
 #include "zkprop/ZkPropertyList.h"
 #include "../ZkProp/WidgetEditor.h"
 
-namespace pic {
+namespace pic::test_principal {
 namespace {
 
 // The program's main (tests/platform/ui_test_main.cpp) makes the application.
@@ -402,9 +402,9 @@ TEST_F(Ventana, BothGridsStandInTheirPlacesWithTheirSavedSettings) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_principal
 
-namespace pic {
+namespace pic::test_principal {
 namespace {
 
 TEST_F(Ventana, ARowOfThePageGridOpensItsRegisteredEditorOverTheValueCell) {
@@ -439,4 +439,4 @@ TEST_F(Ventana, ARowOfThePageGridOpensItsRegisteredEditorOverTheValueCell) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_principal

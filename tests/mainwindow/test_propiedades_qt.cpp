@@ -18,7 +18,7 @@
 #include "zklist/ZkListBox.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_propiedades_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -160,4 +160,4 @@ TEST_F(Rejilla_Principal, UnValorFueraDeRangoTecleadoSeRechazaConSuMensaje) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_propiedades_qt

@@ -23,7 +23,7 @@
 #include "TextosRecurso.h"
 #include "widgets/Pagina_Widgets.h"
 
-namespace pic {
+namespace pic::test_vida {
 namespace {
 
 namespace fs = std::filesystem;
@@ -454,9 +454,9 @@ TEST(Vida, OpeningAMenuEndsADrawing) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_vida
 
-namespace pic {
+namespace pic::test_vida {
 namespace {
 
 TEST(Vida, TheShownWindowOpensOnTheEmptyWidgetPage) {
@@ -476,4 +476,4 @@ TEST(Vida, TheShownWindowOpensOnTheEmptyWidgetPage) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_vida

@@ -21,7 +21,7 @@
 #include "MessageBoxHost.h"
 #include "Selectores_Qt.h"
 
-namespace pic {
+namespace pic::test_dialogo_imagen_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -296,4 +296,4 @@ TEST(Dialogo_Imagen, PresetOfTheWidgetGridsRows) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_dialogo_imagen_qt

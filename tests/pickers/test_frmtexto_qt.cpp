@@ -19,7 +19,7 @@
 #include "mainwindow/Interfaces.h"
 #include "pickers/Editor_Unitext.h"
 
-namespace pic {
+namespace pic::test_frmtexto_qt {
 namespace {
 
 // Types characters QTest's key table does not know (Unicode text events).
@@ -240,4 +240,4 @@ TEST(Editor_Unitext, GridProtocol) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_frmtexto_qt

@@ -20,7 +20,7 @@
 #include "Dialogo_MsgFile.h"
 #include "MessageBoxHost.h"
 
-namespace pic {
+namespace pic::test_msgfile_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,4 +240,4 @@ TEST(Dialogo_MsgFile, EmptyOrMissingTextFile) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_msgfile_qt

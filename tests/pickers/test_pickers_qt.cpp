@@ -22,7 +22,7 @@
 #include "gdi/Color.h"
 #include "pickers/Vista_Previa.h"
 
-namespace pic {
+namespace pic::test_pickers_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -311,4 +311,4 @@ TEST(Ventana_Ranura, ShowsTheSlotAtItsSize) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_pickers_qt

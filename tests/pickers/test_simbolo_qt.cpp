@@ -21,7 +21,7 @@
 #include "MessageBoxHost.h"
 #include "Selectores_Qt.h"
 
-namespace pic {
+namespace pic::test_simbolo_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -351,4 +351,4 @@ TEST(Selectores_Qt, SymbolToolOpensThePicker) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_simbolo_qt

@@ -19,7 +19,7 @@
 #include "MessageBoxHost.h"
 #include "gdi/Color.h"
 
-namespace pic {
+namespace pic::test_simbolos_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -367,4 +367,4 @@ TEST(Dialogo_Simbolos, ReopenedAfterCancelStartsFromTheRow) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_simbolos_qt

@@ -22,7 +22,7 @@
 #include "UniText.h"
 #include "automation/PropertyBag.h"
 
-namespace pic {
+namespace pic::test_unitext_qt {
 namespace {
 
 namespace au = px::automation;
@@ -597,4 +597,4 @@ TEST(UniText, HostMembersInTwips) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_unitext_qt

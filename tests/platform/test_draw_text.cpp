@@ -7,6 +7,8 @@
 
 #include "DrawText.h"
 
+namespace test_draw_text {
+
 namespace {
 
 QFont TestFont() {
@@ -132,3 +134,5 @@ TEST(DrawText, AlignsSingleLinesInTheRectangle) {
 }
 
 }  // namespace
+
+}  // namespace test_draw_text

@@ -11,6 +11,8 @@
 #include "EventTap.h"
 #include "ui_test_app.h"
 
+namespace test_event_tap {
+
 using px::ui::EventTap;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(EventTap, AFailingOrUntappingListenerLetsTheEventGoOn) {
   EXPECT_EQ(r.calls, 3);
   EXPECT_EQ(w.keys, (std::vector<int>{Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_D}));
 }
+
+}  // namespace test_event_tap

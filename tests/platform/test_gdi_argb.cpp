@@ -7,6 +7,8 @@
 #include "gdi/Argb.h"
 #include "gdi_test_util.h"
 
+namespace test_gdi_argb {
+
 using namespace gdi_test;
 
 namespace {
@@ -75,3 +77,5 @@ TEST(GdiArgb, RefusesWhatItCannotDraw) {
   // Far-away rectangles cost nothing and draw nothing.
   EXPECT_TRUE(StretchArgb(*d, 2147483000, -2147483000, 2147483647, 2147483647, ArgbView{pic.data(), 2, 2}, 0, 0, 2, 2));
 }
+
+}  // namespace test_gdi_argb

@@ -7,6 +7,8 @@
 
 #include "gdi_test_util.h"
 
+namespace test_gdi_blt {
+
 using namespace gdi_test;
 
 namespace {
@@ -391,3 +393,5 @@ TEST(GdiBlt, HalftoneStretchAveragesShrinkingAxes) {
   mono->StretchBlt(0, 0, 1, 1, &*blk, 0, 0, 4, 4, SRCCOPY);
   EXPECT_EQ(mono->GetPixel(0, 0), blk->GetPixel(2, 2) == RGB(255, 255, 255) ? RGB(255, 255, 255) : RGB(0, 0, 0));
 }
+
+}  // namespace test_gdi_blt

@@ -11,6 +11,8 @@
 #include "gdi/Bmp.h"
 #include "gdi_test_util.h"
 
+namespace test_gdi_bmp {
+
 namespace {
 
 using namespace gdi_test;
@@ -110,3 +112,5 @@ TEST(GdiBmp, FailedWritesLeaveTheTargetAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace test_gdi_bmp

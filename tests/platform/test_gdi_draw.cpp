@@ -8,6 +8,8 @@
 
 #include "gdi_test_util.h"
 
+namespace test_gdi_draw {
+
 using namespace gdi_test;
 
 namespace {
@@ -392,3 +394,5 @@ TEST(GdiShapes, ExtremeCoordinatesNeitherCrashNorHang) {
   c.PSet(1e18, -1e18);
   c.Line(std::nan(""), 0, 3, std::nan(""));
 }
+
+}  // namespace test_gdi_draw

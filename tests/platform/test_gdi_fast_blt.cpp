@@ -13,6 +13,8 @@
 #include "Blit.h"
 #include "gdi_test_util.h"
 
+namespace test_gdi_fast_blt {
+
 using namespace gdi_test;
 
 namespace {
@@ -229,3 +231,5 @@ TEST(GdiFastBlt, TextSizedStretchesMatchTheReference) {
       }
     }
 }
+
+}  // namespace test_gdi_fast_blt

@@ -12,6 +12,8 @@
 #include "Shapes.h"
 #include "gdi_test_util.h"
 
+namespace test_gdi_fast_draw {
+
 using namespace gdi_test;
 
 TEST(GdiLine, RandomLinesFollowTheRoundingRule) {
@@ -192,3 +194,5 @@ TEST(GdiShapes, DashedEllipsesAndArcsFollowTheAngleOrder) {
             << (arc ? "arc " : "ellipse ") << w << " x " << h << " at " << l << ", " << t << " pixel " << x << ", " << y;
   }
 }
+
+}  // namespace test_gdi_fast_draw

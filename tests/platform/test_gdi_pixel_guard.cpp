@@ -12,6 +12,8 @@
 #include "gdi/Canvas.h"
 #include "gdi_test_util.h"
 
+namespace test_gdi_pixel_guard {
+
 namespace {
 
 using namespace px::gdi;
@@ -190,3 +192,5 @@ TEST(GdiPixelGuard, CanvasCallsKeepTheirPixels) {
 }
 
 }  // namespace
+
+}  // namespace test_gdi_pixel_guard

@@ -5,6 +5,8 @@
 
 #include "KeyCodes.h"
 
+namespace test_key_codes {
+
 using px::ui::KeyCode;
 
 namespace {
@@ -103,3 +105,5 @@ TEST(KeyCodes, KeyAsciiIsTheTypedUnit) {
     EXPECT_EQ(px::ui::KeyAsciiOf(e), c.want) << std::hex << c.key;
   }
 }
+
+}  // namespace test_key_codes

@@ -7,6 +7,8 @@
 
 #include "QtAutomation.h"
 
+namespace test_qt_automation {
+
 namespace pa = px::automation;
 
 TEST(QtAutomation, FontsFollowTheControlsRule) {
@@ -67,3 +69,5 @@ TEST(QtAutomation, OleColoursAndTexts) {
   EXPECT_EQ(px::ui::ToU16(px::ui::ToQString(text)), text);
   EXPECT_EQ(px::ui::ToQString(text).size(), qsizetype(text.size()));
 }
+
+}  // namespace test_qt_automation

@@ -13,6 +13,8 @@
 #include "QtClipboard.h"
 #include "ui_test_app.h"
 
+namespace test_qt_clipboard {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -106,3 +108,5 @@ TEST(QtClipboard, AnImageReplacesEverything) {
 }
 
 }  // namespace
+
+}  // namespace test_qt_clipboard

@@ -10,7 +10,7 @@
 #include "SysString.h"
 #include "properties/Eventos_WGT.h"
 
-namespace pic::prueba_wgt {
+namespace pic::prueba_wgt::test_aplicacion_wgt {
 namespace {
 
 using zkprop::Variant;
@@ -251,4 +251,4 @@ TEST_F(Aplicacion_WGT, EdicionesAnidadas) {
 }
 
 }  // namespace
-}  // namespace pic::prueba_wgt
+}  // namespace pic::prueba_wgt::test_aplicacion_wgt

@@ -8,7 +8,7 @@
 #include "Banco_WGT.h"
 #include "properties/Eventos_WGT.h"
 
-namespace pic::prueba_wgt {
+namespace pic::prueba_wgt::test_eventos_wgt {
 namespace {
 
 using zkprop::Variant;
@@ -315,4 +315,4 @@ TEST_F(Eventos, ListaDeAyudaAlServicio) {
 }
 
 }  // namespace
-}  // namespace pic::prueba_wgt
+}  // namespace pic::prueba_wgt::test_eventos_wgt

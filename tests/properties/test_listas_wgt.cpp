@@ -5,7 +5,7 @@
 #include "Banco_WGT.h"
 #include "properties/Listas_WGT.h"
 
-namespace pic::prueba_wgt {
+namespace pic::prueba_wgt::test_listas_wgt {
 namespace {
 
 TEST(Lista_WGT, ComprobacionDeLaLista) {
@@ -138,4 +138,4 @@ TEST_F(Ayuda, SinFilasNiNumeros) {
 }
 
 }  // namespace
-}  // namespace pic::prueba_wgt
+}  // namespace pic::prueba_wgt::test_listas_wgt

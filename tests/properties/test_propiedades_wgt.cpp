@@ -8,7 +8,7 @@
 #include "NombresValores.h"
 #include "SysString.h"
 
-namespace pic::prueba_wgt {
+namespace pic::prueba_wgt::test_propiedades_wgt {
 namespace {
 
 using zkprop::Variant;
@@ -553,4 +553,4 @@ TEST(Relleno_WGT, UnRellenoNoDejaNadaDelAnterior) {
 }
 
 }  // namespace
-}  // namespace pic::prueba_wgt
+}  // namespace pic::prueba_wgt::test_propiedades_wgt

@@ -5,7 +5,7 @@
 #include "Banco_Edicion_WGT.h"
 #include "SysString.h"
 
-namespace pic::prueba_wgt {
+namespace pic::prueba_wgt::test_reglas_wgt {
 namespace {
 
 std::vector<int32_t> Pos(const Registro_Widget& r) { return {r.Pos[1], r.Pos[2], r.Pos[3], r.Pos[4]}; }
@@ -337,4 +337,4 @@ TEST_F(Reglas_WGT, UnValorRechazadoNoLlegaALaFila) {
 }
 
 }  // namespace
-}  // namespace pic::prueba_wgt
+}  // namespace pic::prueba_wgt::test_reglas_wgt

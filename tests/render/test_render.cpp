@@ -20,7 +20,7 @@
 #include "render/Texto_CNC.h"
 #include "render/Vista.h"
 
-namespace pic {
+namespace pic::test_render {
 namespace {
 
 using prueba::Banco;
@@ -784,4 +784,4 @@ TEST(Pantalla, RedrawPutsCrossBackAndNextMoveErasesIt) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_render

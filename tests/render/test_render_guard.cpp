@@ -13,7 +13,7 @@
 #include "render/Fuente_CNC.h"
 #include "render/Vista.h"
 
-namespace pic {
+namespace pic::test_render_guard {
 namespace {
 
 std::string Hash_Lienzo(const prueba::Banco& b) {
@@ -66,4 +66,4 @@ TEST(PantallaGuarda, SymbolPreviewInXorKeepsItsPixels) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_render_guard

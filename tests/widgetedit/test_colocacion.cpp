@@ -9,7 +9,7 @@
 #include "Banco_Widgetedit.h"
 #include "wgd15/Wgd15.h"
 
-namespace pic {
+namespace pic::test_colocacion {
 namespace {
 
 using prueba::Banco_Widgetedit;
@@ -329,4 +329,4 @@ TEST(PunteroWidget, PulsacionesDerechaYBotonesDeHerramienta) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_colocacion

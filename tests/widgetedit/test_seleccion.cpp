@@ -8,7 +8,7 @@
 
 #include "Banco_Widgetedit.h"
 
-namespace pic {
+namespace pic::test_seleccion {
 namespace {
 
 using prueba::Banco_Widgetedit;
@@ -304,4 +304,4 @@ TEST(MoverWidgets, EnLosLimitesDe32Bits) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_seleccion

@@ -5,6 +5,8 @@
 
 #include "Banco_Dibujo.h"
 
+namespace test_barra_leds {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -247,3 +249,5 @@ TEST(BarraLeds, RecordsAPageFileMayHold) {
     }
   }
 }
+
+}  // namespace test_barra_leds

@@ -4,6 +4,8 @@
 #include "TextosRecurso.h"
 #include "widgets/Comprobacion_WGD.h"
 
+namespace test_comprobacion {
+
 using namespace pic;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(ComprobacionWGD, FrameTypesAroundFiles) {
   EXPECT_EQ(p.Lista_Widgets[2].Marco, 13);
   EXPECT_EQ(p.Lista_Widgets[4].Marco, 12);
 }
+
+}  // namespace test_comprobacion

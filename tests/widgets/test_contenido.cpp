@@ -4,6 +4,8 @@
 
 #include "Banco_Dibujo.h"
 
+namespace test_contenido {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -306,3 +308,5 @@ TEST(ImagenWidget, NamesThatAreNeverOpened) {
   EXPECT_EQ(b.imagenes.abiertos.size(), 0u);
   EXPECT_TRUE(b.caja.shown.empty());
 }
+
+}  // namespace test_contenido

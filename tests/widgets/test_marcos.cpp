@@ -5,6 +5,8 @@
 
 #include "Banco_Dibujo.h"
 
+namespace test_marcos {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -230,3 +232,5 @@ TEST(MarcoWidget, NarrowDoubleFrameShowsTheLastBandOverEachPixel) {
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 2; ++x) EXPECT_EQ(b.pixel(10 + x, 10 + y), b.pal(esperado[y][x])) << x << "," << y;
 }
+
+}  // namespace test_marcos

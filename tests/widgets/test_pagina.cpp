@@ -3,6 +3,8 @@
 #include "SysString.h"
 #include "widgets/Pagina_Widgets.h"
 
+namespace test_pagina {
+
 using namespace pic;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(PaginaWidgets, RenumberingParentsThatNameThePage) {
   EXPECT_EQ(p.Lista_Widgets[3].Padre, 2);
   EXPECT_EQ(p.Lista_Widgets[4].Padre, 20);
 }
+
+}  // namespace test_pagina

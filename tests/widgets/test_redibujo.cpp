@@ -13,6 +13,8 @@
 #include "widgets/Redibujo_WGD.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_redibujo {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -353,3 +355,5 @@ TEST(OrdenWidgets, StackingRules) {
     }
   }
 }
+
+}  // namespace test_redibujo

@@ -7,6 +7,8 @@
 #include "Cp1252.h"
 #include "SysString.h"
 
+namespace test_tipos {
+
 using namespace pic;
 using namespace pic::prueba;
 
@@ -361,3 +363,5 @@ TEST(TiposWidget, RecordsAtTheLimitsOfTheirFields) {
     }
   }
 }
+
+}  // namespace test_tipos
