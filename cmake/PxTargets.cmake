@@ -39,13 +39,15 @@ endfunction()
 # every configure, for the libraries and programs (top CMakeLists.txt) and the
 # test programs (px_add_gtest), so a source that is not unity-safe breaks every
 # build, not first CI's:
-# - a test source keeps everything it defines in a namespace named after its
-#   file (namespace test_name { ... } or namespace pic::test_name { ... }), so
-#   its helpers neither clash with nor hide those of the other test sources;
+# - a test source of a program with several sources keeps everything it
+#   defines, its using-directives too, in a namespace named after its file
+#   (namespace test_name { ... } or namespace pic::test_name { ... }): its
+#   helpers can neither clash with another source's nor be called in their
+#   place;
 # - a library source's file-local names (anonymous namespace, static) must not
 #   be defined by another source of its library; the few that are stay out of
-#   the units (PX_UNITY_APART in the top CMakeLists.txt).
-# No source leaves a macro or a using-directive behind at file scope.
+#   the units (PX_UNITY_APART in the top CMakeLists.txt). A using-directive or
+#   a macro at file scope reaches the sources after it in the unit.
 set(PX_UNITY_BATCH 8 CACHE STRING "Library and program sources compiled together per unit (unity build)")
 set(PX_TEST_UNITY_BATCH 6 CACHE STRING "Test sources compiled together per unit (unity build of the test programs)")
 
