@@ -18,6 +18,8 @@
 #include "automation/TypeInfo.h"
 #include "zkprop/ZkPropertyList.h"
 
+namespace test_zkprop_loader_widget {
+
 namespace {
 
 using namespace zkprop;
@@ -158,3 +160,5 @@ TEST_F(LoaderWidgetTest, LoadingOverABindingHidesOrEmptiesTheRecordToolbar) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_loader_widget
