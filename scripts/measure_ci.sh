@@ -32,5 +32,6 @@ phase sanitize-build scripts/build.sh --sanitize
 phase sanitize-tests env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 bash -c 'suite build-sanitize'
 rm -f "$log.one"
-awk '{for(i=2;i<=5;i++){split($i,kv,"="); s[kv[1]]+=kv[2]}} END{printf "%-18s wall=%8.1f user=%8.1f sys=%7.1f cpu=%8.1f\n","total",s["wall"],s["user"],s["sys"],s["cpu"]}' "$log" | tee -a "$log"
+# The phase lines pad their figures after "=": join them before splitting.
+sed 's/= */=/g' "$log" | awk '{for(i=2;i<=5;i++){split($i,kv,"="); s[kv[1]]+=kv[2]}} END{printf "%-18s wall=%8.1f user=%8.1f sys=%7.1f cpu=%8.1f\n","total",s["wall"],s["user"],s["sys"],s["cpu"]}' | tee -a "$log"
 grep -h "tests passed" build/ctest.log build-sanitize/ctest.log 2>/dev/null
