@@ -154,8 +154,11 @@ void Resolucion_Empaquetado::Carga() {
   const size_t n = std::min<size_t>(faltan.size(), 32767);
   listas_.Reemplazos_Archivos.assign(n + 1, Diccionario_Archivos());
   Filas.clear();
-  for (size_t k = 0; k < n; ++k)
-    Filas.push_back(Fila_Reemplazo{faltan[k].key, Tipo_Archivo_Empaquetado(faltan[k].key, mensajes_.Base_Idioma)});
+  for (size_t k = 0; k < n; ++k) {
+    Fila_Reemplazo& f = Filas.emplace_back();
+    f.nombre = faltan[k].key;
+    f.tipo = Tipo_Archivo_Empaquetado(faltan[k].key, mensajes_.Base_Idioma);
+  }
   Seleccion = Filas.empty() ? 0 : 1;
 }
 

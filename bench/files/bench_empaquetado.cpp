@@ -11,6 +11,7 @@
 
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
+#include "Simbolo_Banco.h"
 #include "files/Empaquetado.h"
 #include "px15/Px15.h"
 #include "px15/Resultados.h"
@@ -22,22 +23,7 @@ namespace fs = std::filesystem;
 
 std::u16string U(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
-void Simbolo(const fs::path& ruta, const std::vector<int16_t>& anidados) {
-  std::vector<Registro_Entidad> r(anidados.size() + 1, Registro_Entidad{});
-  r[0].Tipo = 1;
-  r[0].Grupo = 300;
-  r[0].Puntos[1] = {10, 10};
-  for (size_t i = 0; i < anidados.size(); ++i) {
-    r[i + 1].Tipo = 1;
-    r[i + 1].Puntos[1] = {1, 1};
-    r[i + 1].Grupo = anidados[i];
-    r[i + 1].Numero_Simbolo = anidados[i];
-    r[i + 1].Fin_Grupo = 1;
-  }
-  Registro_Pagina_PAN pag{};
-  int16_t cuenta = static_cast<int16_t>(r.size()), modelo = 0;
-  Codifica_Pantalla(ruta.c_str(), "SIM", r.data(), &cuenta, &pag, 0, &modelo);
-}
+using banco::Escribe_Simbolo;
 
 // The page folder, its references and a host that answers without windows.
 struct Banco final : pic::Huesped_Empaquetado {
@@ -52,8 +38,8 @@ struct Banco final : pic::Huesped_Empaquetado {
   Banco() {
     fs::create_directories(pag);
     for (int16_t k = 1; k <= 25; ++k) {
-      Simbolo(pag / px::utf16_to_utf8(pic::Archivo_Simbolo(k)), {static_cast<int16_t>(100 + k)});
-      Simbolo(pag / px::utf16_to_utf8(pic::Archivo_Simbolo(100 + k)), {});
+      Escribe_Simbolo(pag / px::utf16_to_utf8(pic::Archivo_Simbolo(k)), {static_cast<int16_t>(100 + k)});
+      Escribe_Simbolo(pag / px::utf16_to_utf8(pic::Archivo_Simbolo(100 + k)), {});
     }
     std::ofstream(pag / "001.pan") << std::string(20000, 'p');
     std::ofstream(pag / "MsgFile.txt") << std::string(50000, 't');

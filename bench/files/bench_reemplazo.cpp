@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "Simbolo_Banco.h"
 #include "files/Reemplazo_Empaquetado.h"
 #include "px15/Px15.h"
 #include "px15/Resultados.h"
@@ -18,22 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Simbolo(const fs::path& ruta, const std::vector<int16_t>& anidados) {
-  std::vector<Registro_Entidad> r(anidados.size() + 1, Registro_Entidad{});
-  r[0].Tipo = 1;
-  r[0].Grupo = 300;
-  r[0].Puntos[1] = {10, 10};
-  for (size_t i = 0; i < anidados.size(); ++i) {
-    r[i + 1].Tipo = 1;
-    r[i + 1].Puntos[1] = {1, 1};
-    r[i + 1].Grupo = anidados[i];
-    r[i + 1].Numero_Simbolo = anidados[i];
-    r[i + 1].Fin_Grupo = 1;
-  }
-  Registro_Pagina_PAN pag{};
-  int16_t cuenta = static_cast<int16_t>(r.size()), modelo = 0;
-  Codifica_Pantalla(ruta.c_str(), "SIM", r.data(), &cuenta, &pag, 0, &modelo);
-}
+using banco::Escribe_Simbolo;
 
 struct Lector : pic::Lector_Simbolos {
   std::optional<std::vector<int16_t>> Simbolos_Anidados(const std::u16string& ruta) override {
@@ -62,10 +48,10 @@ void BM_Comprobacion_Reemplazo(benchmark::State& state) {
   std::vector<int16_t> primero;
   for (int16_t k = 2; k < 52; ++k) {
     primero.push_back(k);
-    Simbolo(Nombre(dir, k), {static_cast<int16_t>(100 + k)});
-    Simbolo(Nombre(dir, static_cast<int16_t>(100 + k)), {});
+    Escribe_Simbolo(Nombre(dir, k), {static_cast<int16_t>(100 + k)});
+    Escribe_Simbolo(Nombre(dir, static_cast<int16_t>(100 + k)), {});
   }
-  Simbolo(Nombre(dir, 1), primero);
+  Escribe_Simbolo(Nombre(dir, 1), primero);
   Lector lector;
   const std::u16string carpeta = px::utf8_to_utf16(dir.string());
   const std::u16string ruta = px::utf8_to_utf16(Nombre(dir, 1).string());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Ayuda.h"
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
 #include "NombresValores.h"
@@ -31,28 +32,15 @@ namespace fs = std::filesystem;
 
 std::u16string U(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
-struct Carpeta {
-  fs::path ruta;
-  Carpeta() {
-    ruta = fs::temp_directory_path() / ("px_empaquetado_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ruta);
-    fs::create_directories(ruta);
-  }
-  ~Carpeta() { fs::remove_all(ruta); }
+// A fresh folder of the test's own under the test output folder.
+struct Carpeta : ::prueba::Carpeta {
+  Carpeta()
+      : ::prueba::Carpeta(std::string("empaquetado_") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
-void Escribe(const fs::path& p, const std::string& t) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << t;
-}
-
-std::string Lee(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using ::prueba::Escribe;
+using ::prueba::Lee;
 
 // A symbol file written by the page codec: one line of its own, then one
 // instance of each nested symbol.
@@ -540,21 +528,6 @@ TEST(Empaquetado, ReemplazosYCancelar) {
   EXPECT_TRUE(c.caja.shown.empty());
 }
 
-// Runs `f` with the size of written files limited to `bytes`.
-template <typename F>
-auto Con_Limite(rlim_t bytes, F f) {
-  rlimit antes{};
-  getrlimit(RLIMIT_FSIZE, &antes);
-  const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit corto = antes;
-  corto.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &corto);
-  auto r = f();
-  setrlimit(RLIMIT_FSIZE, &antes);
-  std::signal(SIGXFSZ, senal);
-  return r;
-}
-
 TEST(Empaquetado, FallosDeCopiaYRenombre) {
   struct Caso {
     const char* nombre;
@@ -565,7 +538,7 @@ TEST(Empaquetado, FallosDeCopiaYRenombre) {
   auto normal = [](Huesped& h) { return Empaqueta_Pantalla(h); };
   const std::vector<Caso> casos = {
       {"limite de tamano", [](Huesped& h) { Escribe(h.pag / "001.pan", std::string(8192, 'p')); },
-       [](Huesped& h) { return Con_Limite(4096, [&] { return Empaqueta_Pantalla(h); }); }, {"MsgFile.txt"}},
+       [](Huesped& h) { return ::prueba::Con_Limite_Tamano(4096, [&] { return Empaqueta_Pantalla(h); }); }, {"MsgFile.txt"}},
       {"copia cancelada", [](Huesped& h) { h.progreso.cancel_after = 1; }, normal, {"MsgFile.txt"}},
       // Every source is checked before anything is copied.
       {"origen retirado", [](Huesped& h) { h.resolver = [&h](Listas_Empaquetado&) { fs::remove(h.pag / "001.pan"); }; },

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Ayuda.h"
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
 #include "OrderedDictionary.h"
@@ -26,16 +27,11 @@ namespace fs = std::filesystem;
 
 std::u16string U(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
-// A temporary folder removed at the end.
-struct Carpeta {
-  fs::path ruta;
-  Carpeta() {
-    ruta = fs::temp_directory_path() / ("px_reemplazo_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ruta);
-    fs::create_directories(ruta);
-  }
-  ~Carpeta() { fs::remove_all(ruta); }
+// A fresh folder of the test's own under the test output folder.
+struct Carpeta : ::prueba::Carpeta {
+  Carpeta()
+      : ::prueba::Carpeta(std::string("reemplazo_") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 };
 
 // A symbol file written by the page codec: one line of its own, then one

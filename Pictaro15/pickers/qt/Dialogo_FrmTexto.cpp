@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "KeyCodes.h"
+#include "Piezas_Selector.h"
 #include "Leyendas_Dialogos.h"
 #include "QtAutomation.h"
 #include "automation/PropertyBag.h"
@@ -147,7 +148,7 @@ void Dialogo_FrmTexto::Carga() {
 }
 
 int Dialogo_FrmTexto::Muestra() {
-  if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
+  Centra_Sobre_Dueno(*this);
   QMetaObject::invokeMethod(this, [this] { texto_->SetFocus(); }, Qt::QueuedConnection);
   return exec();
 }

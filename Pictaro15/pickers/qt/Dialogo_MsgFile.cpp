@@ -264,10 +264,7 @@ void Dialogo_MsgFile::Descarga() {
 }
 
 int Dialogo_MsgFile::Muestra() {
-  if (parentWidget()) {
-    const QRect p = parentWidget()->window()->geometry();
-    move(p.center() - rect().center());
-  }
+  Centra_Sobre_Dueno(*this);
   const int r = exec();
   Descarga();
   return r;

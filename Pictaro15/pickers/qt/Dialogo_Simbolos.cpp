@@ -405,10 +405,7 @@ void Dialogo_Simbolos::done(int r) {
 
 int Dialogo_Simbolos::Muestra() {
   cerrando_ = false;
-  if (parentWidget()) {
-    const QRect p = parentWidget()->window()->geometry();
-    move(p.center() - rect().center());
-  }
+  Centra_Sobre_Dueno(*this);
   return exec();
 }
 

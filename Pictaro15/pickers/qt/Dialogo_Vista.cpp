@@ -261,10 +261,7 @@ void Dialogo_Vista::Descarga() {
 }
 
 int Dialogo_Vista::Muestra() {
-  if (parentWidget()) {
-    const QRect p = parentWidget()->window()->geometry();
-    move(p.center() - rect().center());
-  }
+  Centra_Sobre_Dueno(*this);
   const int r = exec();
   Descarga();
   return r;

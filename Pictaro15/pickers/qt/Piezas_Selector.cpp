@@ -35,4 +35,9 @@ void Marco_Rojo::paintEvent(QPaintEvent*) {
   p.fillRect(width() - 4, 0, 4, height(), rojo);
 }
 
+void Centra_Sobre_Dueno(QWidget& dialogo) {
+  if (QWidget* dueno = dialogo.parentWidget())
+    dialogo.move(dueno->window()->geometry().center() - dialogo.rect().center());
+}
+
 }  // namespace pic

@@ -1,6 +1,7 @@
 #pragma once
-// Small widgets the picker windows share: the focusable area whose keys move
-// a selection, and the red frame that marks the selected place.
+// Small pieces the picker windows share: the focusable area whose keys move
+// a selection, the red frame that marks the selected place, and placing a
+// dialog over its owner.
 
 #include <QWidget>
 #include <functional>
@@ -31,5 +32,8 @@ class Marco_Rojo : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override;
 };
+
+// Centres `dialogo` over its owner's window; a dialog without owner stays where it is.
+void Centra_Sobre_Dueno(QWidget& dialogo);
 
 }  // namespace pic
