@@ -120,11 +120,46 @@ function(px_add_gtest name)
   file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/output")
   px_test_debug_info(${name})
   px_unity(${name} ${PX_TEST_UNITY_BATCH})
+  if(PX_TEST_WHOLE_PROGRAMS)
+    px_gtest_whole(${name} ${T_GUI})
+    return()
+  endif()
   set(props "")
   if(T_GUI)
     set(props ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
+
+# PX_TEST_WHOLE_PROGRAMS (on in the sanitizer tree): each test program runs once,
+# whole, and CTest reports each of its cases as a test of its own, with the
+# same names as gtest_discover_tests gives them (cmake/PxGtestCases.cmake,
+# cmake/px_gtest_whole.sh). An instrumented process costs a third of a second
+# to start (relocations, the sanitizer's own set-up, the leak check at exit),
+# more than most cases take, so one process per case made the sanitizer
+# tree's suite several times slower. The optimised tree keeps one process per
+# case: there each case is seen to pass on its own, here after the cases before
+# it. `ctest -R NAME` in the sanitizer tree runs NAME's whole program first
+# (the program's .run test is a fixture of its cases).
+function(px_gtest_whole name gui)
+  set(cases "${CMAKE_CURRENT_BINARY_DIR}/${name}_cases.cmake")
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS "${cases}"
+    COMMAND "${CMAKE_COMMAND}"
+            -D "PROGRAM=$<TARGET_FILE:${name}>" -D "NAME=${name}" -D "OUT=${cases}"
+            -D "RESULTS=${CMAKE_CURRENT_BINARY_DIR}/${name}.results"
+            -D "SCRIPT=${PROJECT_SOURCE_DIR}/cmake/px_gtest_whole.sh"
+            -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "GUI=${gui}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/PxGtestCases.cmake"
+    VERBATIM)
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(WRITE "${include}"
+       "if(EXISTS \"${cases}\")\n"
+       "  include(\"${cases}\")\n"
+       "else()\n"
+       "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
 
 # px_add_fuzz(<name> SOURCES ... LIBS ... CORPUS <folder under tests/corpus>)
