@@ -25,9 +25,20 @@ option(PX_QUICK_BUILD "Line tables only (-g1), and test sources with -Og in the 
 if(PX_QUICK_BUILD)
   add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
 endif()
+# px_test_debug_info(<target>): the flags of a test program (or of a part of
+# one) in the build for the test suite.
 function(px_test_debug_info target)
   if(PX_QUICK_BUILD)
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
+  endif()
+  # Test programs are position-dependent executables: a test process then has
+  # none of the program's own relocations to apply when it starts (a GUI test
+  # program has about a million in the sanitizer tree), which the optimised
+  # tree's thousand-odd test processes would each pay again; the link is
+  # smaller too.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${target} PRIVATE -no-pie)
   endif()
 endfunction()
 

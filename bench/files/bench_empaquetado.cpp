@@ -17,6 +17,7 @@
 #include "px15/Resultados.h"
 #include "sysstr.h"
 
+namespace bench_empaquetado {
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,3 +112,5 @@ void BM_Empaqueta_Pagina(benchmark::State& state) {
 BENCHMARK(BM_Empaqueta_Pagina)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench_empaquetado

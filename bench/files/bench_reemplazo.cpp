@@ -15,6 +15,7 @@
 #include "px15/Resultados.h"
 #include "sysstr.h"
 
+namespace bench_reemplazo {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,3 +69,5 @@ void BM_Comprobacion_Reemplazo(benchmark::State& state) {
 BENCHMARK(BM_Comprobacion_Reemplazo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench_reemplazo

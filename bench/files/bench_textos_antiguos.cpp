@@ -6,6 +6,7 @@
 
 #include "files/ConvierteTextos.h"
 
+namespace bench_textos_antiguos {
 namespace {
 
 // About `megas` MB of user-text lines numbered 1 to 256 with a few comments.
@@ -35,3 +36,5 @@ void BM_ConvierteUsuario(benchmark::State& state) {
 BENCHMARK(BM_ConvierteUsuario)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench_textos_antiguos

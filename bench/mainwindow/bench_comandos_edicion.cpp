@@ -13,6 +13,7 @@
 #include "page/Operaciones.h"
 #include "widgets/Pagina_Widgets.h"
 
+namespace bench_comandos_edicion {
 namespace {
 
 using namespace pic;
@@ -96,3 +97,5 @@ BENCHMARK_TEMPLATE(BM_Selecciona_Todo, Widgets)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Borra_Todo, Widgets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench_comandos_edicion

@@ -15,6 +15,7 @@
 #include "render/Contornos.h"
 #include "widgets/Pagina_Widgets.h"
 
+namespace bench_cortar_pegar {
 namespace {
 
 using namespace pic;
@@ -129,3 +130,5 @@ void BM_Pega_Widgets(benchmark::State& st) {
 
 BENCHMARK(BM_Pega_Entidades)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pega_Widgets)->Unit(benchmark::kMillisecond);
+
+}  // namespace bench_cortar_pegar

@@ -17,6 +17,7 @@
 #include "wgd15/Wgd15.h"
 #include "page/Operaciones.h"
 
+namespace bench_deshacer {
 namespace {
 
 using namespace pic;
@@ -137,3 +138,5 @@ BENCHMARK_TEMPLATE(BM_Decodifica_Archivo, Pagina_Llena)->Unit(benchmark::kMillis
 BENCHMARK_TEMPLATE(BM_Decodifica_Archivo, Widgets_Llenos)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench_deshacer

@@ -16,6 +16,7 @@
 #include "mainwindow/Vida_Principal.h"
 #include "wgd15/Wgd15.h"
 
+namespace bench_guardado {
 namespace {
 
 using namespace pic;
@@ -104,3 +105,5 @@ void BM_Miniatura(benchmark::State& state) {
 BENCHMARK(BM_Miniatura)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace bench_guardado

@@ -13,6 +13,7 @@
 #include "mainwindow/Intercambio_Portapapeles.h"
 #include "widgets/Pagina_Widgets.h"
 
+namespace bench_portapapeles {
 namespace {
 
 using namespace pic;
@@ -100,3 +101,5 @@ BENCHMARK(BM_Publica_Entidades)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recarga_Entidades)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Publica_Widgets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recarga_Widgets)->Unit(benchmark::kMillisecond);
+
+}  // namespace bench_portapapeles
