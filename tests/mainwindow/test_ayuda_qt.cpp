@@ -32,7 +32,7 @@
 #include "render/Dibujo.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_ayuda_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -375,4 +375,4 @@ TEST(EmpaquetadoQt, VentanaBloqueadaMientrasEmpaqueta) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_ayuda_qt

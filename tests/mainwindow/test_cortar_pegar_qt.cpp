@@ -19,7 +19,7 @@
 #include "px15/Px15.h"
 #include "render/Dibujo.h"
 
-namespace pic {
+namespace pic::test_cortar_pegar_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -164,4 +164,4 @@ TEST_F(Ventana_Real, HerramientaDeSimbolo) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_cortar_pegar_qt

@@ -25,7 +25,7 @@
 #include "Principal.h"
 #include "QtProcessLauncher.h"
 
-namespace pic {
+namespace pic::test_dialogos_qt {
 namespace {
 
 struct Ayuda : Servicios_Ayuda {
@@ -397,4 +397,4 @@ TEST(DialogosQt, CalculadoraRealArrancaYSeVeCorrer) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_dialogos_qt

@@ -20,7 +20,7 @@
 #include "render/Dibujo.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_editor_paleta_qt {
 namespace {
 
 
@@ -251,4 +251,4 @@ TEST(Editor_Paleta_Registro, RegistradoAlArrancarYRetiradoAlCerrar) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_editor_paleta_qt

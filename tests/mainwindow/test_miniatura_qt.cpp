@@ -22,7 +22,7 @@
 #include "widgets/Pagina_Widgets.h"
 #include "wgd15/Wgd15.h"
 
-namespace pic::prueba {
+namespace pic::prueba::test_miniatura_qt {
 namespace {
 
 const fs::path kPrograma = PX_PICTARO15_PROGRAM;
@@ -174,4 +174,4 @@ TEST(Miniatura, TheImageFilesReachThePicture) {
 }
 
 }  // namespace
-}  // namespace pic::prueba
+}  // namespace pic::prueba::test_miniatura_qt

@@ -22,7 +22,7 @@
 #include "properties/Colores.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_paleta_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -521,4 +521,4 @@ TEST(Paleta_Qt, ElFocoEnLaRejillaTerminaElDibujo) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_paleta_qt

@@ -26,7 +26,7 @@
 #include "page/Modelo_Pagina.h"
 #include "render/Fuente_CNC.h"
 
-namespace pic::prueba {
+namespace pic::prueba::test_programa_qt {
 namespace {
 
 struct Salida {
@@ -255,4 +255,4 @@ TEST(Programa, DesktopEntryNameAndWindowIcon) {
 }
 
 }  // namespace
-}  // namespace pic::prueba
+}  // namespace pic::prueba::test_programa_qt

@@ -20,7 +20,7 @@
 #include "render/Dibujo.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_rejilla_pan_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -259,9 +259,9 @@ TEST(Rejilla_PAN_Qt, ElBotonDelNumeroDeSimboloReemplazaElSimbolo) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_rejilla_pan_qt
 
-namespace pic {
+namespace pic::test_rejilla_pan_qt {
 namespace {
 
 // Neither grid of the main window is bound to a recordset: the record strip
@@ -306,4 +306,4 @@ TEST(Rejilla_PAN_Qt, LasDosRejillasNoMuestranLaTiraDeRegistros) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_rejilla_pan_qt

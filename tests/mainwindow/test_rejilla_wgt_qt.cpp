@@ -33,7 +33,7 @@
 #include "zkprop/ZkPropertyList.h"
 #include "zklist/ZkListBox.h"
 
-namespace pic {
+namespace pic::test_rejilla_wgt_qt {
 namespace {
 
 namespace fs = std::filesystem;
@@ -499,4 +499,4 @@ TEST_F(Edicion_DEF_Qt, ValoresRechazadosEnSilencioYUnTagValido) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_rejilla_wgt_qt

@@ -29,7 +29,7 @@
 #include "widgetedit/Seleccion_Widgets.h"
 #include "widgets/Dibujo_Widgets.h"
 
-namespace pic::prueba {
+namespace pic::prueba::test_widgets_ventana_qt {
 namespace {
 
 // The widget canvas as the drawing core draws `r` on a fresh canvas of the
@@ -346,4 +346,4 @@ TEST(WidgetsVentana, OpenedDefPageShowsTheCoresPixelsListIncluded) {
 }
 
 }  // namespace
-}  // namespace pic::prueba
+}  // namespace pic::prueba::test_widgets_ventana_qt
