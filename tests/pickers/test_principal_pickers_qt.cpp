@@ -29,7 +29,7 @@
 #include "sysstr.h"
 #include "zkprop/ZkPropertyList.h"
 
-namespace pic {
+namespace pic::test_principal_pickers_qt {
 namespace {
 
 // Types characters QTest's key table does not know (Unicode text events).
@@ -254,4 +254,4 @@ TEST(Principal_Pickers, TheSymbolToolOpensTheSymbolPicker) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_principal_pickers_qt
