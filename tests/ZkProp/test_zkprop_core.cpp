@@ -7,6 +7,8 @@
 #include "Utils.h"
 #include "automation/StdFont.h"
 
+namespace test_zkprop_core {
+
 using namespace zkprop;
 using px::automation::Variant;
 using px::gdi::RGB;
@@ -180,3 +182,5 @@ TEST(CButton, NewButton) {
   EXPECT_FALSE(b.Pressed());
   EXPECT_EQ(b.PictureContainer(), nullptr);
 }
+
+}  // namespace test_zkprop_core

@@ -13,6 +13,8 @@
 #include "PropertyGridCore.h"
 #include "automation/AutomationError.h"
 
+namespace test_zkprop_dateeditor {
+
 using namespace zkprop;
 using namespace px::automation;
 
@@ -358,3 +360,5 @@ TEST_F(DateEditorTest, HidingDropsTheCalendarFirstAndMoveTakesWholePixels) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_dateeditor

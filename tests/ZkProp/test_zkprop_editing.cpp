@@ -12,6 +12,8 @@
 #include "Cp1252.h"
 #include "PropertyGridCore.h"
 
+namespace test_zkprop_editing {
+
 using namespace zkprop;
 using namespace px::automation;
 using px::gdi::Point;
@@ -635,8 +637,6 @@ TEST_F(EditingTest, SoundEndingsOfFailuresStaleEditorsAndRebuiltRows) {
   EXPECT_EQ(a->Value().toText(), u"changed");
 }
 
-}  // namespace
-
 // ---- the picture road ----
 
 // Answers from a table of paths with a new picture each time (a bitmap, or an
@@ -770,3 +770,7 @@ TEST_F(PictureRoadTest, CommitsStoreByTheTextInTheOrderOfTheRules) {
   CommitText(u"pic.png");
   EXPECT_FALSE(p->Value().object());
 }
+
+}  // namespace
+
+}  // namespace test_zkprop_editing

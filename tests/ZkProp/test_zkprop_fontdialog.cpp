@@ -4,7 +4,7 @@
 #include "FontDialog.h"
 #include "automation/AutomationError.h"
 
-namespace zkprop {
+namespace zkprop::test_zkprop_fontdialog {
 namespace {
 
 using px::automation::StdFont;
@@ -68,4 +68,4 @@ TEST(FontDialogAnswer, SetsTheFontAndBoldFollowsTheWeight) {
 }
 
 }  // namespace
-}  // namespace zkprop
+}  // namespace zkprop::test_zkprop_fontdialog

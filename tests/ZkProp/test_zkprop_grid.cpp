@@ -8,6 +8,8 @@
 #include "GridFakes.h"
 #include "PropertyGridCore.h"
 
+namespace test_zkprop_grid {
+
 using namespace zkprop;
 using namespace px::automation;
 
@@ -22,8 +24,6 @@ struct GridTest : ::testing::Test {
   std::unique_ptr<Grid> grid = std::make_unique<Grid>(host, view, box);
   void Categorized() { grid->SetActiveView(zkCatagorized); }
 };
-
-}  // namespace
 
 TEST_F(GridTest, NewCoreHoldsTheValuesAfterCreation) {
   Grid fresh(host, view, box);
@@ -405,3 +405,7 @@ TEST_F(GridTest, HandlersThatRefillTheGridAndATeardownWhileAHostHoldsAProperty) 
   EXPECT_TRUE(host.log.empty());
   (void)q;
 }
+
+}  // namespace
+
+}  // namespace test_zkprop_grid

@@ -11,6 +11,8 @@
 #include "automation/PropertyBag.h"
 #include "gdi/Bitmap.h"
 
+namespace test_zkprop_interface {
+
 using namespace zkprop;
 using namespace px::automation;
 using px::gdi::Point;
@@ -600,3 +602,5 @@ TEST_F(InterfaceTest, InitPropertiesTakesTheHostsUnitsAndEnables) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_interface

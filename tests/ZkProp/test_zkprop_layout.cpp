@@ -11,6 +11,8 @@
 #include "automation/Units.h"
 #include "gdi/Bitmap.h"
 
+namespace test_zkprop_layout {
+
 using namespace zkprop;
 using namespace px::automation;
 using px::gdi::Point;
@@ -824,3 +826,5 @@ TEST_F(LayoutTest, WheelScrollsWholeRowsWithinTheRange) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_layout

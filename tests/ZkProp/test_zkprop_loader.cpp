@@ -15,6 +15,8 @@
 #include "automation/ControlSite.h"
 #include "automation/TypeInfo.h"
 
+namespace test_zkprop_loader {
+
 using namespace zkprop;
 using namespace zkprop::testing;
 using namespace px::automation;
@@ -601,3 +603,5 @@ TEST_F(LoaderTest, AHandlerThatClearsOrReloadsLeavesNothingDangling) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_loader

@@ -11,6 +11,8 @@
 #include "automation/AutomationError.h"
 #include "automation/StdFont.h"
 
+namespace test_zkprop_model {
+
 using namespace zkprop;
 using namespace px::automation;
 
@@ -536,3 +538,5 @@ TEST(CNodes, ExpansionAndDisplayOrder) {
   EXPECT_EQ(cat->DataType(), u"AA");
   EXPECT_EQ(cat->BackColor(), kNoColor);
 }
+
+}  // namespace test_zkprop_model

@@ -13,6 +13,8 @@
 #include "PropertyGridCore.h"
 #include "ScriptedRecordset.h"
 
+namespace test_zkprop_record_toolbar {
+
 using namespace zkprop;
 using namespace px::automation;
 using zkprop::testing::ScriptedRecordset;
@@ -324,3 +326,5 @@ TEST_F(ToolbarTest, ButtonsTakeThePressedAndHotStateAndRaiseTheirHitItems) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_record_toolbar

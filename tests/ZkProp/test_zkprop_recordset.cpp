@@ -12,6 +12,8 @@
 #include "PropertyGridCore.h"
 #include "ScriptedRecordset.h"
 
+namespace test_zkprop_recordset {
+
 using namespace zkprop;
 using namespace px::automation;
 using zkprop::testing::RecordsetSpy;
@@ -500,3 +502,5 @@ TEST_F(RecordsetTest, AnEndedBindingListensNoMore) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_recordset

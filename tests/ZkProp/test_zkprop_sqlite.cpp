@@ -12,6 +12,8 @@
 #include "PropertyGridCore.h"
 #include "SqliteRecordset.h"
 
+namespace test_zkprop_sqlite {
+
 using namespace zkprop;
 using namespace px::automation;
 namespace fs = std::filesystem;
@@ -375,3 +377,5 @@ TEST(SqliteRecordset, TheGridShowsTheTableAndWritesItsEditsBack) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_sqlite

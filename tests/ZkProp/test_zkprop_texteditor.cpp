@@ -10,6 +10,8 @@
 #include "Cp1252.h"
 #include "PropertyGridCore.h"
 
+namespace test_zkprop_texteditor {
+
 using namespace zkprop;
 using namespace px::automation;
 
@@ -259,3 +261,5 @@ TEST_F(TextEditorTest, EnterCommitsAChangedTextOrCancelsAndEscapeCancels) {
 }
 
 }  // namespace
+
+}  // namespace test_zkprop_texteditor
