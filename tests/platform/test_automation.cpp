@@ -14,6 +14,8 @@
 #include "automation/Variant.h"
 #include "gdi/Canvas.h"
 
+namespace test_automation {
+
 using namespace px::automation;
 
 namespace {
@@ -341,3 +343,5 @@ TEST(Text, CaseFolding) {
   EXPECT_EQ(Trim(u"  a b  "), u"a b");
   EXPECT_EQ(Trim(u"   "), u"");
 }
+
+}  // namespace test_automation

@@ -1,7 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AtomicFile.h"
 #include "Cp1252.h"
 #include "List1.h"
+
+namespace test_core {
 
 TEST(List1, ElementZeroStaysZeroAndIndexesFromOne) {
   px::List1<int> l;
@@ -47,16 +60,6 @@ TEST(Utf16le, LowByteFirstAndAnOddLastByteIsDropped) {
   EXPECT_EQ(px::utf16le_decode(bytes + "x"), text);
   EXPECT_EQ(px::utf16le_decode("x"), u"");
 }
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "AtomicFile.h"
 
 namespace {
 
@@ -183,3 +186,5 @@ TEST(AtomicCopy, AFailedCopyLeavesTheTargetAndNoTemporary) {
   EXPECT_EQ(read_file(target), "old");
   EXPECT_EQ(d.entries(), 2u);
 }
+
+}  // namespace test_core

@@ -2,6 +2,8 @@
 
 #include "SysString.h"
 
+namespace test_sysstr {
+
 using px::SysString;
 
 TEST(SysStr, AllocCopiesAndReadsBack) {
@@ -62,3 +64,5 @@ TEST(SysStr, OwnerFreesOnceAndMoves) {
   }
   EXPECT_EQ(sysstr_live_count(), before);
 }
+
+}  // namespace test_sysstr

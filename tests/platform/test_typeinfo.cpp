@@ -8,6 +8,8 @@
 #include "gdi/Bitmap.h"
 #include "Cp1252.h"
 
+namespace test_typeinfo {
+
 using namespace px::automation;
 
 namespace {
@@ -248,3 +250,5 @@ TEST(TypeInfo, FontAndPictureDescribeThemselvesAndServeTheirMembers) {
 }
 
 }  // namespace
+
+}  // namespace test_typeinfo
