@@ -14,7 +14,7 @@
 #include "render/Contornos.h"
 #include "SysString.h"
 
-namespace pic {
+namespace pic::test_ida_vuelta {
 namespace {
 
 using prueba::Banco;
@@ -220,4 +220,4 @@ TEST(IdaVuelta, EveryEditorTypeSurvivesSavingAndLoading) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_ida_vuelta

@@ -11,7 +11,7 @@
 #include "render/Contornos.h"
 #include "sysstr.h"
 
-namespace pic {
+namespace pic::test_page {
 namespace {
 
 using prueba::Banco;
@@ -714,4 +714,4 @@ TEST(ParCilindro, LoneFirstPartLeavesTheNextRecordAlone) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_page

@@ -22,7 +22,7 @@ inline bool operator==(const Punto_Lista& a, const Punto_Lista& b) { return a.X 
 inline void PrintTo(const Punto_Entidad& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
 inline void PrintTo(const Punto_Lista& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
 
-namespace pic {
+namespace pic::test_transformar {
 namespace {
 
 using prueba::Banco;
@@ -474,4 +474,4 @@ TEST(Voltea, ArcsTurnTheOtherWayAndCylindersOnce) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_transformar
