@@ -12,6 +12,8 @@
 #include "px15/Px15.h"
 #include "wgd15/Wgd15.h"
 
+namespace test_miniatura_wgd {
+
 using namespace pic;
 using namespace pic::prueba;
 namespace fs = std::filesystem;
@@ -228,3 +230,5 @@ TEST(MiniaturaWGD, ThePictureHoldsAnLedBar) {
       if (x > 100 || y > 29) fuera += leido->GetPixel(x, y) != b.pal(3);
   EXPECT_EQ(fuera, 0);
 }
+
+}  // namespace test_miniatura_wgd
