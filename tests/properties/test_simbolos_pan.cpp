@@ -26,7 +26,7 @@
 #include "properties/Eventos_PAN.h"
 #include "px15/Px15.h"
 
-namespace pic {
+namespace pic::test_simbolos_pan {
 namespace {
 
 namespace fs = std::filesystem;
@@ -603,4 +603,4 @@ TEST_F(Simbolos_PAN, ElegirUnSimboloIlegibleDevuelveElNumero) {
 }
 
 }  // namespace
-}  // namespace pic
+}  // namespace pic::test_simbolos_pan
