@@ -19,8 +19,6 @@ namespace pic {
 
 namespace {
 
-bool en16(double v) { return v >= -32768.0 && v <= 32767.0; }
-
 double distancia(double ax, double ay, double bx, double by) {
   const double dx = ax - bx, dy = ay - by;
   return std::sqrt(dx * dx + dy * dy);

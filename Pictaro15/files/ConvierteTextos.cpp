@@ -19,12 +19,12 @@ constexpr int16_t kMensajeErrorCopia = 59;
 constexpr int32_t kNumeroMaximo = 256;  // a text line above it ends the reading of an old file
 constexpr std::u16string_view kFinLinea = u"\r\n";
 
-enum class Numero { Ninguno, Dentro, Encima };
+enum class Rango_Numero { Ninguno, Dentro, Encima };
 
 // The number of an old text line: blanks and tabs around, an optional sign,
 // one or more decimal digits and nothing else. A subset of what Valor_Numerico
 // reads, so the reader of the written file sees the same number.
-Numero Numero_Antiguo(std::u16string_view s) {
+Rango_Numero Numero_Antiguo(std::u16string_view s) {
   auto blanco = [](char16_t c) { return c == u' ' || c == u'\t'; };
   while (!s.empty() && blanco(s.front())) s.remove_prefix(1);
   while (!s.empty() && blanco(s.back())) s.remove_suffix(1);
@@ -33,13 +33,13 @@ Numero Numero_Antiguo(std::u16string_view s) {
     negativo = s.front() == u'-';
     s.remove_prefix(1);
   }
-  if (s.empty()) return Numero::Ninguno;
+  if (s.empty()) return Rango_Numero::Ninguno;
   int32_t valor = 0;  // held at kNumeroMaximo + 1 once above: any number of digits
   for (char16_t c : s) {
-    if (c < u'0' || c > u'9') return Numero::Ninguno;
+    if (c < u'0' || c > u'9') return Rango_Numero::Ninguno;
     valor = std::min(valor * 10 + (c - u'0'), kNumeroMaximo + 1);
   }
-  return !negativo && valor > kNumeroMaximo ? Numero::Encima : Numero::Dentro;
+  return !negativo && valor > kNumeroMaximo ? Rango_Numero::Encima : Rango_Numero::Dentro;
 }
 
 // "*;*#*$*": a ";", after it a digit and after that digit a "$".
@@ -57,9 +57,9 @@ enum class Clase { Texto, Salta, Error, Fin };
 // an error rather than a line copied and never read.
 Clase Clase_Texto(std::u16string_view l) {
   const std::size_t dolar = l.find(u'$');
-  const Numero n = dolar == 0 ? Numero::Ninguno : Numero_Antiguo(l.substr(1, dolar - 1));
-  if (n == Numero::Ninguno || !Es_Linea_Texto(l)) return Clase::Error;
-  return n == Numero::Encima ? Clase::Fin : Clase::Texto;
+  const Rango_Numero n = dolar == 0 ? Rango_Numero::Ninguno : Numero_Antiguo(l.substr(1, dolar - 1));
+  if (n == Rango_Numero::Ninguno || !Es_Linea_Texto(l)) return Clase::Error;
+  return n == Rango_Numero::Encima ? Clase::Fin : Clase::Texto;
 }
 
 Clase Clase_Usuario(std::u16string_view l) {

@@ -5,6 +5,7 @@
 
 #include "automation/AutomationError.h"
 #include "Cp1252.h"
+#include "MessageBoxHost.h"
 #include "NombresValores.h"
 #include "properties/Eventos_PAN.h"
 
@@ -18,18 +19,8 @@ constexpr int16_t kMensaje_Cambiado = 21, kMensaje_No_Empaquetado = 35, kMensaje
                   kMensaje_Sin_Principal = 39, kMensaje_Error_Copia = 44, kMensaje_Completado = 45;
 constexpr int16_t kPaso_Textos = 4, kPaso_Referencias = 5, kPaso_Principal = 6, kPaso_Resolver = 7,
                   kPaso_Copiando = 14, kPaso_Completado = 15;
-constexpr int32_t kYes = 6, kNo = 7;
 constexpr int32_t kMaxEntradasLista = 10;
 constexpr int32_t kMaxContador = 32767;
-
-std::u16string Nombre_De(std::u16string_view ruta) {
-  const size_t p = ruta.find_last_of(u"/\\");
-  return std::u16string(p == std::u16string_view::npos ? ruta : ruta.substr(p + 1));
-}
-
-std::u16string Ultimas_Tres(std::u16string_view t) {
-  return Mayusculas_ASCII(t.size() >= 3 ? t.substr(t.size() - 3) : t);
-}
 
 fs::path Ruta_Fs(std::u16string_view ruta) { return fs::path(px::utf16_to_utf8(ruta)); }
 std::u16string Ruta_U(const fs::path& ruta) { return px::utf8_to_utf16(ruta.string()); }
@@ -196,13 +187,13 @@ Fin_Empaquetado Empaqueta_Pantalla(Huesped_Empaquetado& h) {
   bool union_guardada = false;
   if (!h.Documento_Guardado()) {
     const int32_t r = mensaje(kMensaje_Cambiado);
-    if (r == kYes) {
+    if (r == px::kResultYes) {
       h.Pon_NumPadreAnt(h.Ruta_Documento());
       if (h.Guarda_archivo() != 1) {
         mensaje(kMensaje_No_Empaquetado);
         return Fin_Empaquetado::No_Guardado;
       }
-    } else if (r == kNo) {
+    } else if (r == px::kResultNo) {
       union_guardada = true;
     } else {
       return Fin_Empaquetado::Cancelado;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Cp1252.h"
+#include "MessageBoxHost.h"
 #include "MsgFile.h"
 #include "NombresValores.h"
 #include "TextosRecurso.h"
@@ -20,12 +21,7 @@ constexpr int16_t kMensaje_Simbolo_Inexistente = 40, kMensaje_Simbolo_Ilegible =
                   kMensaje_Imagen_Inexistente = 63, kMensaje_Imagen_Repetida = 74;
 constexpr int16_t kTexto_Simbolo = 3107, kTexto_Textos = 3108, kTexto_PNG = 3115;
 constexpr int16_t kEmpaquetado_Vinculados = 12, kEmpaquetado_Renombrado = 13;
-constexpr int32_t kYes = 6;
 constexpr std::u16string_view kCRLF = u"\r\n";
-
-std::u16string Ultimas_Tres(std::u16string_view t) {
-  return Mayusculas_ASCII(t.size() >= 3 ? t.substr(t.size() - 3) : t);
-}
 
 bool Termina_En(std::u16string_view t, std::u16string_view fin) {
   return t.size() >= fin.size() && Mayusculas_ASCII(t.substr(t.size() - fin.size())) == fin;
@@ -40,12 +36,6 @@ bool Es_Imagen(std::u16string_view ruta) {
 }
 
 std::u16string Entre_Parentesis(std::u16string_view nombre) { return u"(" + std::u16string(nombre) + u")"; }
-
-// The file-name part of a path (after its last "/" or "\").
-std::u16string Nombre_De(std::u16string_view ruta) {
-  const size_t p = ruta.find_last_of(u"/\\");
-  return std::u16string(p == std::u16string_view::npos ? ruta : ruta.substr(p + 1));
-}
 
 // One check with its cache of the symbols read.
 struct Comprobacion {
@@ -109,6 +99,15 @@ std::u16string Mayusculas_ASCII(std::u16string_view texto) {
   return r;
 }
 
+std::u16string Nombre_De(std::u16string_view ruta) {
+  const size_t p = ruta.find_last_of(u"/\\");
+  return std::u16string(p == std::u16string_view::npos ? ruta : ruta.substr(p + 1));
+}
+
+std::u16string Ultimas_Tres(std::u16string_view texto) {
+  return Mayusculas_ASCII(texto.size() >= 3 ? texto.substr(texto.size() - 3) : texto);
+}
+
 std::u16string Une_Ruta(std::u16string_view carpeta, std::u16string_view nombre) {
   std::u16string r(carpeta);
   if (r.empty() || (r.back() != u'/' && r.back() != u'\\')) r += u'/';
@@ -164,7 +163,7 @@ void Resolucion_Empaquetado::Carga() {
 
 bool Resolucion_Empaquetado::Continuar() {
   for (const Fila_Reemplazo& f : Filas)
-    if (f.reemplazo.empty()) return Muestra_Mensaje(mensajes_, kMensaje_Sin_Reemplazar) == kYes;
+    if (f.reemplazo.empty()) return Muestra_Mensaje(mensajes_, kMensaje_Sin_Reemplazar) == px::kResultYes;
   return true;
 }
 

@@ -6,23 +6,23 @@
 
 #include "Cp1252.h"
 #include "Dialogos_Textos_Qt.h"
+#include "Piezas_Qt.h"
 
 namespace pic {
 
 namespace {
-QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
 // "description (patterns)": Qt reads the patterns from the parentheses.
 QString Filtro_Qt(const Filtro_Archivo& f) {
-  QString patrones = q(f.patron);
+  QString patrones = Q(f.patron);
   patrones.replace(u';', u' ');
-  return q(f.descripcion) + QStringLiteral(" (") + patrones + u')';
+  return Q(f.descripcion) + QStringLiteral(" (") + patrones + u')';
 }
 }  // namespace
 
 std::unique_ptr<QFileDialog> Servicios_Apertura_Qt::Construye(const Peticion_Dialogo& p, QWidget* padre) {
   if (p.propietario) padre = static_cast<QWidget*>(p.propietario);
-  auto d = std::make_unique<QFileDialog>(padre, q(p.config.titulo));
+  auto d = std::make_unique<QFileDialog>(padre, Q(p.config.titulo));
   d->setOption(QFileDialog::DontUseNativeDialog);
   d->setOption(QFileDialog::HideNameFilterDetails);
   d->setAcceptMode(p.guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -41,7 +41,7 @@ std::unique_ptr<QFileDialog> Servicios_Apertura_Qt::Construye(const Peticion_Dia
   const int i = p.config.indice - 1;
   if (i >= 0 && i < filtros.size()) d->selectNameFilter(filtros[i]);
   if (!p.carpeta.empty()) d->setDirectory(QString::fromStdString(p.carpeta.string()));
-  if (!p.nombre.empty()) d->selectFile(q(p.nombre));
+  if (!p.nombre.empty()) d->selectFile(Q(p.nombre));
   return d;
 }
 
@@ -52,7 +52,7 @@ Respuesta_Dialogo Servicios_Apertura_Qt::Respuesta(const QFileDialog& d, const P
   const QString filtro = d.selectedNameFilter();
   for (size_t i = 0; i < p.config.filtros.size(); ++i)
     // The dialog names an entry by what it shows: the description alone.
-    if (Filtro_Qt(p.config.filtros[i]) == filtro || q(p.config.filtros[i].descripcion) == filtro)
+    if (Filtro_Qt(p.config.filtros[i]) == filtro || Q(p.config.filtros[i].descripcion) == filtro)
       r.indice = static_cast<int16_t>(i + 1);
   return r;
 }

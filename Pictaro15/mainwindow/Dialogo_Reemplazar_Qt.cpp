@@ -15,6 +15,7 @@
 #include "automation/Units.h"
 #include "mainwindow/Ayuda.h"
 #include "mainwindow/Dialogos_Textos.h"
+#include "Piezas_Qt.h"
 
 // The resources of a static library are registered by hand.
 static void Inicia_Recursos_Reemplazo() { Q_INIT_RESOURCE(dialogos); }
@@ -23,9 +24,6 @@ namespace pic {
 
 namespace {
 
-QString Q(std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); }
-
-constexpr Qt::WindowFlags kVentana = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 constexpr int kTw = px::automation::kTwipsPerPixel;
 constexpr int kColumna_Nombre = 100, kColumna_Tipo = 80;  // pixels
 

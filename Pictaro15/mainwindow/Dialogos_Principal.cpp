@@ -19,6 +19,7 @@
 
 #include "KeyCodes.h"
 #include "Mensajes.h"
+#include "Piezas_Qt.h"
 
 // The resources of a static library are registered by hand.
 static void Inicia_Recursos_Dialogos() { Q_INIT_RESOURCE(dialogos); }
@@ -26,24 +27,6 @@ static void Inicia_Recursos_Dialogos() { Q_INIT_RESOURCE(dialogos); }
 namespace pic {
 
 namespace {
-
-QString Q(std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); }
-
-constexpr Qt::WindowFlags kVentana = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-// Centres a dialog on its parent's window, or on the screen without one.
-void Centra(QWidget& dialogo) {
-  const QWidget* padre = dialogo.parentWidget() ? dialogo.parentWidget()->window() : nullptr;
-  QRect marco;
-  if (padre)
-    marco = padre->frameGeometry();
-  else if (const QScreen* pantalla = dialogo.screen())
-    marco = pantalla->availableGeometry();
-  else
-    return;
-  const QSize tam = dialogo.frameGeometry().size();
-  dialogo.move(marco.center() - QPoint(tam.width() / 2, tam.height() / 2));
-}
 
 // The character a key press types, as the dialogs' key preview counts it
 // (8 backspace, 13 Enter, 27 Esc, Ctrl+letters 1 to 26); 0 for a key that

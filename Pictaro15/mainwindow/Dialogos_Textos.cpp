@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "TextosRecurso.h"
+#include "files/Reemplazo_Empaquetado.h"
 #include "mainwindow/Documentos.h"
 
 namespace pic {
@@ -14,9 +15,8 @@ constexpr int16_t kMensaje_Extension = 37;
 constexpr double kTwips_Por_Pixel = 15.0;
 constexpr double kBajada_Twips = 700.0;
 
-char16_t Mayuscula(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
-
-int32_t Redondea(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+// To the nearest whole number, halves to even.
+int32_t Entero_Cercano(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -43,8 +43,7 @@ int16_t Comprueba_Nombre_Textos(std::u16string_view nombre) {
   if (!Valida_Nombre_Archivo(nombre)) return kMensaje_Nombre_Invalido;
   const size_t punto = nombre.find(u'.');
   if (punto == std::u16string_view::npos) return kMensaje_Extension;
-  std::u16string ext;
-  for (char16_t c : nombre.substr(punto + 1)) ext += Mayuscula(c);
+  const std::u16string ext = Mayusculas_ASCII(nombre.substr(punto + 1));
   return ext == u"TXT" || ext == u"PIT" || ext == u"PIM" ? 0 : kMensaje_Extension;
 }
 
@@ -53,7 +52,7 @@ std::optional<std::pair<int32_t, int32_t>> Posicion_Sobre_Lienzo(Clase_Lienzo cl
   if (clase != Clase_Lienzo::PicPAN && clase != Clase_Lienzo::PicDWG) return std::nullopt;
   const double izquierda = l.izquierda + l.ancho / 2.0 - ancho / 2.0;
   const double arriba = l.arriba + l.alto / 2.0 - alto / 2.0 + kBajada_Twips / kTwips_Por_Pixel;
-  return std::pair{Redondea(izquierda), Redondea(arriba)};
+  return std::pair{Entero_Cercano(izquierda), Entero_Cercano(arriba)};
 }
 
 }  // namespace pic

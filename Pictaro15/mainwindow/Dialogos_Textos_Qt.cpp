@@ -25,6 +25,7 @@
 #include "files/ConvierteTextos.h"
 #include "mainwindow/Ayuda.h"
 #include "mainwindow/Dialogos_Textos.h"
+#include "Piezas_Qt.h"
 
 // The resources of a static library are registered by hand.
 static void Inicia_Recursos_Textos() { Q_INIT_RESOURCE(dialogos); }
@@ -35,29 +36,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(std::u16string_view t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); }
-
-constexpr Qt::WindowFlags kVentana = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 constexpr int16_t kLimite_Ruta = 40;
 constexpr int32_t kIdiomas = 12;
 
 // Messages of the conversion dialog.
 constexpr int16_t kSin_Antiguos = 52, kSin_Importar = 53, kAntiguo_Inexistente = 54, kImportar_Inexistente = 55,
                   kError_Usuario = 57, kError_Ayuda = 58;
-
-// Centres a dialog on its parent's window, or on the screen without one.
-void Centra(QWidget& dialogo) {
-  const QWidget* padre = dialogo.parentWidget() ? dialogo.parentWidget()->window() : nullptr;
-  QRect marco;
-  if (padre)
-    marco = padre->frameGeometry();
-  else if (const QScreen* pantalla = dialogo.screen())
-    marco = pantalla->availableGeometry();
-  else
-    return;
-  const QSize tam = dialogo.frameGeometry().size();
-  dialogo.move(marco.center() - QPoint(tam.width() / 2, tam.height() / 2));
-}
 
 QPushButton* Boton_Sin_Defecto(const QString& nombre, QWidget* padre) {
   auto* b = new QPushButton(padre);

@@ -13,6 +13,7 @@
 #include "TextosRecurso.h"
 #include "files/Dxf.h"
 #include "mainwindow/Leyendas_Principal.h"
+#include "mainwindow/Rutas_Documento.h"
 #include "page/Operaciones.h"
 #include "px15/Px15.h"
 #include "px15/Resultados.h"
@@ -30,18 +31,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int16_t kMsgCambios = 21;
-constexpr int16_t kMsgVacio = 22;
 constexpr int16_t kMsgSimboloCorrupto = 24;
 constexpr int16_t kMsgSimboloNoEncontrado = 25;
 constexpr int16_t kMsgPaginaInvalida = 27;
-constexpr int16_t kMsgYaExiste = 28;
 constexpr int16_t kMsgDxfSinDibujo = 47;
 constexpr int16_t kMsgDxfError = 48;
 constexpr int16_t kMsgPlantilla = 50;
 constexpr int16_t kMsgSinTextos = 51;
 constexpr int16_t kMsgNombre = 60;
-constexpr int16_t kMsgColores = 64;
+constexpr int16_t kMsgColoresCarga = 64;
 constexpr int16_t kMsgIlegible = 67;
 constexpr int16_t kMsgIncompleto = 68;
 constexpr int16_t kMsgInformeDxf = 72;
@@ -50,25 +48,6 @@ constexpr int32_t kTextoMas800 = 3611;
 constexpr int32_t kTextoMas501 = 3612;
 constexpr int32_t kTextoRegistro = 3613;
 constexpr int16_t kResultadoColores = 17;
-constexpr int32_t kMaxEntidades = 800;
-constexpr int32_t kMaxWidgets = 800;
-
-std::u16string Mayusculas(std::u16string s) {
-  for (char16_t& c : s)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return s;
-}
-
-std::u16string Tipo_De(std::u16string_view ruta) {
-  return Mayusculas(std::u16string(ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : ruta));
-}
-
-bool Termina_En(std::u16string_view s, std::u16string_view fin) {
-  return s.size() >= fin.size() && Mayusculas(std::u16string(s.substr(s.size() - fin.size()))) == Mayusculas(std::u16string(fin));
-}
-
-fs::path Ruta_Fs(std::u16string_view ruta) { return fs::path(px::utf16_to_utf8(ruta)); }
-std::u16string Ruta_U16(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
 bool Texto_Nulo(uint32_t h) { return h == 0 || sysstr_length(h) == 0; }
 
@@ -133,7 +112,7 @@ std::vector<Filtro_Archivo> Parte_Filtro(std::u16string_view filtro) {
 Config_Dialogo Configura_Dialogo_Archivo(int16_t caso, std::u16string_view ruta_documento, bool modo_int,
                                          int16_t base) {
   Config_Dialogo c;
-  const std::u16string tipo = Tipo_De(ruta_documento);
+  const std::u16string tipo = Ultimas_Tres(ruta_documento);
   int32_t titulo = 0, filtro = 0;
   switch (caso) {
     case 1:
@@ -278,7 +257,7 @@ bool Documentos::Comprueba_Nombre(std::u16string& ruta, int32_t numero) {
 }
 
 void Documentos::Decodifica_Archivo(std::u16string& ruta, int16_t flag, bool sin_efectos) {
-  const std::u16string tipo = Tipo_De(ruta);
+  const std::u16string tipo = Ultimas_Tres(ruta);
   try {
     if (tipo == u"PAN" || tipo == u"SIM") Lee_Pagina(ruta, tipo, flag, sin_efectos);
     else if (tipo == u"WGD" || tipo == u"DEF") Lee_Widgets(ruta, tipo, sin_efectos);
@@ -341,7 +320,7 @@ void Documentos::Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, in
       app_.Error_Carga = true;
       break;
     case kResultadoColores:
-      Mensaje(kMsgColores);
+      Mensaje(kMsgColoresCarga);
       app_.Error_Carga = true;
       return;
     case px15::Res_Demasiados_Registros:
@@ -520,7 +499,7 @@ void Documentos::mnuAbrir() {
     return;
   }
 
-  const std::u16string tipo = Tipo_De(ruta);
+  const std::u16string tipo = Ultimas_Tres(ruta);
   const fs::path camino = Ruta_Fs(ruta);
   // A blank file: offered for deletion. The open document keeps its path and
   // caption; only the first document of the start-up becomes untitled.

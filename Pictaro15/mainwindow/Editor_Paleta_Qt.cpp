@@ -14,16 +14,15 @@
 #include "QtAutomation.h"
 #include "automation/StdFont.h"
 #include "zkprop/ZkPropertyList.h"
+#include "Piezas_Qt.h"
 
 namespace pic {
 
 namespace {
 
-constexpr float kTwipsPixel = 15.0f;
-
 // A click handler's error ends the click: nothing leaves a Qt slot.
 template <class F>
-void Protegido(F&& f) {
+void Protegido_Con_Aviso(F&& f) {
   try {
     f();
   } catch (const std::exception& e) {
@@ -33,11 +32,6 @@ void Protegido(F&& f) {
 
 int pixeles(float twips) { return qRound(twips / kTwipsPixel); }
 
-void pon_color(QWidget* w, QPalette::ColorRole papel, const QColor& color) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(g, papel, color);
-  w->setPalette(p);
-}
 
 }  // namespace
 
@@ -151,7 +145,7 @@ Editor_Colores_Qt::Editor_Colores_Qt(Principal& ventana, const Paleta_Colores& p
     : estado_(std::make_shared<Estado>(ventana, paleta, base_idioma)), etiqueta_(ventana.Label2()) {
   if (QPushButton* b = ventana.Command1())
     connect(b, &QPushButton::clicked, this, [e = std::weak_ptr<Estado>(estado_)] {
-      if (const auto s = e.lock()) Protegido([&] { s->editor.Boton_Click(); });
+      if (const auto s = e.lock()) Protegido_Con_Aviso([&] { s->editor.Boton_Click(); });
     });
   if (etiqueta_) etiqueta_->installEventFilter(this);
 }
@@ -167,7 +161,7 @@ bool Editor_Colores_Qt::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == etiqueta_ && evento->type() == QEvent::MouseButtonRelease) {
     const auto* m = static_cast<QMouseEvent*>(evento);
     if (m->button() == Qt::LeftButton && etiqueta_->rect().contains(m->position().toPoint()))
-      Protegido([&] { estado_->editor.Etiqueta_Click(); });
+      Protegido_Con_Aviso([&] { estado_->editor.Etiqueta_Click(); });
   }
   return false;
 }

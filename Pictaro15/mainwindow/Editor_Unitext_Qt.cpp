@@ -8,21 +8,15 @@
 #include "Principal.h"
 #include "QtAutomation.h"
 #include "automation/OleColor.h"
+#include "Piezas_Qt.h"
 
 namespace pic {
 
 namespace {
 
-constexpr float kTwipsPixel = 15.0f;
-
 // Twips to pixels, halves to even.
-int pixeles(float twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPixel)); }
+int pixeles_par(float twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPixel)); }
 
-void pon_color(QWidget* w, QPalette::ColorRole papel, const QColor& color) {
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(g, papel, color);
-  w->setPalette(p);
-}
 
 }  // namespace
 
@@ -51,15 +45,15 @@ void Controles_Editor_Unitext_Qt::Muestra_Marco(bool visible) {
   if (marco_) marco_->setVisible(visible);
 }
 void Controles_Editor_Unitext_Qt::Coloca_Marco(float izquierda, float arriba, float ancho, float alto) {
-  if (marco_) marco_->setGeometry(pixeles(izquierda), pixeles(arriba), pixeles(ancho), pixeles(alto));
+  if (marco_) marco_->setGeometry(pixeles_par(izquierda), pixeles_par(arriba), pixeles_par(ancho), pixeles_par(alto));
 }
 void Controles_Editor_Unitext_Qt::Pon_Ancho_Marco(float ancho) {
-  if (marco_) marco_->resize(pixeles(ancho), marco_->height());
+  if (marco_) marco_->resize(pixeles_par(ancho), marco_->height());
 }
 float Controles_Editor_Unitext_Qt::Ancho_Marco() { return marco_ ? marco_->width() * kTwipsPixel : 0.0f; }
 float Controles_Editor_Unitext_Qt::Ancho_Boton() { return boton_ ? boton_->width() * kTwipsPixel : 0.0f; }
 void Controles_Editor_Unitext_Qt::Coloca_Boton(float izquierda) {
-  if (boton_) boton_->move(pixeles(izquierda), boton_->y());
+  if (boton_) boton_->move(pixeles_par(izquierda), boton_->y());
 }
 std::u16string Controles_Editor_Unitext_Qt::Texto() { return etiqueta_ ? etiqueta_->text().toStdU16String() : u""; }
 void Controles_Editor_Unitext_Qt::Pon_Texto(const std::u16string& texto) {

@@ -9,12 +9,12 @@ namespace {
 constexpr int16_t kTexto_Aviso = 3;  // "File packing operation"
 
 // Puts the window back as it was before the packing, on every way out.
-class Fin_Empaquetado {
+class Restaura_Ventana {
  public:
-  explicit Fin_Empaquetado(Ventana_Empaquetado& v) : v_(v) {}
-  Fin_Empaquetado(const Fin_Empaquetado&) = delete;
-  Fin_Empaquetado& operator=(const Fin_Empaquetado&) = delete;
-  ~Fin_Empaquetado() {
+  explicit Restaura_Ventana(Ventana_Empaquetado& v) : v_(v) {}
+  Restaura_Ventana(const Restaura_Ventana&) = delete;
+  Restaura_Ventana& operator=(const Restaura_Ventana&) = delete;
+  ~Restaura_Ventana() {
     v_.Muestra_Aviso(false);
     v_.TimerEMP(false);
     v_.Bloquea(false);
@@ -29,7 +29,7 @@ class Fin_Empaquetado {
 
 void Comando_Empaquetar(Aplicacion& app, Ventana_Empaquetado& ventana) {
   app.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
-  Fin_Empaquetado fin(ventana);
+  Restaura_Ventana fin(ventana);
   ventana.TimerEMP(true);
   app.Controles().Texto_Aviso_Empaquetado(Texto_Empaquetado(kTexto_Aviso, app.Base_Idioma));
   ventana.Bloquea(true);

@@ -1,4 +1,5 @@
 #include "mainwindow/Empaquetado_Aplicacion.h"
+#include "mainwindow/Rutas_Documento.h"
 
 #include <algorithm>
 
@@ -11,9 +12,6 @@
 namespace pic {
 
 namespace {
-
-constexpr int32_t kMaxEntidades = 800;
-constexpr int32_t kMaxWidgets = 800;
 
 std::u16string U(const std::filesystem::path& p) { return px::utf8_to_utf16(p.string()); }
 

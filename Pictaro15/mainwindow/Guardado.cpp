@@ -14,6 +14,7 @@
 #include "TextosRecurso.h"
 #include "gdi/Bmp.h"
 #include "mainwindow/Imagen_Lienzo.h"
+#include "mainwindow/Rutas_Documento.h"
 #include "page/Operaciones.h"
 #include "px15/Px15.h"
 #include "render/Dibujo.h"
@@ -26,14 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int16_t kMsgCambios = 21;
 constexpr int16_t kMsgSoloLectura = 26;
 constexpr int16_t kMsgNombreNumero = 27;
-constexpr int16_t kMsgYaExiste = 28;
 constexpr int16_t kMsgErrorGuardar = 29;
-constexpr int16_t kMsgAnidado = 30;
 constexpr int16_t kMsgSinNombre = 49;
-constexpr int16_t kMsgColores = 61;
+constexpr int16_t kMsgColoresGuardado = 61;
 constexpr int16_t kMsgNoGuardado = 69;
 constexpr int16_t kMsgGuardadoIncompleto = 70;
 constexpr int32_t kTextoRazonPagina = 3641;   // 3641..3646: page codec 32..37
@@ -43,21 +41,6 @@ constexpr int32_t kTextoRazonWidgets = 3647;  // widget codec 32
 struct Fallo_Guardado : std::runtime_error {
   Fallo_Guardado() : std::runtime_error("save failed") {}
 };
-
-std::u16string Mayusculas(std::u16string_view v) {
-  std::u16string s(v);
-  for (char16_t& c : s)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return s;
-}
-
-std::u16string Ultimas(std::u16string_view s, size_t n) {
-  return std::u16string(s.size() >= n ? s.substr(s.size() - n) : s);
-}
-
-bool Termina_En(std::u16string_view s, std::u16string_view fin) {
-  return s.size() >= fin.size() && Mayusculas(s.substr(s.size() - fin.size())) == Mayusculas(fin);
-}
 
 bool Solo_Digitos(std::u16string_view s) {
   if (s.empty()) return false;
@@ -84,9 +67,6 @@ std::optional<int32_t> Numero_Archivo(std::u16string_view ruta, size_t quita) {
 }
 
 std::u16string Tres_Cifras(int32_t n) { return px::utf8_to_utf16(std::to_string(1000 + n).substr(1)); }
-
-fs::path Ruta_Fs(std::u16string_view ruta) { return fs::path(px::utf16_to_utf8(ruta)); }
-std::u16string Ruta_U16(const fs::path& p) { return px::utf8_to_utf16(p.string()); }
 
 // An existing file the atomic write refuses to replace: no write permission
 // bit at all, or not writable by this user.
@@ -132,7 +112,7 @@ std::u16string Razon_No_Guardado(int32_t codigo, bool widgets, int16_t base) {
 }
 
 std::u16string Extension_Guardar_Como(std::u16string_view tipo, bool modo_int, int16_t indice) {
-  const std::u16string t = Mayusculas(tipo);
+  const std::u16string t = Mayusculas_ASCII(tipo);
   if (t == u"PAN" || t == u"SIM") {
     if (indice == 1) return t;
     return modo_int && indice == 2 ? u"C" : u"BMP";
@@ -210,7 +190,7 @@ int16_t Guardado_Documentos::Guarda_archivo_Sin_Fallos() {
   if (app_.Modo_Colores_Archivo != app_.Modo_Colores) {
     const std::u16string archivo = px::utf8_to_utf16(std::to_string(app_.Modo_Colores_Archivo));
     const std::u16string editor = px::utf8_to_utf16(std::to_string(app_.Modo_Colores));
-    if (Mensaje(kMsgColores, archivo, editor) == px::kResultYes) app_.Modo_Colores_Archivo = app_.Modo_Colores;
+    if (Mensaje(kMsgColoresGuardado, archivo, editor) == px::kResultYes) app_.Modo_Colores_Archivo = app_.Modo_Colores;
   }
   const int16_t modelo = app_.Modo_Colores_Archivo;
 
@@ -246,7 +226,7 @@ int16_t Guardado_Documentos::Guarda_archivo_Sin_Fallos() {
 
   // 5: the kind written, from the path whose name the caption shows.
   const std::u16string nombre_guardado = Parte_Ruta(app_.Ruta_Guardado, false);
-  const std::u16string tipo = Mayusculas(Ultimas(nombre_guardado, 3));
+  const std::u16string tipo = Ultimas_Tres(nombre_guardado);
   const std::string tipo8 = px::utf16_to_utf8(tipo);
 
   int32_t r;
@@ -320,7 +300,7 @@ bool Guardado_Documentos::Guardar_Como() {
     p.carpeta = app_.Ruta_Trabajo;
     p.guardar = true;
     // Upper-cased as the dialog's filters are chosen: "010.pan" is a page.
-    const std::u16string tipo = Mayusculas(Ultimas(app_.Ruta_Documento, 3));
+    const std::u16string tipo = Ultimas_Tres(app_.Ruta_Documento);
     const std::u16string propio = app_.Ruta_Documento.size() == 3 ? u"" : Parte_Ruta(app_.Ruta_Documento, false);
 
     fs::path destino;

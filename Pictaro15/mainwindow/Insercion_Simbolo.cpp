@@ -9,6 +9,7 @@
 #include "Cp1252.h"
 #include "mainwindow/Aplicacion.h"
 #include "mainwindow/Documentos.h"
+#include "mainwindow/Rutas_Documento.h"
 #include "Simbolo_Vacio.h"
 
 namespace pic {
@@ -16,9 +17,6 @@ namespace pic {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int16_t kMsgVacio = 22;
-constexpr int16_t kMsgAnidado = 30;
 
 // The number the picker answered, or -1 when it is not one from 0 to 255.
 int32_t Numero_Simbolo(std::u16string_view t) {
@@ -40,29 +38,29 @@ bool Lee_Para_Colocar(Aplicacion& app, const fs::path& ruta) {
   return false;
 }
 
-enum class Paso { Leido, Otra_Vez, Fallo };
+enum class Resultado_Intento { Leido, Otra_Vez, Fallo };
 
-Paso Intenta(Aplicacion& app) {
+Resultado_Intento Intenta(Aplicacion& app) {
   const std::u16string eleccion = app.Selector_Simbolo().frmDialogo(true, true, app.Ruta_Trabajo, {});
   const int32_t numero = Numero_Simbolo(eleccion);
-  if (numero < 0) return Paso::Fallo;
+  if (numero < 0) return Resultado_Intento::Fallo;
   const std::u16string nombre = Nombre_Simbolo(numero);
   if (Mismo_Simbolo(app.Ruta_Documento, nombre)) {
     Muestra_Mensaje(app.Mensajes(), kMsgAnidado);
-    return Paso::Otra_Vez;
+    return Resultado_Intento::Otra_Vez;
   }
   const auto ruta = Busca_Archivo(app.Ruta_Trabajo / px::utf16_to_utf8(nombre));
-  if (!ruta) return Paso::Fallo;
+  if (!ruta) return Resultado_Intento::Fallo;
   const auto bytes = Lee_Todo(*ruta);
-  if (!bytes) return Paso::Fallo;
+  if (!bytes) return Resultado_Intento::Fallo;
   if (Archivo_En_Blanco(*bytes)) {
     if (Muestra_Mensaje(app.Mensajes(), kMsgVacio) == px::kResultYes) {
       std::error_code ec;
-      if (!fs::remove(*ruta, ec)) return Paso::Fallo;
+      if (!fs::remove(*ruta, ec)) return Resultado_Intento::Fallo;
     }
-    return Paso::Otra_Vez;
+    return Resultado_Intento::Otra_Vez;
   }
-  return Lee_Para_Colocar(app, *ruta) ? Paso::Leido : Paso::Fallo;
+  return Lee_Para_Colocar(app, *ruta) ? Resultado_Intento::Leido : Resultado_Intento::Fallo;
 }
 
 }  // namespace
@@ -75,14 +73,14 @@ bool Lee_Simbolo_Colocar(Aplicacion& app, int32_t numero) {
 
 bool Insertar_simbolo(Aplicacion& app) {
   app.Simbolo_No_Insertado = false;
-  Paso p = Paso::Otra_Vez;
+  Resultado_Intento p = Resultado_Intento::Otra_Vez;
   try {
     do p = Intenta(app);
-    while (p == Paso::Otra_Vez);
+    while (p == Resultado_Intento::Otra_Vez);
   } catch (...) {
-    p = Paso::Fallo;
+    p = Resultado_Intento::Fallo;
   }
-  if (p == Paso::Leido) return true;
+  if (p == Resultado_Intento::Leido) return true;
   app.Simbolo_No_Insertado = true;
   if (Ventana_Principal* v = app.servicios().ventana) v->OptDibujo_Click(0, true);
   return false;

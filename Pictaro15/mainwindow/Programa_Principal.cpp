@@ -18,12 +18,9 @@
 #include "zkprop/ZkPropertyList.h"
 #include "CProperties.h"
 #include "Puntero.h"
+#include "Piezas_Qt.h"
 
 namespace pic {
-
-namespace {
-QString q(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 void Puntero_Qt::Mueve(int32_t x, int32_t y) { px::ui::mueve_puntero(x, y); }
 
@@ -177,7 +174,7 @@ std::u16string Programa_Principal::Texto_Panel(int numero) const {
 }
 
 void Programa_Principal::Texto_Panel(int numero, std::u16string_view texto) {
-  if (QLabel* l = ventana_.Panel(numero)) l->setText(q(texto));
+  if (QLabel* l = ventana_.Panel(numero)) l->setText(Q(texto));
 }
 
 bool Programa_Principal::Panel_Habilitado(int numero) const {

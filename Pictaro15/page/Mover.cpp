@@ -16,8 +16,6 @@
 namespace pic {
 namespace {
 
-bool en16(int64_t v) { return v >= -32768 && v <= 32767; }
-
 // The ellipse outline again from its moved defining points.
 Regenerado regenera_elipse(Registro_Entidad& e, Estado_Edicion& ed) {
   Marco marco{};

@@ -16,9 +16,6 @@
 namespace pic {
 namespace {
 
-bool en16(int64_t v) { return v >= -32768 && v <= 32767; }
-bool en16(double v) { return v >= -32768.0 && v <= 32767.0; }
-
 // Redondea's rounding (halves away from zero) without its saturation, to
 // test a value before it is stored.
 double redondea_ancho(float v) {

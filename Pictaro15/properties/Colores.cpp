@@ -1,17 +1,12 @@
 #include "properties/Colores.h"
 
 #include "TextosRecurso.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
 namespace {
 constexpr std::u16string_view kBlancos = u"      ";
-
-std::u16string_view sin_blancos(std::u16string_view t) {
-  while (!t.empty() && t.front() == u' ') t.remove_prefix(1);
-  while (!t.empty() && t.back() == u' ') t.remove_suffix(1);
-  return t;
-}
 }  // namespace
 
 std::u16string Nombre_Indice_Color(int32_t indice, int16_t base_idioma) {

@@ -2,26 +2,9 @@
 
 #include <exception>
 
+#include "Valores_Rejilla.h"
+
 namespace pic {
-
-namespace {
-
-std::u16string_view sin_blancos(std::u16string_view t) {
-  const auto a = t.find_first_not_of(u' ');
-  if (a == std::u16string_view::npos) return {};
-  return t.substr(a, t.find_last_not_of(u' ') - a + 1);
-}
-
-std::u16string texto(const zkprop::Variant& v) {
-  if (v.isMissing() || v.isNull() || v.isEmpty()) return {};
-  try {
-    return v.toText();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-}  // namespace
 
 int32_t Celda_De_Nombre(std::u16string_view nombre, int16_t base_idioma) {
   const std::u16string_view n = sin_blancos(nombre);

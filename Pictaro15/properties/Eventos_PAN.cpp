@@ -14,6 +14,7 @@
 #include "Simbolo_Vacio.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -21,16 +22,6 @@ namespace {
 
 using zkprop::CPropertyRef;
 using zkprop::Variant;
-
-// The text of a value; "" for a value without one.
-std::u16string texto(const Variant& v) {
-  if (v.isMissing() || v.isNull()) return {};
-  try {
-    return v.toText();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
 
 bool tiene_separador(std::u16string_view t) { return t.find_first_of(u".,") != std::u16string_view::npos; }
 
@@ -45,7 +36,7 @@ bool mismo_valor(const Variant& a, const Variant& b) {
 
 // A value as a whole number of the range: numbers rounded halves to even,
 // numeric texts read by Lee_Numero_Propiedad; nothing otherwise.
-std::optional<int32_t> entero(const Variant& v, int32_t minimo, int32_t maximo) {
+std::optional<int32_t> entero_entre(const Variant& v, int32_t minimo, int32_t maximo) {
   double d = 0;
   if (v.isNumber()) {
     try {
@@ -73,7 +64,7 @@ constexpr int16_t kFilasEntidad[] = {7,  8,  9,  10, 2,  3,  4,  13, 14, 15, 16,
 }  // namespace
 
 std::optional<int16_t> entero16(const Variant& v) {
-  const auto n = entero(v, -32768, 32767);
+  const auto n = entero_entre(v, -32768, 32767);
   return n ? std::optional<int16_t>(static_cast<int16_t>(*n)) : std::nullopt;
 }
 
@@ -326,7 +317,7 @@ void Eventos_Rejilla_PAN::Aplica_Pagina(const CPropertyRef& p, int16_t n) {
       break;
     case 40: pag.pon_comentario(texto(v)); break;
     case 62:
-      if (const auto idioma = entero(v, 0, 11)) {
+      if (const auto idioma = entero_entre(v, 0, 11)) {
         m.Idioma_Pagina = *idioma;
         Retexto_Idioma();
       }

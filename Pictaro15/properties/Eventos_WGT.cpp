@@ -7,6 +7,7 @@
 #include "automation/Text.h"
 #include "properties/Colores.h"
 #include "properties/Eventos_PAN.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -15,14 +16,6 @@ namespace {
 using zkprop::CPropertyRef;
 using zkprop::Variant;
 
-std::u16string texto(const Variant& v) {
-  if (v.isMissing() || v.isNull() || v.isEmpty()) return {};
-  try {
-    return v.toText();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
 
 // Gives the focus back on every way out.
 class Devuelve_Foco {
@@ -44,7 +37,6 @@ class Devuelve_Foco {
 
 using px::automation::Widen;
 
-std::u16string decimal(int64_t v) { return Widen(std::to_string(v)); }
 
 // How a row's value becomes a field.
 enum class Conversion : uint8_t {

@@ -39,7 +39,7 @@ bool en_rango(double v) {
 // A row's value as a number: numbers as they are, numeric texts read the
 // same in every locale; nothing for the empty text or anything else.
 // Held within +-1e9, so that it converts to a whole number safely.
-std::optional<double> numero(const Variant& v) {
+std::optional<double> numero_acotado(const Variant& v) {
   std::optional<double> n;
   try {
     if (v.isNumber()) n = v.toDouble();
@@ -55,7 +55,7 @@ bool vacio(const Variant& v) {
   return v.isString() && px::automation::Trim(v.string()).empty();
 }
 
-std::optional<bool> logico(const Variant& v) {
+std::optional<bool> logico_opcional(const Variant& v) {
   try {
     if (vacio(v)) return std::nullopt;
     return v.toBool();
@@ -118,7 +118,7 @@ bool Eventos_Rejilla_PAN::Aplica_Formas(const CPropertyRef& p, int16_t n) {
   // The vertex chooser reads the chosen vertex of every entity that has it
   // and shows the coordinates they agree on; it changes no data.
   if (n == 13) {
-    const auto k = numero(v);
+    const auto k = numero_acotado(v);
     if (!k) return false;
     const int64_t j = static_cast<int64_t>(*k) - 1;
     std::optional<int32_t> x, y;
@@ -143,7 +143,7 @@ bool Eventos_Rejilla_PAN::Aplica_Formas(const CPropertyRef& p, int16_t n) {
   }
   if ((n == 14 || n == 15) && vacio(v)) return false;
 
-  const std::optional<double> valor = numero(v);
+  const std::optional<double> valor = numero_acotado(v);
   const int64_t v64 = valor ? static_cast<int64_t>(redondea_par(*valor)) : 0;
   const auto v16 = static_cast<int16_t>(std::clamp<int64_t>(v64, -32768, 32767));
   struct Paso {
@@ -178,7 +178,7 @@ bool Eventos_Rejilla_PAN::Aplica_Formas(const CPropertyRef& p, int16_t n) {
         break;
       }
       case 14: case 15: {
-        const auto k = numero(fila(u"13a") ? fila(u"13a")->Value() : Variant());
+        const auto k = numero_acotado(fila(u"13a") ? fila(u"13a")->Value() : Variant());
         const int32_t l = ultimo_valido(r);
         if (!valor || !k || *k < 1 || *k - 1 > l) { cambia = false; break; }
         const auto j = static_cast<int32_t>(*k) - 1;
@@ -192,7 +192,7 @@ bool Eventos_Rejilla_PAN::Aplica_Formas(const CPropertyRef& p, int16_t n) {
         break;
       }
       case 16: {
-        const auto cierra = logico(v);
+        const auto cierra = logico_opcional(v);
         if (!cierra || cerrada(r) == *cierra) { cambia = false; break; }
         if (*cierra) {
           if (!poli) { cambia = false; break; }

@@ -8,6 +8,7 @@
 #include "NombresValores.h"
 #include "PaletaCNC.h"
 #include "TextosRecurso.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -24,14 +25,6 @@ int32_t pixeles(int32_t twips) { return static_cast<int32_t>(std::nearbyint(stat
 // Cell i in twips: x = 60 + 300 × column, y = 60 + 270 × row, 255 on a side.
 px::gdi::Point origen_celda_twips(int32_t i) { return {60 + 300 * (i / 8), 60 + 270 * (i % 8)}; }
 
-std::u16string texto(const Variant& v) {
-  if (v.isMissing() || v.isNull() || v.isEmpty()) return {};
-  try {
-    return v.toText();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
 
 // A whole colour value written in decimal digits; nothing for any other text.
 std::optional<uint32_t> color_de_texto(std::u16string_view t) {

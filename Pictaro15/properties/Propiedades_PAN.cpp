@@ -15,6 +15,7 @@
 #include "properties/Catalogo_PAN.h"
 #include "Guardas_Rejilla.h"
 #include "render/Numeros.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -23,9 +24,7 @@ namespace {
 using zkprop::Variant;
 using px::automation::Widen;
 
-std::u16string decimal(int64_t v) { return Widen(std::to_string(v)); }
 
-bool es_miembro(const Entidad& e) { return e.Grupo < px15::Grupo_Propio; }
 
 bool es_relleno(int16_t t) { return t == 6 || t == 8 || t == 10 || t == 13 || t == 15; }
 
@@ -130,9 +129,9 @@ int32_t distancia(const Punto_Entidad& a, const Punto_Entidad& b) {
   return distancia(static_cast<int32_t>(b.X) - a.X, static_cast<int32_t>(b.Y) - a.Y);
 }
 
-class Relleno {
+class Relleno_PAN {
  public:
-  Relleno(Contexto_Propiedades_PAN& c, int16_t tipo, std::vector<Unidad> unidades)
+  Relleno_PAN(Contexto_Propiedades_PAN& c, int16_t tipo, std::vector<Unidad> unidades)
       : c_(c), tipo_(tipo), unidades_(std::move(unidades)) {}
 
   void Rellena() {
@@ -286,7 +285,8 @@ class Relleno {
       // The first vertex is shown; the list offers every vertex of the longest point table.
       for (const Unidad& u : unidades_) vertices = std::max(vertices, ultimo_valido(reg(u.registro)) + 1);
       valor = Variant(u"1");
-      texto_etiqueta = u"1";
+      // A built string, not the literal assigned: GCC 12 warns falsely (-Wrestrict) on that copy.
+      texto_etiqueta = std::u16string(u"1");
     } else {
       const std::optional<Bruto> b = Fusiona(n);
       if (b) texto_etiqueta = b->Texto();
@@ -347,7 +347,7 @@ void Gestiona_Propiedades_PAN(Contexto_Propiedades_PAN& c, int16_t& tipo) {
   }
   Bloqueo_Refresco bloqueo(c.rejilla);
   c.rejilla.Properties()->Clear();
-  Relleno(c, tipo, std::move(unidades)).Rellena();
+  Relleno_PAN(c, tipo, std::move(unidades)).Rellena();
   if (c.leyenda) c.leyenda->Pon_Leyenda(Leyenda_Clase_PAN(tipo, c.base_idioma));
   bloqueo.Libera();
 }

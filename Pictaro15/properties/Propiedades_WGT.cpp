@@ -7,6 +7,7 @@
 #include "NombresValores.h"
 #include "automation/Text.h"
 #include "properties/Catalogo_PAN.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -15,7 +16,6 @@ namespace {
 using px::automation::Variant;
 using px::automation::Widen;
 
-std::u16string decimal(int64_t v) { return Widen(std::to_string(v)); }
 
 enum class Clase : uint8_t {
   Lista,          // a value list
@@ -43,7 +43,6 @@ struct Fila {
   Limites limites = Limites::Fijos;
 };
 
-constexpr int32_t kPosMax = 10000000;
 
 // Every row the widget grid makes, by key.
 const std::vector<Fila>& Tabla_Filas() {
@@ -180,9 +179,9 @@ bool Es_Lista_Numeros(std::u16string_view k) {
          k == u"NImagenOn";
 }
 
-class Relleno {
+class Relleno_WGT {
  public:
-  explicit Relleno(Contexto_Propiedades_WGT& c) : c_(c) {}
+  explicit Relleno_WGT(Contexto_Propiedades_WGT& c) : c_(c) {}
 
   void Fila_De(const Entrada_Propiedad_WGT& e) {
     const Fila* f = Busca_Fila(e.Clave);
@@ -300,7 +299,7 @@ void Gestiona_Propiedades_WGT(Contexto_Propiedades_WGT& c) {
 
   Bloqueo_Refresco bloqueo(c.rejilla);
   c.rejilla.Properties()->Clear();
-  Relleno relleno(c);
+  Relleno_WGT relleno(c);
   for (const Entrada_Propiedad_WGT& e : c.lista.Entradas) relleno.Fila_De(e);
   bloqueo.Libera();
 

@@ -9,6 +9,7 @@
 #include "properties/Colores.h"
 #include "properties/Eventos_PAN.h"
 #include "properties/Eventos_WGT.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -17,14 +18,6 @@ namespace {
 using zkprop::CPropertyRef;
 using zkprop::Variant;
 
-std::u16string texto(const Variant& v) {
-  if (v.isMissing() || v.isNull() || v.isEmpty()) return {};
-  try {
-    return v.toText();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
 
 // A row's value as a number: numbers as they are, texts through the grids'
 // number reader, Empty as 0; nothing for anything else.
@@ -61,8 +54,6 @@ bool en(int64_t v, std::initializer_list<int64_t> l) {
 bool es_color(std::u16string_view k) {
   return Es_Clave_Color_WGD(k);
 }
-
-constexpr int64_t kPosMax = 10000000;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "properties/Eventos_PAN.h"
 #include "render/Contexto.h"
 #include "render/Numeros.h"
+#include "Valores_Rejilla.h"
 
 namespace pic {
 
@@ -24,12 +25,11 @@ namespace {
 using zkprop::CPropertyRef;
 using zkprop::Variant;
 
-bool es_miembro(const Entidad& e) { return e.Grupo < px15::Grupo_Propio; }
 bool seleccionado(const Entidad& e) { return e.Seleccionada == -1; }
 
 // A row's value as a whole number (halves to even), numeric texts read the
 // same in every locale; nothing for anything else or beyond +-1e9.
-std::optional<int64_t> entero(const Variant& v) {
+std::optional<int64_t> entero_par(const Variant& v) {
   std::optional<double> n;
   try {
     if (v.isNumber()) n = v.toDouble();
@@ -60,7 +60,7 @@ bool Eventos_Rejilla_PAN::Mueve_Simbolos(const CPropertyRef& p, int16_t n) {
   const auto& sel = m.Seleccion_Entidades;
   const auto& lista = m.Lista_Entidades;
   const int32_t cuenta = sel.count();
-  const auto v = entero(p->Value());
+  const auto v = entero_par(p->Value());
   if (!v) return false;
   if (*v < -32767 || *v > 32767) {
     Rechaza(p);
@@ -118,7 +118,7 @@ bool Eventos_Rejilla_PAN::Mueve_Simbolos(const CPropertyRef& p, int16_t n) {
 bool Eventos_Rejilla_PAN::Reemplaza_Simbolos(const CPropertyRef& p) {
   Contexto_Dibujo& d = c_.dibujo;
   Modelo_Pagina& m = d.modelo;
-  const auto numero = entero(p->Value());
+  const auto numero = entero_par(p->Value());
   // A failed or refused reading, or a symbol that brings nothing, changes
   // nothing: the row shows its old number again, without a message.
   if (!numero || *numero < 0 || *numero > 255 || !c_.servicios.Lee_Simbolo(static_cast<int16_t>(*numero)) ||

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "render/Contexto.h"
@@ -10,8 +11,6 @@
 
 namespace pic {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Sums and differences of coordinates, formed without overflow.
 std::optional<double> suma16(int64_t v) { return static_cast<double>(v); }
@@ -44,12 +43,12 @@ void Borra_Arco_Previo(Contexto_Dibujo& ctx, Lienzo& lienzo) {
 
 bool Angulo_Polar(float dx, float dy, double& angulo) {
   if (dx == 0) return false;
-  const double dos_pi = 2 * kPi;
+  const double dos_pi = 2 * std::numbers::pi;
   double a = std::atan(static_cast<double>(-dy) / static_cast<double>(dx));
   if (dx * dy > 0) {
-    a += dx > 0 ? dos_pi : kPi;
+    a += dx > 0 ? dos_pi : std::numbers::pi;
   } else if (dx <= 0) {
-    a += kPi;
+    a += std::numbers::pi;
   }
   if (a > dos_pi) a -= dos_pi;
   if (a < 0) a += dos_pi;
@@ -58,7 +57,7 @@ bool Angulo_Polar(float dx, float dy, double& angulo) {
 }
 
 void Sentido_Arco(Estado_Arco_T& arco, float inicio, float fin) {
-  const float pi = static_cast<float>(kPi);
+  const float pi = static_cast<float>(std::numbers::pi);
   const float dos_pi = 2 * pi;
   const float lo = std::min(inicio, fin);
   const float hi = std::max(inicio, fin);
@@ -87,7 +86,7 @@ bool Dibuja_arco(Contexto_Dibujo& ctx, Lienzo* fondo, int32_t x0, int32_t y0, in
                  int32_t Y2, const Opciones_Arco& op) {
   Estado_Arco_T& arco = ctx.vista.Arco;
   auto& E = arco.E;
-  const double pi = kPi;
+  const double pi = std::numbers::pi;
   float cx = 0, cy = 0;
   if (!op.Calc) {
     const auto s1x = suma16(int64_t{x0} + X1), s1y = suma16(int64_t{y0} + Y1);

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "render/Numeros.h"
 
 namespace pic {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;  // 4 * arctan(1)
 
 float limita(float v) { return std::clamp(v, -5000.0f, 5000.0f); }
 
@@ -61,7 +60,7 @@ bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, in
     sx = std::fabs(w) / std::fabs(h);
     sy = 1;
   }
-  const float paso = static_cast<float>(kPi / 50);
+  const float paso = static_cast<float>(std::numbers::pi / 50);
   std::array<PuntoF, 101> p;
   float t = 0;
   for (int k = 0; k < 100; ++k) {
@@ -104,8 +103,8 @@ bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, 
     f = static_cast<float>(profundidad) / alto;
   }
   const float radio = static_cast<float>(redondea_par(alto / 2));
-  const float paso = static_cast<float>(kPi / 50);
-  const float medio_pi = static_cast<float>(kPi / 2);
+  const float paso = static_cast<float>(std::numbers::pi / 50);
+  const float medio_pi = static_cast<float>(std::numbers::pi / 2);
   std::array<PuntoF, 152> p;
   float t = medio_pi;
   for (int k = 0; k < 100; ++k) {

@@ -17,8 +17,6 @@ namespace {
 constexpr int16_t kMensajeImagenGrande = 65;
 constexpr int16_t kMensajeNombreImagen = 66;
 
-int32_t sat(int64_t v) { return satura<int32_t>(static_cast<double>(v)); }
-
 }  // namespace
 
 std::filesystem::path Ruta_En_Carpeta(const std::filesystem::path& carpeta, std::u16string_view nombre) {
@@ -39,8 +37,8 @@ void Pinta_Texto_CNC(const Contexto_Widgets& w, int32_t alineacion, uint32_t col
   const int64_t cw = r32(cw_font / f.X);
   int32_t x = 0;
   switch (alineacion) {
-    case 0: x = sat(int64_t{r16(margen / f.X)} + P1.X); break;
-    case 1: x = sat(int64_t{P2.X} - r16(margen / f.X) - cw * n); break;
+    case 0: x = sat32(int64_t{r16(margen / f.X)} + P1.X); break;
+    case 1: x = sat32(int64_t{P2.X} - r16(margen / f.X) - cw * n); break;
     case 2: x = r32((static_cast<double>(P2.X) - P1.X - static_cast<double>(cw * n) + 1) / 2 + P1.X); break;
     default: x = 0; break;
   }
@@ -56,7 +54,7 @@ void Pinta_Texto_CNC(const Contexto_Widgets& w, int32_t alineacion, uint32_t col
   const int32_t modo = w.ctx.servicios.ajustes ? w.ctx.servicios.ajustes->Modo_Colores() : 0;
   pinta(&c.hDC(), &cadena, tam, Indice_Color(pal, color & 0xFFFFFFu), -1,
         Indice_Color(pal, static_cast<uint32_t>(c.BackColor())), r32(x - c.ScaleLeft()), r32(P1.Y - c.ScaleTop()),
-        sat(int64_t{cw_font} * n), h, 1, sat(int64_t{r32(cw_font / f.X)} * n), alto, modo);
+        sat32(int64_t{cw_font} * n), h, 1, sat32(int64_t{r32(cw_font / f.X)} * n), alto, modo);
 }
 
 void Carga_Simbolo_Widget(const Contexto_Widgets& w, int32_t numero, std::u16string_view carpeta,

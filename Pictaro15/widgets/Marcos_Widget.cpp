@@ -12,8 +12,6 @@ using px::gdi::Canvas;
 using px::gdi::COLORREF;
 using px::gdi::LineForm;
 
-int32_t sat(int64_t v) { return satura<int32_t>(static_cast<double>(v)); }
-
 void caja(Canvas& c, int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t color, LineForm forma) {
   c.Line(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2), static_cast<double>(y2),
          static_cast<COLORREF>(color), forma);
@@ -25,10 +23,10 @@ void contorno(Canvas& c, const Limites_Widget& l, uint32_t color) {
 
 // Moves the four corners inward by n page units (n·s pixels).
 void mete(Limites_Widget& l, int64_t n, int64_t s) {
-  l.P1 = {sat(l.P1.X + n * s), sat(l.P1.Y + n * s)};
-  l.P2 = {sat(l.P2.X - n * s), sat(l.P2.Y - n * s)};
-  l.U1 = {sat(l.U1.X + n), sat(l.U1.Y + n)};
-  l.U2 = {sat(l.U2.X - n), sat(l.U2.Y - n)};
+  l.P1 = {sat32(l.P1.X + n * s), sat32(l.P1.Y + n * s)};
+  l.P2 = {sat32(l.P2.X - n * s), sat32(l.P2.Y - n * s)};
+  l.U1 = {sat32(l.U1.X + n), sat32(l.U1.Y + n)};
+  l.U2 = {sat32(l.U2.X - n), sat32(l.U2.Y - n)};
 }
 
 bool cruzado(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { return x2 < x1 || y2 < y1; }
@@ -103,7 +101,7 @@ void recorre(int64_t q0, int64_t q1, int64_t L, Trazo& t, int64_t vis0, int64_t 
 Limites_Widget Limites_Registro(const Registro_Widget& r, const Factor& zoom) {
   Limites_Widget l;
   l.U1 = {r.X, r.Y};
-  l.U2 = {sat(int64_t{r.X} + r.SX - 1), sat(int64_t{r.Y} + r.SY - 1)};
+  l.U2 = {sat32(int64_t{r.X} + r.SX - 1), sat32(int64_t{r.Y} + r.SY - 1)};
   l.P1 = {r32(l.U1.X / static_cast<double>(zoom.X)), r32(l.U1.Y / static_cast<double>(zoom.Y))};
   l.P2 = {r32(l.U2.X / static_cast<double>(zoom.X)), r32(l.U2.Y / static_cast<double>(zoom.Y))};
   return l;

@@ -12,8 +12,6 @@
 namespace pic {
 namespace {
 
-int32_t sat(int64_t v) { return satura<int32_t>(static_cast<double>(v)); }
-
 // The selected records, in selection order (indexes that name no widget skipped).
 std::vector<Registro_Widget*> seleccion(Pagina_Widgets& p) {
   std::vector<Registro_Widget*> v;
@@ -71,7 +69,7 @@ void Alinea_Seleccion(Pagina_Widgets& p, int16_t modo) {
   } else if (tipo == 3) {
     int64_t m = std::numeric_limits<int64_t>::min();
     for (Registro_Widget* r : sel) m = std::max(m, fin(*r, eje));
-    for (Registro_Widget* r : sel) pos(*r, eje) = sat(m - tam(*r, eje));
+    for (Registro_Widget* r : sel) pos(*r, eje) = sat32(m - tam(*r, eje));
   } else if (tipo == 2) {
     double lo = std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::lowest();
     for (Registro_Widget* r : sel) {
@@ -105,21 +103,21 @@ void Espacia_Seleccion(Pagina_Widgets& p, int16_t eje, int16_t modo, int32_t rej
       int64_t suma = 0;
       for (Registro_Widget* r : o) suma += tam(*r, eje);
       const int64_t hueco = r32(static_cast<double>(fin(*o[n - 1], eje) - pos(*o[0], eje) - suma) / static_cast<double>(n - 1));
-      for (size_t k = 1; k + 1 < n; ++k) pos(*o[k], eje) = sat(fin(*o[k - 1], eje) + hueco);
+      for (size_t k = 1; k + 1 < n; ++k) pos(*o[k], eje) = sat32(fin(*o[k - 1], eje) + hueco);
       break;
     }
     case 2:
-      for (size_t k = 1; k < n; ++k) pos(*o[k], eje) = sat(pos(*o[k], eje) + static_cast<int64_t>(k) * rejilla);
+      for (size_t k = 1; k < n; ++k) pos(*o[k], eje) = sat32(pos(*o[k], eje) + static_cast<int64_t>(k) * rejilla);
       break;
     case 3:
       for (size_t k = 1; k < n; ++k) {
         const int64_t d = static_cast<int64_t>(k) * rejilla;
-        if (pos(*o[k - 1], eje) < pos(*o[k], eje) - d) pos(*o[k], eje) = sat(pos(*o[k], eje) - d);
+        if (pos(*o[k - 1], eje) < pos(*o[k], eje) - d) pos(*o[k], eje) = sat32(pos(*o[k], eje) - d);
         else pos(*o[k], eje) = pos(*o[k - 1], eje);
       }
       break;
     case 4:
-      for (size_t k = 1; k < n; ++k) pos(*o[k], eje) = sat(fin(*o[k - 1], eje));
+      for (size_t k = 1; k < n; ++k) pos(*o[k], eje) = sat32(fin(*o[k - 1], eje));
       break;
     default:
       break;
@@ -138,7 +136,7 @@ void Centra_Seleccion(Pagina_Widgets& p, int16_t modo) {
   }
   const int64_t inicio = r32(static_cast<double>(lo - hi + area) / 2);
   const int64_t desplaza = inicio - lo;
-  for (Registro_Widget* r : sel) pos(*r, eje) = sat(pos(*r, eje) + desplaza);
+  for (Registro_Widget* r : sel) pos(*r, eje) = sat32(pos(*r, eje) + desplaza);
 }
 
 }  // namespace pic

@@ -15,8 +15,6 @@ namespace {
 
 using px::gdi::Canvas;
 
-int32_t sat(int64_t v) { return satura<int32_t>(static_cast<double>(v)); }
-
 std::u16string texto_de(uint32_t h) { return px::sysstr_text(h); }
 
 // The number a text field starts with, when it is a whole number of the
@@ -76,7 +74,7 @@ void simbolo(const Contexto_Widgets& w, int32_t n, const Limites_Widget& l, Canv
 
 void imagen(const Contexto_Widgets& w, std::u16string_view nombre, const Limites_Widget& l, Canvas& c) {
   const int64_t a = int64_t{l.P2.X} - l.P1.X + 1, b = int64_t{l.P2.Y} - l.P1.Y + 1;
-  Dibuja_Imagen_Widget(w, sat(a), sat(b), c, l.P1, nombre);
+  Dibuja_Imagen_Widget(w, sat32(a), sat32(b), c, l.P1, nombre);
 }
 
 void texto(const Contexto_Widgets& w, int32_t alin, int32_t color, int32_t tam, std::u16string t,
@@ -141,8 +139,8 @@ void Dibuja_Titulo(const Contexto_Widgets& w, const Registro_Widget& r, Canvas& 
     const int32_t tam = std::clamp(r.Font, 1, 3);
     const int64_t dx = r.OffsetX != 0 ? r.OffsetX : tam, dy = r.OffsetY != 0 ? r.OffsetY : tam;
     Limites_Widget sombra = l;
-    sombra.P1 = {sat(l.P1.X + dx), sat(l.P1.Y + dy)};
-    sombra.P2 = {sat(l.P2.X + dx), sat(l.P2.Y + dy)};
+    sombra.P1 = {sat32(l.P1.X + dx), sat32(l.P1.Y + dy)};
+    sombra.P2 = {sat32(l.P2.X + dx), sat32(l.P2.Y + dy)};
     texto(w, 2, r.ColorSombra, r.Font, t, sombra, c, 0);
     texto(w, 2, r.FColor, r.Font, t, l, c, 0);
   });
@@ -229,7 +227,7 @@ void Dibuja_Lista(const Contexto_Widgets& w, const Registro_Widget& r, Canvas& c
     for (int64_t f = primera; f <= filas; ++f) {
       const int32_t top = r32((static_cast<double>(f - 1) * 20 + 2) * k + T);
       if (k > 0 && top > abajo) break;
-      const int32_t bottom = sat(int64_t{top} + paso - 1);
+      const int32_t bottom = sat32(int64_t{top} + paso - 1);
       int32_t color = r.FColor;
       if (f == 3) {
         const int64_t y1 = r32(40 * k + T), y2 = std::min<int64_t>(int64_t{r32(60 * k + T)} - 1, l.P2.Y);

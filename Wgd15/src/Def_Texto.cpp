@@ -17,11 +17,6 @@ constexpr size_t kMaxToken = 255;     // longest token kept from a line
 constexpr size_t kTamDefine = 32;     // name and value of a define, NUL included
 constexpr int kMaxParesAyuda = 26;
 
-bool Habilitado(const Item& it) { return (it.atributos & AT_HABILITADO) != 0; }
-bool Escrito(const Item& it) { return (it.atributos & AT_ESCRITO) != 0; }
-bool Es_Boton(int32_t t) { return t == T_BOTON || t == T_BOTON_IMAGEN; }
-
-
 // The define table of one read or write: the first entry of a name wins.
 struct Tabla_Defines {
   std::unordered_map<std::string, std::string> entradas;

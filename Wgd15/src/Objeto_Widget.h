@@ -133,6 +133,10 @@ struct Item {
 };
 constexpr uint32_t AT_HABILITADO = 0x1;
 constexpr uint32_t AT_ESCRITO = 0x4;
+inline bool Habilitado(const Item& it) { return (it.atributos & AT_HABILITADO) != 0; }
+inline bool Escrito(const Item& it) { return (it.atributos & AT_ESCRITO) != 0; }
+// A push button, with or without a picture.
+inline bool Es_Boton(int32_t t) { return t == T_BOTON || t == T_BOTON_IMAGEN; }
 
 // The widgets of one page during one call.
 struct Documento_WGD {

@@ -10,9 +10,6 @@ namespace {
 
 constexpr int32_t kMaxId = 255;
 
-bool Habilitado(const Item& it) { return (it.atributos & AT_HABILITADO) != 0; }
-bool Escrito(const Item& it) { return (it.atributos & AT_ESCRITO) != 0; }
-bool Es_Boton(int32_t t) { return t == T_BOTON || t == T_BOTON_IMAGEN; }
 // Kinds written after the others, in identifier order.
 bool Diferido(int32_t t) {
   return t == T_VALOR || t == T_BARRA || t == T_MESTATICO3 || t == T_MESTATICO_IMAGEN || t == T_RADIO;

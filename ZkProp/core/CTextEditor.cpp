@@ -22,7 +22,7 @@ bool IsBlankChar(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c
 bool IsDigitChar(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // A double as a single, beyond the single's range as an infinity (never an undefined cast).
-float ToSingle(double v) {
+float SingleOrInfinity(double v) {
   if (std::isnan(v)) return 0;
   if (v > FLT_MAX) return INFINITY;
   if (v < -FLT_MAX) return -INFINITY;
@@ -197,9 +197,9 @@ void CTextEditor::Reset(const CPropertyRef& property, CEditorListener* listener)
     s.allowFloatingPoint = SwitchParam(param(u"AllowFloatingPoint"));
     s.allowNegative = SwitchParam(param(u"AllowNegative"));
     s.enableMinValueCheck = SwitchParam(param(u"EnableMinValueCheck"));
-    if (s.enableMinValueCheck) s.minValue = ToSingle(NumberParam(param(u"MinValue")));
+    if (s.enableMinValueCheck) s.minValue = SingleOrInfinity(NumberParam(param(u"MinValue")));
     s.enableMaxValueCheck = SwitchParam(param(u"EnableMaxValueCheck"));
-    if (s.enableMaxValueCheck) s.maxValue = ToSingle(NumberParam(param(u"MaxValue")));
+    if (s.enableMaxValueCheck) s.maxValue = SingleOrInfinity(NumberParam(param(u"MaxValue")));
     box->SetLengthLimit(0);
   }
   s_ = s;
@@ -223,7 +223,7 @@ std::optional<std::u16string> CTextEditor::Check(const Settings& s, std::u16stri
   }
   const std::optional<double> read = ReadNumber(t);
   if (!read) return u"";  // beyond a double: never stored as an infinity
-  const float v = ToSingle(*read);
+  const float v = SingleOrInfinity(*read);
   auto bound = [&](float b) {
     std::u16string out = Variant(b).toText();
     for (char16_t& c : out)

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ColorUtils.h"
+#include "SystemColors.h"
+#include "VirtualKeys.h"
 #include "automation/AutomationError.h"
 
 namespace zkprop {
@@ -18,17 +20,6 @@ int32_t Round(double v) {
   if (!std::isfinite(v)) return 0;
   return static_cast<int32_t>(std::nearbyint(v));
 }
-
-constexpr int16_t kVkReturn = 13;
-constexpr int16_t kVkEscape = 27;
-constexpr int16_t kVkLeft = 37;
-constexpr int16_t kVkUp = 38;
-constexpr int16_t kVkRight = 39;
-constexpr int16_t kVkDown = 40;
-
-constexpr OLE_COLOR k3DHighlight = 0x80000014;
-constexpr OLE_COLOR k3DDarkShadow = 0x80000015;
-constexpr OLE_COLOR kButtonShadow = 0x80000010;
 
 // The rectangle a frame drawn along r covers, end pixels included.
 Rect FrameCover(const Rect& r) { return {r.left, r.top, r.right + 1, r.bottom + 1}; }

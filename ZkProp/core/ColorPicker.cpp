@@ -6,6 +6,9 @@
 
 #include "ColorUtils.h"
 #include "Cp1252.h"
+#include "SystemColors.h"
+#include "Utils.h"
+#include "VirtualKeys.h"
 #include "automation/AutomationError.h"
 
 namespace zkprop {
@@ -22,12 +25,6 @@ namespace err = px::automation::err;
 
 namespace {
 
-constexpr OLE_COLOR kWindowBackground = 0x80000005;
-constexpr OLE_COLOR kButtonText = 0x80000012;
-constexpr OLE_COLOR kHighlight = 0x8000000D;
-constexpr OLE_COLOR kHighlightText = 0x8000000E;
-constexpr OLE_COLOR kToolTipBack = 0x80000018;
-constexpr int16_t kVkDown = 40;
 constexpr int16_t kAltMask = 4;
 
 OLE_COLOR DarkFace() { return ColorUtils::DarkenColor(ColorUtils::TranslateColor(0x8000000F)); }
@@ -42,8 +39,6 @@ OLE_COLOR ColorOf(const Variant& v) {
   if (d >= 2147483648.0 && d <= 4294967295.0 && d == std::floor(d)) return static_cast<OLE_COLOR>(d);
   return static_cast<OLE_COLOR>(v.toInt32());
 }
-
-std::u16string Decimal(int32_t n) { return px::utf8_to_utf16(std::to_string(n)); }
 
 }  // namespace
 
@@ -248,7 +243,7 @@ OLE_COLOR ColorPickerModel::CustomColor(int32_t index) {
 void ColorPickerModel::SetCustomColor(int32_t index, OLE_COLOR color) {
   if (!view_.HasDropDown()) return;
   view_.DropDown().SetCustomColor(index, color);
-  Notify(u"CustomColor" + Decimal(index));
+  Notify(u"CustomColor" + Utils::Decimal(index));
 }
 
 void ColorPickerModel::TabChanged() {
@@ -273,7 +268,7 @@ void ColorPickerModel::PaletteClosed() {
   if (listener_) listener_->PaletteClosed();
 }
 
-void ColorPickerModel::CustomColorChanged(int32_t index, OLE_COLOR) { Notify(u"CustomColor" + Decimal(index)); }
+void ColorPickerModel::CustomColorChanged(int32_t index, OLE_COLOR) { Notify(u"CustomColor" + Utils::Decimal(index)); }
 
 void ColorPickerModel::Ending() {
   ending_ = true;
@@ -310,7 +305,7 @@ bool ColorPickerModel::KeyDown(int16_t keyCode, int16_t shift) {
 void ColorPickerModel::InitProperties() {
   SetAppearance(0);
   SetActiveTab(0);
-  SetBackColor(kWindowBackground);
+  SetBackColor(kWindow);
   SetBorderStyle(1);
   SetFont(ColorPickerDesignedFont());
   SetForeColor(kButtonText);
@@ -319,9 +314,9 @@ void ColorPickerModel::InitProperties() {
   SetPaletteBackColor(DarkFace());
   SetPaletteTabCaption(u"Palette");
   SetSystemTabCaption(u"System");
-  SetSystemBackColor(kWindowBackground);
+  SetSystemBackColor(kWindow);
   SetSelectedColor(kDefaultSelected);
-  SetToolTipBackColor(kToolTipBack);
+  SetToolTipBackColor(kInfoBackground);
   SetToolTipForeColor(0);
   SetUnicode(false);
 }
@@ -333,7 +328,7 @@ void ColorPickerModel::ReadProperties(PropertyBag& bag) {
     try {
       apply(bag.ReadProperty(key, def));
     } catch (const AutomationError& e) {
-      if (site_) site_->DebugLog(u"ERR_WRITEPROP : " + e.description() + u" : " + Decimal(e.number()));
+      if (site_) site_->DebugLog(u"ERR_WRITEPROP : " + e.description() + u" : " + Utils::Decimal(e.number()));
     } catch (const std::exception& e) {
       if (site_) site_->DebugLog(u"ERR_WRITEPROP : " + px::utf8_to_utf16(e.what()) + u" : 0");
     }
@@ -348,7 +343,7 @@ void ColorPickerModel::ReadProperties(PropertyBag& bag) {
   };
   read(u"Appearance", Variant(int32_t(0)), [&](const Variant& v) { SetAppearance(flag(v)); });
   read(u"ActiveTab", Variant(int32_t(0)), [&](const Variant& v) { SetActiveTab(flag(v)); });
-  read(u"Backcolor", ColorVariant(kWindowBackground), [&](const Variant& v) { SetBackColor(ColorOf(v)); });
+  read(u"Backcolor", ColorVariant(kWindow), [&](const Variant& v) { SetBackColor(ColorOf(v)); });
   read(u"BorderStyle", Variant(int32_t(1)), [&](const Variant& v) { SetBorderStyle(flag(v)); });
   read(u"Font", Variant(ColorPickerDesignedFont()), [&](const Variant& v) {
     const auto f = v.objectAs<StdFont>();
@@ -364,16 +359,16 @@ void ColorPickerModel::ReadProperties(PropertyBag& bag) {
        [&](const Variant& v) { SetPaletteTabCaption(text(v)); });
   read(u"SystemTabCaption", Variant(std::u16string(u"System")),
        [&](const Variant& v) { SetSystemTabCaption(text(v)); });
-  read(u"SystemBackColor", ColorVariant(kWindowBackground), [&](const Variant& v) { SetSystemBackColor(ColorOf(v)); });
+  read(u"SystemBackColor", ColorVariant(kWindow), [&](const Variant& v) { SetSystemBackColor(ColorOf(v)); });
   read(u"SelectedColor", ColorVariant(kDefaultSelected), [&](const Variant& v) { SetSelectedColor(ColorOf(v)); });
-  read(u"ToolTipBackColor", ColorVariant(kToolTipBack), [&](const Variant& v) { SetToolTipBackColor(ColorOf(v)); });
+  read(u"ToolTipBackColor", ColorVariant(kInfoBackground), [&](const Variant& v) { SetToolTipBackColor(ColorOf(v)); });
   read(u"ToolTipForeColor", ColorVariant(0), [&](const Variant& v) { SetToolTipForeColor(ColorOf(v)); });
   read(u"Unicode", Variant(false), [&](const Variant& v) {
     if (!v.isNumber()) px::automation::Raise(err::TypeMismatch, u"ZkProp");
     SetUnicode(v.toBool());
   });
   for (int32_t i = 0; i < 16; ++i) {
-    read(u"CustomColor" + Decimal(i), ColorVariant(0xFFFFFF), [&](const Variant& v) {
+    read(u"CustomColor" + Utils::Decimal(i), ColorVariant(0xFFFFFF), [&](const Variant& v) {
       const OLE_COLOR c = ColorOf(v);
       if (view_.HasDropDown()) SetCustomColor(i, c);
     });
@@ -384,7 +379,7 @@ void ColorPickerModel::ReadProperties(PropertyBag& bag) {
 void ColorPickerModel::WriteProperties(PropertyBag& bag) {
   bag.WriteProperty(u"Appearance", Variant(appearance_), Variant(int32_t(0)));
   bag.WriteProperty(u"ActiveTab", Variant(activeTab_), Variant(int32_t(0)));
-  bag.WriteProperty(u"Backcolor", ColorVariant(backColor_), ColorVariant(kWindowBackground));
+  bag.WriteProperty(u"Backcolor", ColorVariant(backColor_), ColorVariant(kWindow));
   bag.WriteProperty(u"BorderStyle", Variant(borderStyle_), Variant(int32_t(1)));
   // The control's own font object is never the default object, so it is always stored.
   bag.WriteProperty(u"Font", Variant(font_), Variant::Nothing());
@@ -394,14 +389,14 @@ void ColorPickerModel::WriteProperties(PropertyBag& bag) {
   bag.WriteProperty(u"PaletteBackColor", ColorVariant(paletteBackColor_), ColorVariant(DarkFace()));
   bag.WriteProperty(u"PaletteTabCaption", Variant(paletteTabCaption_), Variant(std::u16string(u"Palette")));
   bag.WriteProperty(u"SystemTabCaption", Variant(systemTabCaption_), Variant(std::u16string(u"System")));
-  bag.WriteProperty(u"SystemBackColor", ColorVariant(systemBackColor_), ColorVariant(kWindowBackground));
+  bag.WriteProperty(u"SystemBackColor", ColorVariant(systemBackColor_), ColorVariant(kWindow));
   bag.WriteProperty(u"SelectedColor", ColorVariant(selectedColor_), ColorVariant(kDefaultSelected));
-  bag.WriteProperty(u"ToolTipBackColor", ColorVariant(toolTipBackColor_), ColorVariant(kToolTipBack));
+  bag.WriteProperty(u"ToolTipBackColor", ColorVariant(toolTipBackColor_), ColorVariant(kInfoBackground));
   bag.WriteProperty(u"ToolTipForeColor", ColorVariant(toolTipForeColor_), ColorVariant(0));
   bag.WriteProperty(u"Unicode", Variant(unicode_), Variant(false));
   if (!view_.HasDropDown()) return;
   for (int32_t i = 0; i < 16; ++i)
-    bag.WriteProperty(u"CustomColor" + Decimal(i), ColorVariant(CustomColor(i)), ColorVariant(0xFFFFFF));
+    bag.WriteProperty(u"CustomColor" + Utils::Decimal(i), ColorVariant(CustomColor(i)), ColorVariant(0xFFFFFF));
 }
 
 }  // namespace zkprop

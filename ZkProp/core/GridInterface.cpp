@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GridWindowNode.h"
+#include "SystemColors.h"
 #include "Utils.h"
 #include "automation/AutomationError.h"
 #include "automation/Text.h"
@@ -20,7 +21,6 @@ using namespace px::automation;
 using namespace gridunits;
 
 namespace {
-constexpr OLE_COLOR kButtonFace = 0x8000000Fu;
 
 [[noreturn]] void InvalidValue(std::u16string source = u"ZkProp",
                                std::u16string description = ErrorDescription(err::InvalidPropertyValue)) {

@@ -21,8 +21,6 @@ using namespace px::automation;
 
 namespace {
 
-constexpr const char16_t* kPictureFilter = u"All Picture Files|*.bmp;*.ico;*.pcx;*.jpg;*.gif";
-
 // The names of the standard category numbers -1 to -11.
 constexpr std::array<const char16_t*, 11> kStandardCategories = {
     u"Nil", u"Misc", u"Font", u"Position", u"Appearance", u"Behavior", u"Data", u"List", u"Text", u"Scale", u"DDE"};
@@ -45,8 +43,6 @@ std::optional<Failure> Try(F&& step) {
     return Failure{px::utf8_to_utf16(e.what()), 0};
   }
 }
-
-std::u16string Decimal(int32_t n) { return Widen(std::to_string(n)); }
 
 // The editor a member's type gives, with what the row gets besides.
 struct EditorChoice {
@@ -158,7 +154,7 @@ bool PropertyGridCore::ObjectLoadFull() {
   if (!load || load->rows < kMaxLoadedRows) return false;
   if (!load->full) {
     load->full = true;
-    DebugLine(u"ERR_INSPECTLIMIT : " + Decimal(kMaxLoadedRows) + u" rows");
+    DebugLine(u"ERR_INSPECTLIMIT : " + Utils::Decimal(kMaxLoadedRows) + u" rows");
   }
   return true;
 }
@@ -172,7 +168,7 @@ void PropertyGridCore::InspectBeneath(const CPropertyRef& row, const ObjectRef& 
   if (ObjectLoad* load = objectLoad_; load && load->level >= kMaxInspectLevels) {
     if (!load->depthLogged) {
       load->depthLogged = true;
-      DebugLine(u"ERR_INSPECTLIMIT : depth " + Decimal(kMaxInspectLevels));
+      DebugLine(u"ERR_INSPECTLIMIT : depth " + Utils::Decimal(kMaxInspectLevels));
     }
     return;
   }
@@ -311,7 +307,7 @@ int32_t PropertyGridCore::GetCategoryName(const ObjectRef& object, const MemberD
   auto* categorizer = dynamic_cast<ICategorizeProperties*>(object.get());
   if (!categorizer) return 0;
   const auto log = [&](const Failure& f) {
-    DebugLine(u"ERR_GETCATNAME : " + member.name + u" >> " + f.description + u", Err: " + Decimal(f.number) +
+    DebugLine(u"ERR_GETCATNAME : " + member.name + u" >> " + f.description + u", Err: " + Utils::Decimal(f.number) +
               u", Erl: 0\r\n");
   };
   int32_t number = 0;
@@ -328,7 +324,7 @@ int32_t PropertyGridCore::GetCategoryName(const ObjectRef& object, const MemberD
 int32_t PropertyGridCore::GetEditorTypeForMember(const MemberDescription& member) {
   EditorChoice choice;
   if (const auto f = ReadMemberType(member, choice)) {
-    DebugLine(u"ERR_VARTYPESTR : " + member.name + u" : " + f->description + u":" + Decimal(f->number));
+    DebugLine(u"ERR_VARTYPESTR : " + member.name + u" : " + f->description + u":" + Utils::Decimal(f->number));
     return zkTextEditor;
   }
   return choice.editorType;
@@ -338,13 +334,13 @@ void PropertyGridCore::SetEditorForMember(const MemberDescription& member, const
   if (!property) return;
   EditorChoice choice;
   if (const auto f = ReadMemberType(member, choice)) {
-    DebugLine(u"ERR_VARTYPESTR : " + f->description + u":" + Decimal(f->number));
+    DebugLine(u"ERR_VARTYPESTR : " + f->description + u":" + Utils::Decimal(f->number));
     choice = EditorChoice{};
   }
   if (choice.enumeration) {
     Try([&] { property->ListItems().Clear(); });
     for (const EnumConstant& c : choice.enumeration->constants)
-      Try([&] { property->ListItems().Add(Decimal(c.value) + u" - " + c.name, Variant(c.value)); });
+      Try([&] { property->ListItems().Add(Utils::Decimal(c.value) + u" - " + c.name, Variant(c.value)); });
   }
   if (choice.pictureFilter) Try([&] { property->SetEditorParam(u"Filter", kPictureFilter); });
   property->SetEditorType(choice.editorType);

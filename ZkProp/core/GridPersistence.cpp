@@ -7,6 +7,7 @@
 
 #include "Cp1252.h"
 #include "GridWindowNode.h"
+#include "SystemColors.h"
 #include "automation/AutomationError.h"
 
 namespace zkprop {
@@ -15,10 +16,6 @@ using namespace px::automation;
 using namespace gridunits;
 
 namespace {
-
-constexpr OLE_COLOR kWindow = 0x80000005u, kButtonFace = 0x8000000Fu, kButtonShadow = 0x80000010u,
-                    kGrayText = 0x80000011u, kButtonText = 0x80000012u, kHighlight = 0x8000000Du,
-                    kHighlightText = 0x8000000Eu;
 
 // A stored value of the wrong kind is refused like a value its let refuses.
 [[noreturn]] void WrongKind() { Raise(err::TypeMismatch, u"ZkProp"); }

@@ -26,8 +26,6 @@ constexpr int32_t kButtonHits[4] = {zkRSToolbarFirstButton, zkRSToolbarPreviousB
                                     zkRSToolbarLastButton};
 constexpr int kFirst = 0, kPrevious = 1, kNext = 2, kLast = 3;
 
-std::u16string Decimal(int64_t n) { return px::utf8_to_utf16(std::to_string(n)); }
-
 }  // namespace
 
 int PropertyGridCore::RecordButtonIndex(GridWindow window) {
@@ -122,7 +120,7 @@ void PropertyGridCore::UpdateRecordsetInfo(const RecordsetRef& recordset) {
     SetRecordNumberText(u"");
     m_bRecordNumberShown = false;
   } else {
-    SetRecordCountCaption(u" of " + Decimal(count) + u" ");
+    SetRecordCountCaption(u" of " + Utils::Decimal(count) + u" ");
     m_bRecordNumberShown = true;
   }
   LayoutRecordsetToolbar();

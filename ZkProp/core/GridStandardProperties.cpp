@@ -14,8 +14,6 @@ using namespace px::automation;
 
 namespace {
 
-constexpr const char16_t* kPictureFilter = u"All Picture Files|*.bmp;*.ico;*.pcx;*.jpg;*.gif";
-
 struct ListEntry {
   const char16_t* text;
   int32_t value;

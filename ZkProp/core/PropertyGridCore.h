@@ -34,6 +34,9 @@
 
 namespace zkprop {
 
+// The "Filter" editor parameter of picture rows (standard and loaded properties).
+inline constexpr const char16_t* kPictureFilter = u"All Picture Files|*.bmp;*.ico;*.pcx;*.jpg;*.gif";
+
 // The control's settings with their values after creation.
 struct GridSettings {
   bool LockRefresh = false;

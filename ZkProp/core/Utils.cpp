@@ -58,6 +58,8 @@ std::u16string GetAccessKey(std::u16string_view caption, int32_t& position) {
   return u"";
 }
 
+std::u16string Decimal(int64_t n) { return px::automation::Widen(std::to_string(n)); }
+
 std::u16string DecodeUnicodeText(std::u16string_view text) {
   if (text.size() >= 2 && (text[0] == 0xFEFF || text[0] == 0xFFFE)) return std::u16string(text.substr(1));
   return std::u16string(text);

@@ -49,6 +49,9 @@ bool IsValidEditorValue(const Variant& value, int32_t editorType);
 // removed; "" gives True.
 bool IsInteger(std::u16string_view text);
 
+// A whole number in decimal digits, "-" first when negative.
+std::u16string Decimal(int64_t n);
+
 // The text up to its first NUL.
 std::u16string TrimAtNull(std::u16string_view text);
 

@@ -86,7 +86,7 @@ class frmColorPicker::Part final : public QWidget {
 
 namespace {
 
-int32_t ButtonOf(Qt::MouseButton b) {
+int32_t DropDownButtonOf(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton: return ColorDropDown::kLeftButton;
     case Qt::RightButton: return ColorDropDown::kRightButton;
@@ -112,7 +112,7 @@ frmColorPicker::frmColorPicker(QWidget* parent)
     core_.PaintTabs(canvas, strip_->width(), strip_->height());
   };
   strip_->mousePress = [this](QMouseEvent* e) {
-    core_.TabStripMouseDown(ButtonOf(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
+    core_.TabStripMouseDown(DropDownButtonOf(e->button()), e->position().toPoint().x(), e->position().toPoint().y());
   };
   strip_->focusOut = [this] { core_.TabStripLostFocus(); };
 
@@ -135,7 +135,7 @@ frmColorPicker::frmColorPicker(QWidget* parent)
     const QPoint pt = e->position().toPoint();
     core_.AreaMouseMove(pt.x(), pt.y());
   };
-  area_->mouseRelease = [this](QMouseEvent* e) { core_.AreaMouseUp(ButtonOf(e->button())); };
+  area_->mouseRelease = [this](QMouseEvent* e) { core_.AreaMouseUp(DropDownButtonOf(e->button())); };
 
   scroll_ = new QScrollBar(Qt::Vertical, body_);
   scroll_->setFocusPolicy(Qt::NoFocus);

@@ -23,9 +23,8 @@ namespace pic {
 namespace au = px::automation;
 
 namespace {
-QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
+using px::ui::ToQString;
 QColor Color(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-constexpr int kTwip = au::kTwipsPerPixel;
 }  // namespace
 
 void Celda_Caracter::mousePressEvent(QMouseEvent* e) {
@@ -113,13 +112,13 @@ Dialogo_FrmTexto::~Dialogo_FrmTexto() {
 
 void Dialogo_FrmTexto::Carga() {
   const Leyendas_Dialogo l = Traduce_FrmTexto(app_.Base_Idioma, app_.Pagina_Codigos);
-  setWindowTitle(Q(l.Leyenda("FrmTexto")));
+  setWindowTitle(ToQString(l.Leyenda("FrmTexto")));
   for (int i = 0; i < 3; ++i)
-    botones_[static_cast<size_t>(i)]->setText(Q(l.Leyenda("Boton(" + std::to_string(i) + ")")));
-  frame_->setTitle(Q(l.Leyenda("Frame1")));
-  etiquetas_[0]->setText(Q(l.Leyenda("Label1")));
-  etiquetas_[1]->setText(Q(l.Leyenda("Label2")));
-  etiquetas_[2]->setText(Q(l.Leyenda("Label3")));
+    botones_[static_cast<size_t>(i)]->setText(ToQString(l.Leyenda("Boton(" + std::to_string(i) + ")")));
+  frame_->setTitle(ToQString(l.Leyenda("Frame1")));
+  etiquetas_[0]->setText(ToQString(l.Leyenda("Label1")));
+  etiquetas_[1]->setText(ToQString(l.Leyenda("Label2")));
+  etiquetas_[2]->setText(ToQString(l.Leyenda("Label3")));
   QFont negrita = etiquetas_[2]->font();
   negrita.setBold(true);
   etiquetas_[2]->setFont(negrita);
@@ -140,7 +139,7 @@ void Dialogo_FrmTexto::Carga() {
   estado_.Cancel = false;
   // The count follows the text loaded (no change is raised for it).
   const Cuenta_Restante r = Restantes(texto_->Text());
-  etiquetas_[2]->setText(Q(r.texto));
+  etiquetas_[2]->setText(ToQString(r.texto));
   QPalette p = etiquetas_[2]->palette();
   p.setColor(QPalette::WindowText, Color(app_.Colores_Paleta[static_cast<size_t>(r.paleta)]));
   etiquetas_[2]->setPalette(p);
@@ -195,7 +194,7 @@ void Dialogo_FrmTexto::Maneja_Cambio() {
     texto_->SetSel(a.cursor, a.cursor);
   }
   const Cuenta_Restante r = Restantes(a.texto);
-  etiquetas_[2]->setText(Q(r.texto));
+  etiquetas_[2]->setText(ToQString(r.texto));
   QPalette p = etiquetas_[2]->palette();
   p.setColor(QPalette::WindowText, Color(app_.Colores_Paleta[static_cast<size_t>(r.paleta)]));
   etiquetas_[2]->setPalette(p);

@@ -9,13 +9,13 @@
 #include "Mensajes.h"
 #include "NombresValores.h"
 #include "QtAutomation.h"
+#include "Piezas_Selector.h"
 #include "mainwindow/Aplicacion.h"
 
 namespace pic {
 
 namespace {
-QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
-constexpr int kTwip = 15;
+using px::ui::ToQString;
 }  // namespace
 
 Nucleo_Imagen::Nucleo_Imagen(Aplicacion& app) : modelo_imagen_(app.Fuente_Imagen(), app.Base_Idioma) {}
@@ -50,22 +50,22 @@ bool Dialogo_Imagen::eventFilter(QObject* o, QEvent* e) {
 
 void Dialogo_Imagen::Carga() {
   const Leyendas_Dialogo l = Traduce_frmDialogoPNG(app_.Base_Idioma, app_.Pagina_Codigos);
-  setWindowTitle(Q(l.Leyenda("frmDialogoPNG")));
-  etiquetas_[0]->setText(Q(l.Leyenda("Label2")));
-  etiquetas_[1]->setText(Q(l.Leyenda("Label3")));
-  etiquetas_[2]->setText(Q(l.Leyenda("Label4")));
-  botones_[0]->setText(Q(l.Leyenda("Boton(0)")));
-  botones_[1]->setText(Q(l.Leyenda("Boton(1)")));
+  setWindowTitle(ToQString(l.Leyenda("frmDialogoPNG")));
+  etiquetas_[0]->setText(ToQString(l.Leyenda("Label2")));
+  etiquetas_[1]->setText(ToQString(l.Leyenda("Label3")));
+  etiquetas_[2]->setText(ToQString(l.Leyenda("Label4")));
+  botones_[0]->setText(ToQString(l.Leyenda("Boton(0)")));
+  botones_[1]->setText(ToQString(l.Leyenda("Boton(1)")));
   tipo_->clear();
-  tipo_->addItem(Q(l.Leyenda("Tipo")));
-  tipo_->addItem(Q(l.Leyenda("Tipo(1)")));
+  tipo_->addItem(ToQString(l.Leyenda("Tipo")));
+  tipo_->addItem(ToQString(l.Leyenda("Tipo(1)")));
   tipo_->setCurrentIndex(0);
   timer_.start();  // filling the list is a change of it
   Carga_Ruta(modelo_imagen_.Permite_Seleccion_Ruta);
   Carga_Base(modelo_imagen_.Carga_Imagenes());
 }
 
-void Dialogo_Imagen::Refresca_Extra() { error_->setText(Q(modelo_imagen_.Error())); }
+void Dialogo_Imagen::Refresca_Extra() { error_->setText(ToQString(modelo_imagen_.Error())); }
 
 void Dialogo_Imagen::Tick() {
   timer_.stop();

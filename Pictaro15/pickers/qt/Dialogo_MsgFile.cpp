@@ -24,13 +24,12 @@ namespace au = px::automation;
 
 namespace {
 
-constexpr int kTwip = au::kTwipsPerPixel;
+using px::ui::ToQString;
+
 constexpr int kFilaArriba = 8;                        // 120 twips
 constexpr int kFilaAlto = 16;                         // 240 twips
 constexpr int kFilaPaso = kFilaAlto + 120 / kTwip;    // every 24 pixels
 constexpr int kMarcaArriba = 60 / kTwip;              // the mark 4 pixels above its row
-
-QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
 
 // The number box: digits and Backspace only, at most the digit count typed.
 class Caja_Numero : public QLineEdit {
@@ -160,14 +159,14 @@ int32_t Dialogo_MsgFile::Idioma() const {
 
 void Dialogo_MsgFile::Carga() {
   const Leyendas_Dialogo l = Traduce_frmMsgFile(app_.Base_Idioma, app_.Pagina_Codigos, TIPO_TXT);
-  setWindowTitle(Q(l.Leyenda("frmMsgFile")));
-  etiquetas_[0]->setText(Q(l.Leyenda("Label2")));
-  etiquetas_[1]->setText(Q(l.Leyenda("Label3")));
-  etiquetas_[2]->setText(Q(l.Leyenda("Label4")));
-  botones_[0]->setText(Q(l.Leyenda("Boton(0)")));
-  botones_[1]->setText(Q(l.Leyenda("Boton(1)")));
+  setWindowTitle(ToQString(l.Leyenda("frmMsgFile")));
+  etiquetas_[0]->setText(ToQString(l.Leyenda("Label2")));
+  etiquetas_[1]->setText(ToQString(l.Leyenda("Label3")));
+  etiquetas_[2]->setText(ToQString(l.Leyenda("Label4")));
+  botones_[0]->setText(ToQString(l.Leyenda("Boton(0)")));
+  botones_[1]->setText(ToQString(l.Leyenda("Boton(1)")));
   tipo_->clear();
-  tipo_->addItem(Q(l.Leyenda("Tipo")));
+  tipo_->addItem(ToQString(l.Leyenda("Tipo")));
   tipo_->setCurrentIndex(0);
   Texto_seleccionado.clear();
   Actualiza_MsgFile(app_.msgfile);
@@ -177,13 +176,13 @@ void Dialogo_MsgFile::Carga() {
   modelo_.Carga(app_.msgfile.tablas, TIPO_TXT, Is_PICTARO, Idioma());
   static_cast<Caja_Numero*>(nombre_)->digitos = modelo_.Rango().digitos;
   escribiendo_nombre_ = true;
-  nombre_->setText(Q(modelo_.Nombre()));
+  nombre_->setText(ToQString(modelo_.Nombre()));
   escribiendo_nombre_ = false;
   Refresca();
   rueda_.Activa_Rueda_Raton(this);
 }
 
-void Dialogo_MsgFile::Pon_Nombre(std::u16string_view nombre) { nombre_->setText(Q(nombre)); }
+void Dialogo_MsgFile::Pon_Nombre(std::u16string_view nombre) { nombre_->setText(ToQString(nombre)); }
 
 void Dialogo_MsgFile::Refresca() {
   refrescando_ = true;
@@ -209,7 +208,7 @@ void Dialogo_MsgFile::Refresca() {
   }
   if (nombre_->text().toStdU16String() != modelo_.Nombre()) {
     escribiendo_nombre_ = true;
-    nombre_->setText(Q(modelo_.Nombre()));
+    nombre_->setText(ToQString(modelo_.Nombre()));
     escribiendo_nombre_ = false;
   }
 }

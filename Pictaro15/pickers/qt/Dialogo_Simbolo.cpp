@@ -9,13 +9,13 @@
 #include "Mensajes.h"
 #include "NombresValores.h"
 #include "QtAutomation.h"
+#include "Piezas_Selector.h"
 #include "mainwindow/Aplicacion.h"
 
 namespace pic {
 
 namespace {
-QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
-constexpr int kTwip = 15;
+using px::ui::ToQString;
 }  // namespace
 
 Nucleo_Simbolo::Nucleo_Simbolo(Aplicacion& app)
@@ -30,14 +30,14 @@ Dialogo_Simbolo::Dialogo_Simbolo(Aplicacion& app, Servicios_Apertura& dialogos, 
 
 void Dialogo_Simbolo::Carga() {
   const Leyendas_Dialogo l = Traduce_frmDialogo(app_.Base_Idioma, app_.Pagina_Codigos);
-  setWindowTitle(Q(l.Leyenda("frmDialogo")));
-  etiquetas_[0]->setText(Q(l.Leyenda("Label2")));
-  etiquetas_[1]->setText(Q(l.Leyenda("Label3")));
-  etiquetas_[2]->setText(Q(l.Leyenda("Label4")));
-  botones_[0]->setText(Q(l.Leyenda("Boton(0)")));
-  botones_[1]->setText(Q(l.Leyenda("Boton(1)")));
+  setWindowTitle(ToQString(l.Leyenda("frmDialogo")));
+  etiquetas_[0]->setText(ToQString(l.Leyenda("Label2")));
+  etiquetas_[1]->setText(ToQString(l.Leyenda("Label3")));
+  etiquetas_[2]->setText(ToQString(l.Leyenda("Label4")));
+  botones_[0]->setText(ToQString(l.Leyenda("Boton(0)")));
+  botones_[1]->setText(ToQString(l.Leyenda("Boton(1)")));
   tipo_->clear();
-  tipo_->addItem(Q(l.Leyenda("Tipo")));
+  tipo_->addItem(ToQString(l.Leyenda("Tipo")));
   tipo_->setCurrentIndex(0);
   Carga_Ruta(modelo_simbolo_.Permite_Seleccion_Ruta);
   Carga_Base(modelo_simbolo_.Carga_Simbolos());

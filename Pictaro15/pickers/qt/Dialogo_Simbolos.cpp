@@ -28,11 +28,10 @@ namespace au = px::automation;
 
 namespace {
 
-constexpr int kTwip = au::kTwipsPerPixel;
+using px::ui::ToQString;
+
 constexpr int kRanuraPaso = 2280 / kTwip;  // 152 pixels from slot to slot
 constexpr int kLabel2Izquierda[3] = {450 / kTwip, 2730 / kTwip, 5010 / kTwip};
-
-QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
 
 // A slot's box: the typing filter and the typed length; leaving it is reported.
 class Caja_Lista : public QLineEdit {
@@ -207,17 +206,17 @@ void Dialogo_Simbolos::Traduce_frmSimbolos(int16_t tipo) {
   const Leyendas_Dialogo l = pic::Traduce_frmSimbolos(app_.Base_Idioma, app_.Pagina_Codigos, tipo, app_.msgfile);
   if (tipo >= 1 && tipo <= 3) {
     Tag = l.Leyenda("Tag");
-    setWindowTitle(Q(l.Leyenda("frmSimbolos")));
+    setWindowTitle(ToQString(l.Leyenda("frmSimbolos")));
     for (int i = 0; i < 3; ++i)
-      label2_[static_cast<size_t>(i)]->setText(Q(l.Leyenda("Label2(" + std::to_string(i) + ")")));
-    label4_->setText(Q(l.Leyenda("Label4")));
-    botones_[2]->setText(Q(l.Leyenda("Boton(2)")));
-    botones_[3]->setText(Q(l.Leyenda("Boton(3)")));
+      label2_[static_cast<size_t>(i)]->setText(ToQString(l.Leyenda("Label2(" + std::to_string(i) + ")")));
+    label4_->setText(ToQString(l.Leyenda("Label4")));
+    botones_[2]->setText(ToQString(l.Leyenda("Boton(2)")));
+    botones_[3]->setText(ToQString(l.Leyenda("Boton(3)")));
   } else {
-    label3_->setText(Q(l.Leyenda("Label3")));
-    label5_->setText(Q(l.Leyenda("Label5")));
-    botones_[0]->setText(Q(l.Leyenda("Boton(0)")));
-    botones_[1]->setText(Q(l.Leyenda("Boton(1)")));
+    label3_->setText(ToQString(l.Leyenda("Label3")));
+    label5_->setText(ToQString(l.Leyenda("Label5")));
+    botones_[0]->setText(ToQString(l.Leyenda("Boton(0)")));
+    botones_[1]->setText(ToQString(l.Leyenda("Boton(1)")));
     juego_ = l.Juego;
   }
 }
@@ -252,7 +251,7 @@ void Dialogo_Simbolos::Carga(std::u16string_view valor) {
     text2_[static_cast<size_t>(i)]->hide();
   }
   Sincroniza();
-  valor_->setText(Q(valor));
+  valor_->setText(ToQString(valor));
 }
 
 void Dialogo_Simbolos::Mostrar_objetos() {
@@ -299,13 +298,13 @@ void Dialogo_Simbolos::Dibuja_Vista(int i) {
 
 void Dialogo_Simbolos::Sincroniza() {
   sincronizando_ = true;
-  valor_->setText(Q(modelo_.Valor()));
+  valor_->setText(ToQString(modelo_.Valor()));
   cantidad_->setText(QString::number(modelo_.Cuenta()));
   for (int i = 0; i < Lista_Valores::kRanuras; ++i) {
     const auto k = static_cast<size_t>(i);
     const Lista_Valores::Ranura_Lista& r = modelo_.Ranura(i);
-    if (text1_[k]->text().toStdU16String() != r.caja) text1_[k]->setText(Q(r.caja));
-    label1_[k]->setText(Q(r.etiqueta));
+    if (text1_[k]->text().toStdU16String() != r.caja) text1_[k]->setText(ToQString(r.caja));
+    label1_[k]->setText(ToQString(r.etiqueta));
     if (r.dibujos != dibujados_[k]) {
       dibujados_[k] = r.dibujos;
       Dibuja_Vista(i);

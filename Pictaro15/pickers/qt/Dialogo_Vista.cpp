@@ -23,9 +23,8 @@ namespace pic {
 
 namespace {
 
-constexpr int kTwip = px::automation::kTwipsPerPixel;
+using px::ui::ToQString;
 
-QString Q(std::u16string_view t) { return px::ui::ToQString(t); }
 
 // Clicks on a slot.
 class Clic_Hueco_Filtro : public QObject {
@@ -166,7 +165,7 @@ Dialogo_Vista::~Dialogo_Vista() { rueda_.Desactiva_Rueda_Raton(); }
 void Dialogo_Vista::Carga_Ruta(bool permite_seleccion) {
   ruta_->setText(QString::fromStdString(app_.Ruta_Trabajo.string()));
   if (permite_seleccion) {
-    cmdb_ruta_->setToolTip(Q(Texto_Empaquetado(11, app_.Base_Idioma)));
+    cmdb_ruta_->setToolTip(ToQString(Texto_Empaquetado(11, app_.Base_Idioma)));
     cmdb_ruta_->show();
     ruta_->resize(6270 / kTwip, ruta_->height());
     etiquetas_[0]->setEnabled(false);
@@ -182,7 +181,7 @@ void Dialogo_Vista::Carga_Base(bool listado_ok) {
   Refresca();
 }
 
-void Dialogo_Vista::Pon_Texto_Nombre(std::u16string_view t) { nombre_->setText(Q(t)); }
+void Dialogo_Vista::Pon_Texto_Nombre(std::u16string_view t) { nombre_->setText(ToQString(t)); }
 
 void Dialogo_Vista::Refresca() {
   refrescando_ = true;
@@ -196,7 +195,7 @@ void Dialogo_Vista::Refresca() {
     if (modelo_.Hueco_Visible(k)) {
       h.refresh();
       h.show();
-      l.setText(Q(modelo_.Leyenda(k)));
+      l.setText(ToQString(modelo_.Leyenda(k)));
       l.show();
     } else {
       h.hide();
@@ -214,7 +213,7 @@ void Dialogo_Vista::Refresca() {
   botones_[0]->setEnabled(modelo_.Aceptar_Habilitado());
   if (nombre_->text().toStdU16String() != modelo_.Nombre()) {
     escribiendo_ = true;
-    nombre_->setText(Q(modelo_.Nombre()));
+    nombre_->setText(ToQString(modelo_.Nombre()));
     escribiendo_ = false;
   }
   Refresca_Extra();
@@ -250,7 +249,7 @@ void Dialogo_Vista::Elige() {
       Elige_Carpeta(dialogos_, ruta_->text().toStdU16String(), Titulo_Elige_Carpeta(app_.Base_Idioma), this);
   if (c.empty()) return;
   modelo_.Ruta_Actual = std::filesystem::path(px::utf16_to_utf8(c));
-  ruta_->setText(Q(c));
+  ruta_->setText(ToQString(c));
   Nueva_Carpeta();
   Refresca();
 }

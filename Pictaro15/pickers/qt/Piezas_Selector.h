@@ -1,12 +1,17 @@
 #pragma once
 // Small pieces the picker windows share: the focusable area whose keys move
-// a selection, the red frame that marks the selected place, and placing a
-// dialog over its owner.
+// a selection, the red frame that marks the selected place, placing a dialog
+// over its owner, and the twips of the windows' layouts.
 
 #include <QWidget>
 #include <functional>
 
+#include "automation/Units.h"
+
 namespace pic {
+
+// Twips per pixel: the windows' layouts are written in twips.
+inline constexpr int kTwip = px::automation::kTwipsPerPixel;
 
 // A focusable area. Enter and Escape go on to the dialog's buttons; every
 // other key goes to `tecla` with its key code, and gaining the focus calls

@@ -33,6 +33,13 @@ struct Listas_Empaquetado {
 // names are compared when looked up).
 std::u16string Mayusculas_ASCII(std::u16string_view texto);
 
+// The file-name part of a path (after its last "/" or "\").
+std::u16string Nombre_De(std::u16string_view ruta);
+
+// The last three code units upper-cased (the whole text when shorter): the
+// extension a file's kind is told by.
+std::u16string Ultimas_Tres(std::u16string_view texto);
+
 // `carpeta` + "/" + `nombre`, the separator left out when the folder already
 // ends in "/" or "\".
 std::u16string Une_Ruta(std::u16string_view carpeta, std::u16string_view nombre);

@@ -25,6 +25,9 @@ inline T satura(double v) {
   return static_cast<T>(v);
 }
 
+// A whole value narrowed to 32 bits (saturating).
+inline int32_t sat32(int64_t v) { return satura<int32_t>(static_cast<double>(v)); }
+
 // Rounded half to even into a signed 16-bit value (saturating).
 inline int16_t r16(double v) { return satura<int16_t>(redondea_par(v)); }
 // Rounded half to even into a signed 32-bit value (saturating).
@@ -35,6 +38,10 @@ inline bool cabe16(double v) {
   const double r = redondea_par(v);
   return r >= -32768.0 && r <= 32767.0;
 }
+
+// Whether a value fits a signed 16-bit field as it stands (no rounding).
+inline bool en16(int64_t v) { return v >= -32768 && v <= 32767; }
+inline bool en16(double v) { return v >= -32768.0 && v <= 32767.0; }
 
 // Halves away from zero (the rounding the editor names Redondea), saturating.
 inline int16_t Redondea(float valor) {
