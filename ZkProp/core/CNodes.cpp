@@ -1,5 +1,7 @@
 #include "CNodes.h"
 
+#include <cstdio>
+
 #include <exception>
 #include <string>
 
@@ -227,14 +229,14 @@ std::shared_ptr<CNode> CNode::PrevVisible() const {
 // ---- CNodes ----
 
 std::u16string CNodes::PositionKey(int32_t parentNumber, int32_t position) {
-  return Widen("P" + std::to_string(parentNumber) + "_I" + std::to_string(position));
+  char text[32];
+  const int n = std::snprintf(text, sizeof text, "P%d_I%d", static_cast<int>(parentNumber), static_cast<int>(position));
+  return std::u16string(text, text + n);
 }
 
-std::u16string CNodes::IndexKey(std::u16string_view key, int32_t nodeType) {
-  std::u16string k = Widen(std::to_string(nodeType));
-  k.push_back(u'|');
-  k.append(key);
-  return k;
+const CNodes::KeyIndex* CNodes::Keys(int32_t nodeType) const {
+  const auto it = byKey_.find(nodeType);
+  return it == byKey_.end() ? nullptr : &it->second;
 }
 
 void CNodes::init(WeakLink<GridOwner> owner, int32_t level) {
@@ -244,11 +246,11 @@ void CNodes::init(WeakLink<GridOwner> owner, int32_t level) {
   rootCount_ = 0;
 }
 
-CNodeRef CNodes::Add(const CNodeRef& relative, int32_t relationship, std::u16string& key, std::u16string_view name,
+CNodeRef CNodes::Add(const CNodeRef& relative, int32_t relationship, std::u16string key, std::u16string_view name,
                      const Variant& value, int32_t nodeType) {
   // Keys are taken as they are: a property's internal key may start or end with
   // blanks (a category of blanks), and its row must be found under it.
-  if (!key.empty() && byKey_.count(IndexKey(key, nodeType))) Raise(err::PropertyKeyPresent, u"CProperties.Add");
+  if (!key.empty() && Item(key, nodeType)) Raise(err::PropertyKeyPresent, u"CProperties.Add");
   if (!owner_.get()) return nullptr;
   if (relative && relationship != zkRelChild && relationship != zkRelLast) return nullptr;
 
@@ -268,8 +270,8 @@ CNodeRef CNodes::Add(const CNodeRef& relative, int32_t relationship, std::u16str
   row->SetPosition(position);
   row->SetPositionKey(PositionKey(parent ? parent->Index() : 0, position));
   if (!key.empty()) {
-    byKey_[IndexKey(key, nodeType)] = row->PositionKey();
-    row->SetKey(key);
+    row->SetKey(std::move(key));
+    byKey_[nodeType].emplace(row->Key(), row);
   }
   byPosition_[row->PositionKey()] = row;
   ++nextNumber_;
@@ -280,12 +282,14 @@ CNodeRef CNodes::Add(const CNodeRef& relative, int32_t relationship, std::u16str
 }
 
 CNodeRef CNodes::Item(std::u16string_view key, int32_t nodeType) const {
-  const auto it = byKey_.find(IndexKey(key, nodeType));
-  return it == byKey_.end() ? nullptr : ItemByPositionKey(it->second);
+  const KeyIndex* keys = Keys(nodeType);
+  if (!keys) return nullptr;
+  const auto it = keys->find(key);
+  return it == keys->end() ? nullptr : it->second;
 }
 
 CNodeRef CNodes::ItemByPositionKey(std::u16string_view positionKey) const {
-  const auto it = byPosition_.find(std::u16string(positionKey));
+  const auto it = byPosition_.find(positionKey);
   return it == byPosition_.end() ? nullptr : it->second;
 }
 
@@ -301,7 +305,7 @@ void CNodes::RemoveTree(const CNodeRef& row) {
   if (!row || ItemByPositionKey(row->PositionKey()) != row) return;
   for (int32_t p = 1; p <= row->ChildCount(); ++p) RemoveTree(row->Child(p));
   byPosition_.erase(row->PositionKey());
-  if (!row->Key().empty()) byKey_.erase(IndexKey(row->Key(), row->GetNodeType()));
+  if (!row->Key().empty()) byKey_[row->GetNodeType()].erase(std::u16string_view(row->Key()));
   // A row that left its collection navigates nowhere.
   row->init(row->Index(), row->Parent(), {}, {}, row->Level());
 }
@@ -328,7 +332,6 @@ void CNodes::MoveNode(const CNodeRef& row, int32_t newPosition, int32_t parentNu
   row->SetPositionKey(PositionKey(parentNumber, newPosition));
   row->SetPosition(newPosition);
   byPosition_[row->PositionKey()] = row;
-  if (!row->Key().empty()) byKey_[IndexKey(row->Key(), row->GetNodeType())] = row->PositionKey();
 }
 
 void CNodes::SwapNodes(const CNodeRef& a, const CNodeRef& b) {
@@ -342,8 +345,6 @@ void CNodes::SwapNodes(const CNodeRef& a, const CNodeRef& b) {
   b->SetPosition(pa);
   byPosition_[kb] = a;
   byPosition_[ka] = b;
-  if (!a->Key().empty()) byKey_[IndexKey(a->Key(), a->GetNodeType())] = kb;
-  if (!b->Key().empty()) byKey_[IndexKey(b->Key(), b->GetNodeType())] = ka;
 }
 
 }  // namespace zkprop

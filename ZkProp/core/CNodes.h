@@ -5,6 +5,8 @@
 // children keep their keys when it moves.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "CProperty.h"
 #include "GridOwner.h"
 #include "Link.h"
+#include "NoCaseKeys.h"
 #include "gdi/Geometry.h"
 
 namespace zkprop {
@@ -29,6 +32,7 @@ class CNode : public std::enable_shared_from_this<CNode> {
             int32_t level);
 
   const std::u16string& Key() const { return key_; }
+  // Set by the collection only, before it indexes the row.
   void SetKey(std::u16string v) { key_ = std::move(v); }
   const std::u16string& Name() const { return name_; }
   void SetName(std::u16string v) { name_ = std::move(v); }
@@ -155,7 +159,7 @@ class CNodes {
   // add nothing). The key is kept as given (blanks included); a non-empty key
   // already used by a row of the same kind fails with 0x80040005. Null when the
   // grid is gone.
-  CNodeRef Add(const CNodeRef& relative, int32_t relationship, std::u16string& key, std::u16string_view name,
+  CNodeRef Add(const CNodeRef& relative, int32_t relationship, std::u16string key, std::u16string_view name,
                const Variant& value, int32_t nodeType);
   // A row by its key and kind; null when none.
   CNodeRef Item(std::u16string_view key, int32_t nodeType) const;
@@ -184,16 +188,22 @@ class CNodes {
   static std::u16string PositionKey(int32_t parentNumber, int32_t position);
 
  private:
-  static std::u16string IndexKey(std::u16string_view key, int32_t nodeType);
+  // Rows by kind, then by key without case; the keys are views of each row's own key.
+  using KeyIndex = NoCaseViewIndex<CNodeRef>;
+  const KeyIndex* Keys(int32_t nodeType) const;
 
   LinkAnchor<CNodes> anchor_;
   WeakLink<GridOwner> owner_;
   int32_t level_ = 0;
   int32_t nextNumber_ = 1000;
   int32_t rootCount_ = 0;
-  std::unordered_map<std::u16string, CNodeRef> byPosition_;
-  std::unordered_map<std::u16string, std::u16string, px::automation::NoCaseHash, px::automation::NoCaseEqual>
-      byKey_;  // kind + key -> position key
+  // Searched with a view of the position key, without a copy.
+  struct PositionHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view key) const noexcept { return std::hash<std::u16string_view>{}(key); }
+  };
+  std::unordered_map<std::u16string, CNodeRef, PositionHash, std::equal_to<>> byPosition_;
+  std::map<int32_t, KeyIndex> byKey_;
 };
 
 }  // namespace zkprop

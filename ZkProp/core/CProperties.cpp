@@ -29,25 +29,28 @@ CPropertyRef CProperties::AddProperty(const CPropertyRef& parent, std::u16string
                                       bool autoUpdate, int32_t editorType, std::u16string_view editorKey,
                                       bool readOnly) {
   if (!value.isMissing() && !Utils::IsValidEditorValue(value, editorType)) Raise(err::InvalidEditorValue, kAddSource);
-  const std::u16string userKey(Trim(key));
+  std::u16string userKey(Trim(key));
   if (!userKey.empty() && IsNumeric(userKey)) Raise(err::InvalidKey, kAddSource);
-  if (!userKey.empty() && userKeys_.count(userKey)) Raise(err::PropertyKeyPresent, kAddSource);
-  std::u16string internalKey = (parent ? parent->InternalKey() : std::u16string(category)) + u"_" + std::u16string(name);
-  if (byInternalKey_.count(internalKey)) Raise(err::NamePresentInCategory, kAddSource);
+  if (!userKey.empty() && userKeys_.count(std::u16string_view(userKey))) Raise(err::PropertyKeyPresent, kAddSource);
+  const std::u16string_view prefix = parent ? std::u16string_view(parent->InternalKey()) : category;
+  std::u16string internalKey;
+  internalKey.reserve(prefix.size() + 1 + name.size());
+  internalKey.append(prefix).append(u"_").append(name);
+  if (byInternalKey_.count(std::u16string_view(internalKey))) Raise(err::NamePresentInCategory, kAddSource);
   if (!owner_.get()) return nullptr;
 
   auto property = std::make_shared<CProperty>();
   property->init(owner_, std::u16string(name), value, source, autoUpdate, editorType, readOnly);
   if (!userKey.empty()) {
-    userKeys_.emplace(userKey, internalKey);
-    property->SetKey(userKey);
+    property->SetKey(std::move(userKey));
+    userKeys_.emplace(property->Key(), property);
   }
   property->SetCategory(std::u16string(category));
-  property->SetInternalKey(internalKey);
+  property->SetInternalKey(std::move(internalKey));
   property->SetIndex(Count() + 1);
   property->SetEditorKey(std::u16string(editorKey));
   list_.push_back(property);
-  byInternalKey_.emplace(std::move(internalKey), property);
+  byInternalKey_.emplace(property->InternalKey(), property);
 
   if (GridOwner* owner = owner_.get()) {
     try {
@@ -67,12 +70,12 @@ CPropertyRef CProperties::Item(const Variant& indexOrKey) const {
     return list_[static_cast<size_t>(position) - 1];
   }
   const std::u16string text = indexOrKey.toText();
-  if (const auto it = userKeys_.find(text); it != userKeys_.end()) return ItemByInternalKey(it->second);
+  if (const auto it = userKeys_.find(std::u16string_view(text)); it != userKeys_.end()) return it->second;
   return ItemByInternalKey(text);
 }
 
 CPropertyRef CProperties::ItemByInternalKey(std::u16string_view internalKey) const {
-  const auto it = byInternalKey_.find(std::u16string(internalKey));
+  const auto it = byInternalKey_.find(internalKey);
   return it == byInternalKey_.end() ? nullptr : it->second;
 }
 
@@ -83,14 +86,14 @@ void CProperties::Remove(const Variant& indexOrKey) {
 void CProperties::RemoveProperty(std::u16string_view internalKey) {
   const CPropertyRef property = ItemByInternalKey(internalKey);
   if (!property) return;
-  byInternalKey_.erase(property->InternalKey());
+  byInternalKey_.erase(std::u16string_view(property->InternalKey()));
   size_t at = static_cast<size_t>(property->Index()) - 1;
   if (at >= list_.size() || list_[at] != property) {
     at = 0;
     while (at < list_.size() && list_[at] != property) ++at;
   }
   if (at < list_.size()) list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(at));
-  if (!property->Key().empty()) userKeys_.erase(property->Key());
+  if (!property->Key().empty()) userKeys_.erase(std::u16string_view(property->Key()));
   Renumber(static_cast<int32_t>(at) + 1);
   if (GridOwner* owner = owner_.get()) {
     try {

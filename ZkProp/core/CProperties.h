@@ -10,6 +10,7 @@
 
 #include "CProperty.h"
 #include "GridOwner.h"
+#include "NoCaseKeys.h"
 
 namespace zkprop {
 
@@ -53,14 +54,14 @@ class CProperties {
   auto end() const { return list_.end(); }
 
  private:
-  using KeyMap = std::unordered_map<std::u16string, CPropertyRef, px::automation::NoCaseHash,
-                                    px::automation::NoCaseEqual>;
-  using UserKeyMap = std::unordered_map<std::u16string, std::u16string, px::automation::NoCaseHash,
-                                        px::automation::NoCaseEqual>;
+  // Both indexes are keyed by views of the property's own key texts (its
+  // internal key, its user key), which only the collection sets: a row's keys
+  // are stored once however long the path of its parents.
+  using KeyMap = NoCaseViewIndex<CPropertyRef>;
   WeakLink<GridOwner> owner_;
   std::vector<CPropertyRef> list_;
   KeyMap byInternalKey_;
-  UserKeyMap userKeys_;  // user key -> internal key
+  KeyMap userKeys_;
 };
 
 }  // namespace zkprop

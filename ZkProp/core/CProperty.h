@@ -104,6 +104,8 @@ class CProperty : public px::automation::AutoObject {
   void SetUnicode(bool v);
 
   // --- members for the collection, the rows and the grid ---
+  // The keys are set by the collection only, before it indexes the property:
+  // its indexes hold views of these texts.
   void SetKey(std::u16string v) { key_ = std::move(v); }
   void SetIndex(int32_t v) { index_ = v; }
   void SetCategory(std::u16string v) { category_ = std::move(v); }

@@ -258,14 +258,21 @@ bool PropertyGridCore::InspectObject(const CPropertyRef& parent, const ObjectRef
     Try([&] { RaiseAddingProperty(item.name, category, editorType, cancel); });
     if (cancel) continue;
 
-    const std::u16string key = parent ? parent->Key() + u"_" + item.name : item.name;
+    // The row's key: its parent's key, "_" and its name, in capitals.
+    std::u16string key;
+    if (parent) {
+      key.reserve(parent->Key().size() + 1 + item.name.size());
+      key.append(parent->Key()).push_back(u'_');
+    }
+    key.append(item.name);
+    for (char16_t& c : key) c = UpperCase(c);
     Variant value;
     if (Try([&] { value = anObject->GetMember(item.name); })) continue;
     // A handler may have removed the parent row: nothing goes beneath a row that left the grid.
     if (parent && properties_.ItemByInternalKey(parent->InternalKey()) != parent) continue;
     CPropertyRef row;
     if (Try([&] {
-          row = properties_.AddProperty(parent, item.name, value, category, UpperCase(key), anObject, autoUpdate,
+          row = properties_.AddProperty(parent, item.name, value, category, key, anObject, autoUpdate,
                                         editorType, u"", readOnly);
         }) ||
         !row)

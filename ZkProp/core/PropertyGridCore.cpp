@@ -334,8 +334,7 @@ void PropertyGridCore::PropertyAddedEx(const CPropertyRef& property, const CProp
         key += segment;
         CNodeRef row = categorizedNodes_.Item(key, kCategoryRow);
         if (!row) {
-          std::u16string k = key;
-          row = categorizedNodes_.Add(parentRow, zkRelChild, k, segment, Variant(u""), kCategoryRow);
+          row = categorizedNodes_.Add(parentRow, zkRelChild, key, segment, Variant(u""), kCategoryRow);
           if (!row) break;
         }
         row->SetBold(settings_.CategoryBold);
@@ -345,15 +344,13 @@ void PropertyGridCore::PropertyAddedEx(const CPropertyRef& property, const CProp
         parentRow = row;
       }
     }
-    std::u16string key = property->InternalKey();
-    categorizedNodes_.Add(parentRow, zkRelChild, key, property->Name(), Variant(), kPropertyRow);
+    categorizedNodes_.Add(parentRow, zkRelChild, property->InternalKey(), property->Name(), Variant(), kPropertyRow);
   } catch (const std::exception&) {
     // A row that cannot be made is missing; the property stays.
   }
   try {
     const CNodeRef alphaParent = parent ? alphabeticNodes_.Item(parent->InternalKey(), kPropertyRow) : nullptr;
-    std::u16string key = property->InternalKey();
-    alphabeticNodes_.Add(alphaParent, zkRelChild, key, property->Name(), Variant(), kPropertyRow);
+    alphabeticNodes_.Add(alphaParent, zkRelChild, property->InternalKey(), property->Name(), Variant(), kPropertyRow);
   } catch (const std::exception&) {
   }
   property->SetUnicode(settings_.Unicode);

@@ -1,5 +1,6 @@
 // The object loader on the grid core: one object of many members at depth 1,
-// and a tree of objects loaded three levels deep. Each iteration is one
+// a tree of objects loaded three levels deep, and an endless tree loaded until
+// the grid's row limit. Each iteration is one
 // clearing load, the rows of the previous one removed first.
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,16 @@ struct Tree : ReflectedObject {
   }
 };
 
+// A node whose two object members are new nodes on every read: loaded without a
+// depth limit, it fills the grid to its row limit with rows some 60 levels deep.
+struct Branch : ReflectedObject {
+  Branch() {
+    AddProperty(u"Name", 8, [] { return Variant(u"n"); });
+    AddProperty(u"Left", 9, [] { return Variant(ObjectRef(std::make_shared<Branch>())); });
+    AddProperty(u"Right", 9, [] { return Variant(ObjectRef(std::make_shared<Branch>())); });
+  }
+};
+
 void Load(benchmark::State& state, const ObjectRef& object, int32_t depth) {
   PropertyGridCore grid(nullptr, nullptr, nullptr);
   grid.InitControl();
@@ -54,5 +65,8 @@ BENCHMARK(BM_LoadWideObject)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTree20x20x20(benchmark::State& state) { Load(state, std::make_shared<Tree>(20, 4), 3); }
 BENCHMARK(BM_LoadTree20x20x20)->Unit(benchmark::kMillisecond);
+
+void BM_LoadToRowLimit(benchmark::State& state) { Load(state, std::make_shared<Branch>(), 1000000); }
+BENCHMARK(BM_LoadToRowLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

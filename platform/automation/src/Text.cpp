@@ -36,7 +36,7 @@ std::u16string UpperCase(std::u16string_view text) {
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (LowerCase(a[i]) != LowerCase(b[i])) return false;
+    if (a[i] != b[i] && LowerCase(a[i]) != LowerCase(b[i])) return false;
   return true;
 }
 
