@@ -3,8 +3,6 @@
 // (texts, symbols, image files through the image library), broken and blank
 // files, under several settings; the built program takes the same road.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 
 #include "Banco_Principal.h"
 #include "Edicion_Lienzo_Qt.h"
+#include "Ejecuta_Programa.h"
 #include "Edicion_Widgets_Qt.h"
 #include "Programa_Principal.h"
 #include "QtImageSource.h"
@@ -68,23 +67,13 @@ std::string Por_El_Programa(const fs::path& usuario, const fs::path& doc, const 
                                     "XDG_DATA_HOME=" + (usuario / "data").string(),
                                     "XDG_RUNTIME_DIR=" + (usuario / "run").string(), "PATH=/usr/bin:/bin",
                                     "PX15_THUMBNAIL_FILE=" + png.string()};
-  for (const char* v : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+  for (const char* v : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC"})
     if (const char* valor = std::getenv(v)) entorno.push_back(std::string(v) + "=" + valor);
   for (const char* d : {"home", "data", "run"}) fs::create_directories(usuario / d);
-  std::vector<std::string> argv{kPrograma.string(), "::Thumb::" + doc.string()};
-  std::vector<char*> pa, pe;
-  for (auto& a : argv) pa.push_back(a.data());
-  pa.push_back(nullptr);
-  for (auto& e : entorno) pe.push_back(e.data());
-  pe.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execve(pa[0], pa.data(), pe.data());
-    _exit(127);
-  }
-  int w = 0;
-  EXPECT_EQ(waitpid(pid, &w, 0), pid);
-  EXPECT_TRUE(WIFEXITED(w) && WEXITSTATUS(w) == 0) << doc;
+  // Standard error beside the user's folders: nothing but the pictures may appear in them.
+  const fs::path errores = usuario.string() + "-errores.txt";
+  const Salida s = Ejecuta(kPrograma, {"::Thumb::" + doc.string()}, entorno, errores);
+  EXPECT_EQ(s.estado, 0) << doc << "\n" << s.error;
   return Lee(png);
 }
 

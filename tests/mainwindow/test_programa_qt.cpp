@@ -3,10 +3,7 @@
 // page, texts included (the font library is found beside the program); a copy
 // of the program that cannot reach the font library still writes its picture,
 // without texts, and says why on standard error.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -18,6 +15,7 @@
 #include <vector>
 
 #include "Banco_Principal.h"
+#include "Ejecuta_Programa.h"
 #include "Programa_Principal.h"
 #include "gdi/Png.h"
 #include "mainwindow/Guardado.h"
@@ -28,41 +26,6 @@
 
 namespace pic::prueba::test_programa_qt {
 namespace {
-
-struct Salida {
-  int estado = -1;
-  std::string error;
-};
-
-// Runs `programa` with `args` and exactly the environment `entorno` (plus the
-// sanitizers' options when the test has them), standard input from /dev/null.
-Salida Ejecuta(const fs::path& programa, const std::vector<std::string>& args, std::vector<std::string> entorno,
-               const fs::path& errores) {
-  for (const char* v : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
-    if (const char* valor = std::getenv(v)) entorno.push_back(std::string(v) + "=" + valor);
-  std::vector<std::string> argv{programa.string()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> pa, pe;
-  for (auto& a : argv) pa.push_back(a.data());
-  pa.push_back(nullptr);
-  for (auto& e : entorno) pe.push_back(e.data());
-  pe.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int nulo = open("/dev/null", O_RDONLY);
-    const int err = open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (nulo < 0 || err < 0) _exit(126);
-    dup2(nulo, 0);
-    dup2(err, 2);
-    execve(pa[0], pa.data(), pe.data());
-    _exit(127);
-  }
-  Salida s;
-  int w = 0;
-  if (pid > 0 && waitpid(pid, &w, 0) == pid) s.estado = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
-  s.error = Lee(errores);
-  return s;
-}
 
 // A private user: home, configuration, data, cache and runtime folders.
 std::vector<std::string> Entorno_Privado(const fs::path& base, const fs::path& png) {
