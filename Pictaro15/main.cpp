@@ -10,7 +10,7 @@
 #include "Modulo_Programa.h"
 #include "Regional_Qt.h"
 #include "mainwindow/Linea_Comandos.h"
-#include "mainwindow/Miniatura.h"
+#include "documents/Miniatura.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mainwindow/Aplicacion.h"
-#include "mainwindow/Cortar_Pegar.h"
+#include "clipboard/Cortar_Pegar.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
 #include "render/Vista.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/Vida_Principal.h"
 
-#include "mainwindow/Imagen_Lienzo.h"
+#include "documents/Imagen_Lienzo.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

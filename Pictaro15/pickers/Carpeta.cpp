@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "Cp1252.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "NombresValores.h"
 
 namespace pic {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/Guardado.h"
+#include "documents/Guardado.h"
 
 namespace pic {
 

@@ -9,7 +9,7 @@
 #include "gdi/Color.h"
 #include "gdi/StretchMode.h"
 #include "mainwindow/Aplicacion.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "px15/Registros.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"

@@ -11,7 +11,7 @@
 
 #include "Aplicacion_Banco.h"
 #include "mainwindow/Aplicacion.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "Cp1252.h"
 #include "px15/Px15.h"
 #include "wgd15/Wgd15.h"

@@ -13,7 +13,7 @@
 #include "Carpeta_Temporal.h"
 #include "Programa_Principal.h"
 #include "QtImageSource.h"
-#include "mainwindow/Miniatura.h"
+#include "documents/Miniatura.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "Proceso.h"
-#include "mainwindow/Guardado.h"
+#include "documents/Guardado.h"
 #include "page/Modelo_Pagina.h"
 #include "wgd15/Wgd15.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Cp1252.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "sysstr.h"
 #include "widgets/Pagina_Widgets.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "mainwindow/Portapapeles.h"
+#include "clipboard/Portapapeles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bloque(reinterpret_cast<const char*>(data), size);

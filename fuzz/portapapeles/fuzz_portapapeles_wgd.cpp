@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "mainwindow/Intercambio_Portapapeles.h"
+#include "clipboard/Intercambio_Portapapeles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;

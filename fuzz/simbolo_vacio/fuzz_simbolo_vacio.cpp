@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "Cp1252.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "Simbolo_Vacio.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Banco_Lienzo.h"
-#include "mainwindow/Guardado.h"
+#include "documents/Guardado.h"
 #include "page/Operaciones.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"

@@ -14,7 +14,7 @@
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
 #include "Programa_Principal.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "px15/Px15.h"
 #include "wgd15/Wgd15.h"
 #include "widgets/Pagina_Widgets.h"

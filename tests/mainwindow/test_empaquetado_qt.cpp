@@ -20,7 +20,7 @@
 #include "Banco_Documentos.h"
 #include "SysString.h"
 #include "Dialogos_Textos_Qt.h"
-#include "mainwindow/Empaquetado_Aplicacion.h"
+#include "documents/Empaquetado_Aplicacion.h"
 
 namespace pic::test_empaquetado_qt {
 namespace {

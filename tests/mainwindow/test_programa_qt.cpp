@@ -18,7 +18,7 @@
 #include "Ejecuta_Programa.h"
 #include "Programa_Principal.h"
 #include "gdi/Png.h"
-#include "mainwindow/Guardado.h"
+#include "documents/Guardado.h"
 #include "mainwindow/Linea_Comandos.h"
 #include "mainwindow/Vida_Principal.h"
 #include "page/Modelo_Pagina.h"

@@ -10,7 +10,7 @@
 
 #include "Banco_Principal.h"
 #include "Cp1252.h"
-#include "mainwindow/Guardado.h"
+#include "documents/Guardado.h"
 #include "pickers/Selector_Simbolo.h"
 
 namespace pic::test_selector_simbolo {

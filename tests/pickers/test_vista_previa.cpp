@@ -10,7 +10,7 @@
 #include "Banco_Principal.h"
 #include "Cp1252.h"
 #include "gdi/Color.h"
-#include "mainwindow/Documentos.h"
+#include "documents/Documentos.h"
 #include "pickers/Carpeta.h"
 #include "pickers/Vista_Previa.h"
 

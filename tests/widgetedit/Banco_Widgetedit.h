@@ -11,7 +11,7 @@
 #include "../mainwindow/Banco_Principal.h"
 #include "SysString.h"
 #include "canvas/Controlador_Lienzo.h"
-#include "mainwindow/Cortar_Pegar.h"
+#include "clipboard/Cortar_Pegar.h"
 #include "mainwindow/Modelo_Widgets.h"
 #include "render/Vista.h"
 #include "widgetedit/Controlador_Widgets.h"

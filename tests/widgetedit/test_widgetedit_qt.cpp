@@ -22,7 +22,7 @@
 #include "Edicion_Lienzo_Qt.h"
 #include "Edicion_Widgets_Qt.h"
 #include "SysString.h"
-#include "mainwindow/Guardado.h"
+#include "documents/Guardado.h"
 #include "render/Vista.h"
 #include "zkprop/ZkPropertyList.h"
 

@@ -24,8 +24,8 @@
 #include "canvas/Herramientas.h"
 #include "page/Transformar.h"
 #include "mainwindow/Leyendas_Principal.h"
-#include "mainwindow/Insercion_Simbolo.h"
-#include "mainwindow/Cortar_Pegar.h"
+#include "clipboard/Insercion_Simbolo.h"
+#include "clipboard/Cortar_Pegar.h"
 #include "render/Lienzo.h"
 
 namespace pic {

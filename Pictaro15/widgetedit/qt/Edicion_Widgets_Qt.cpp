@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "Principal.h"
-#include "mainwindow/Cortar_Pegar.h"
+#include "clipboard/Cortar_Pegar.h"
 #include "widgetedit/Seleccion_Widgets.h"
 
 namespace pic {
