@@ -235,63 +235,84 @@ void Conmuta_Seleccion_Inteligente(Aplicacion& app) {
   app.Seleccion_Inteligente = marcado;
 }
 
+namespace {
+
+// A command of the edit, drawing and view menus: its item name and what it
+// does to the application.
+struct Comando_Edicion {
+  const char* nombre;
+  void (*accion)(Aplicacion&);
+};
+
+// Layout of the selected widgets (they do not end a drawing in progress),
+// arrangement, selection, transform and view switches.
+constexpr Comando_Edicion kComandos_Edicion[] = {
+    {"mnuIzquierda", [](Aplicacion& a) { a.Modelo_Widgets().Alinea_Widgets(1); }},
+    {"mnuCentro", [](Aplicacion& a) { a.Modelo_Widgets().Alinea_Widgets(2); }},
+    {"mnuDerecha", [](Aplicacion& a) { a.Modelo_Widgets().Alinea_Widgets(3); }},
+    {"mnuSuperior", [](Aplicacion& a) { a.Modelo_Widgets().Alinea_Widgets(4); }},
+    {"mnuMedio", [](Aplicacion& a) { a.Modelo_Widgets().Alinea_Widgets(5); }},
+    {"mnuInferior", [](Aplicacion& a) { a.Modelo_Widgets().Alinea_Widgets(6); }},
+    {"mnuAncho", [](Aplicacion& a) { a.Modelo_Widgets().Iguala_Tamano_Widgets(1); }},
+    {"mnuAlto", [](Aplicacion& a) { a.Modelo_Widgets().Iguala_Tamano_Widgets(2); }},
+    {"mnuAmbos", [](Aplicacion& a) { a.Modelo_Widgets().Iguala_Tamano_Widgets(3); }},
+    {"mnuEHIgualar", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(1, 1); }},
+    {"mnuEHAumentar", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(1, 2); }},
+    {"mnuEHDisminuir", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(1, 3); }},
+    {"mnuEHQuitar", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(1, 4); }},
+    {"mnuEVIgualar", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(2, 1); }},
+    {"mnuEVAumentar", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(2, 2); }},
+    {"mnuEVDisminuir", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(2, 3); }},
+    {"mnuEVQuitar", [](Aplicacion& a) { a.Modelo_Widgets().Espacia_Widgets(2, 4); }},
+    {"mnuHorizontalmente", [](Aplicacion& a) { a.Modelo_Widgets().Centra_Widgets(1); }},
+    {"mnuVerticalmente", [](Aplicacion& a) { a.Modelo_Widgets().Centra_Widgets(2); }},
+    {"mnuAjRejilla", [](Aplicacion& a) { Ajusta_Rejilla(a, true); }},
+    {"mnuAlRejilla", [](Aplicacion& a) { Ajusta_Rejilla(a, false); }},
+    {"mnuFrente", [](Aplicacion& a) { Ordena_Seleccion(a, true); }},
+    {"mnuFondo", [](Aplicacion& a) { Ordena_Seleccion(a, false); }},
+    {"mnuSeleccionar", [](Aplicacion& a) { Selecciona_Todo(a); }},
+    {"mnuBorrarSel",
+     [](Aplicacion& a) {
+       a.Edicion_Lienzo().Cancela_Dibujo_Pendiente();
+       if (a.Modo_Widgets())
+         Borra_Widgets_Seleccionados(a);
+       else
+         a.Edicion_Lienzo().Borra_Seleccion();
+     }},
+    {"mnuBorrarTodo", [](Aplicacion& a) { Borra_Todo(a); }},
+    {"mnuExpandir", [](Aplicacion& a) { Transforma_Seleccion(a, 1); }},
+    {"mnuContraer", [](Aplicacion& a) { Transforma_Seleccion(a, 2); }},
+    {"mnu180", [](Aplicacion& a) { Transforma_Seleccion(a, 3); }},
+    {"mnuHorario", [](Aplicacion& a) { Transforma_Seleccion(a, 4); }},
+    {"mnuAntihorario", [](Aplicacion& a) { Transforma_Seleccion(a, 5); }},
+    {"mnuVoltearH", [](Aplicacion& a) { Voltea_Seleccion(a, true); }},
+    {"mnuVoltearV", [](Aplicacion& a) { Voltea_Seleccion(a, false); }},
+    {"mnuZoomMas", [](Aplicacion& a) { Zoom(a, true); }},
+    {"MnuZoomMenos", [](Aplicacion& a) { Zoom(a, false); }},
+    {"mnuRejilla", [](Aplicacion& a) { Conmuta_Rejilla(a); }},
+    {"mnuForzCoor", [](Aplicacion& a) { Conmuta_Coordenadas_Forzadas(a); }},
+    {"mnuIDWidget", [](Aplicacion& a) { Conmuta_Etiquetas_ID(a); }},
+    {"mnuInteliSel", [](Aplicacion& a) { Conmuta_Seleccion_Inteligente(a); }},
+};
+
+// The canvas popup: each item runs its main-menu twin and nothing else.
+constexpr std::pair<const char*, const char*> kPopup_Lienzo[] = {
+    {"mnuEPCortar", "mnuCortar"},           {"mnuEPCopiar", "mnuCopiar"},
+    {"mnuEPPegar", "mnuPegar"},             {"mnuEPFrente", "mnuFrente"},
+    {"mnuEPFondo", "mnuFondo"},             {"mnuEPBorrar", "mnuBorrarSel"},
+    {"mnuEPExpandir", "mnuExpandir"},       {"mnuEPContraer", "mnuContraer"},
+    {"mnuEP180", "mnu180"},                 {"mnuEPHorario", "mnuHorario"},
+    {"mnuEPAntihorario", "mnuAntihorario"}, {"mnuEPPersonalizado", "mnuPersonalizado"},
+    {"mnuEPVoltearH", "mnuVoltearH"},       {"mnuEPVoltearV", "mnuVoltearV"},
+    {"mnuEPZoomMas", "mnuZoomMas"},         {"mnuEPZoomMenos", "MnuZoomMenos"},
+};
+
+}  // namespace
+
 void Registra_Comandos_Edicion(Aplicacion& app) {
-  auto& t = app.Comandos;
   Aplicacion* a = &app;
-  // Layout of the selected widgets: they do not end a drawing in progress.
-  const std::array<const char*, 6> alinea = {"mnuIzquierda", "mnuCentro", "mnuDerecha",
-                                             "mnuSuperior",  "mnuMedio",  "mnuInferior"};
-  for (int16_t k = 0; k < 6; ++k)
-    t.Registra(alinea[k], [a, k] { a->Modelo_Widgets().Alinea_Widgets(static_cast<int16_t>(k + 1)); });
-  const std::array<const char*, 3> tamano = {"mnuAncho", "mnuAlto", "mnuAmbos"};
-  for (int16_t k = 0; k < 3; ++k)
-    t.Registra(tamano[k], [a, k] { a->Modelo_Widgets().Iguala_Tamano_Widgets(static_cast<int16_t>(k + 1)); });
-  const std::array<const char*, 4> espacio = {"Igualar", "Aumentar", "Disminuir", "Quitar"};
-  for (int16_t eje = 1; eje <= 2; ++eje)
-    for (int16_t k = 0; k < 4; ++k)
-      t.Registra(std::string(eje == 1 ? "mnuEH" : "mnuEV") + espacio[k],
-                 [a, eje, k] { a->Modelo_Widgets().Espacia_Widgets(eje, static_cast<int16_t>(k + 1)); });
-  t.Registra("mnuHorizontalmente", [a] { a->Modelo_Widgets().Centra_Widgets(1); });
-  t.Registra("mnuVerticalmente", [a] { a->Modelo_Widgets().Centra_Widgets(2); });
-  t.Registra("mnuAjRejilla", [a] { Ajusta_Rejilla(*a, true); });
-  t.Registra("mnuAlRejilla", [a] { Ajusta_Rejilla(*a, false); });
-  t.Registra("mnuFrente", [a] { Ordena_Seleccion(*a, true); });
-  t.Registra("mnuFondo", [a] { Ordena_Seleccion(*a, false); });
-
-  t.Registra("mnuSeleccionar", [a] { Selecciona_Todo(*a); });
-  t.Registra("mnuBorrarSel", [a] {
-    a->Edicion_Lienzo().Cancela_Dibujo_Pendiente();
-    if (a->Modo_Widgets())
-      Borra_Widgets_Seleccionados(*a);
-    else
-      a->Edicion_Lienzo().Borra_Seleccion();
-  });
-  t.Registra("mnuBorrarTodo", [a] { Borra_Todo(*a); });
-  const std::array<const char*, 5> gira = {"mnuExpandir", "mnuContraer", "mnu180", "mnuHorario", "mnuAntihorario"};
-  for (int16_t k = 0; k < 5; ++k)
-    t.Registra(gira[k], [a, k] { Transforma_Seleccion(*a, static_cast<int16_t>(k + 1)); });
-  t.Registra("mnuVoltearH", [a] { Voltea_Seleccion(*a, true); });
-  t.Registra("mnuVoltearV", [a] { Voltea_Seleccion(*a, false); });
-  t.Registra("mnuZoomMas", [a] { Zoom(*a, true); });
-  t.Registra("MnuZoomMenos", [a] { Zoom(*a, false); });
-  t.Registra("mnuRejilla", [a] { Conmuta_Rejilla(*a); });
-  t.Registra("mnuForzCoor", [a] { Conmuta_Coordenadas_Forzadas(*a); });
-  t.Registra("mnuIDWidget", [a] { Conmuta_Etiquetas_ID(*a); });
-  t.Registra("mnuInteliSel", [a] { Conmuta_Seleccion_Inteligente(*a); });
-
-  // The canvas popup: each item runs its main-menu twin and nothing else.
-  static constexpr std::array<std::pair<const char*, const char*>, 16> kPopup = {{
-      {"mnuEPCortar", "mnuCortar"},         {"mnuEPCopiar", "mnuCopiar"},
-      {"mnuEPPegar", "mnuPegar"},           {"mnuEPFrente", "mnuFrente"},
-      {"mnuEPFondo", "mnuFondo"},           {"mnuEPBorrar", "mnuBorrarSel"},
-      {"mnuEPExpandir", "mnuExpandir"},     {"mnuEPContraer", "mnuContraer"},
-      {"mnuEP180", "mnu180"},               {"mnuEPHorario", "mnuHorario"},
-      {"mnuEPAntihorario", "mnuAntihorario"}, {"mnuEPPersonalizado", "mnuPersonalizado"},
-      {"mnuEPVoltearH", "mnuVoltearH"},     {"mnuEPVoltearV", "mnuVoltearV"},
-      {"mnuEPZoomMas", "mnuZoomMas"},       {"mnuEPZoomMenos", "MnuZoomMenos"},
-  }};
-  for (const auto& [item, gemelo] : kPopup)
-    t.Registra(item, [a, g = gemelo] { a->Comandos.Ejecuta(g); });
+  for (const Comando_Edicion& c : kComandos_Edicion) app.Comandos.Registra(c.nombre, [a, f = c.accion] { f(*a); });
+  for (const auto& [item, gemelo] : kPopup_Lienzo) app.Comandos.Registra(item, [a, g = gemelo] { a->Comandos.Ejecuta(g); });
 }
 
 }  // namespace pic

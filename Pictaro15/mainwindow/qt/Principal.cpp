@@ -221,18 +221,48 @@ void Principal::Construye_Barra() {
 QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg) {
   auto* centro = new QWidget(this);
   auto* fila = new QHBoxLayout(centro);
+  fila->addWidget(Construye_Panel(centro));
+  fila->addLayout(Construye_Lienzos(centro, raster_pan, raster_dwg));
+  fila->addStretch(1);
+  fila->addLayout(Construye_Herramientas(centro));
+  // Identifier label 0 of the widget canvas.
+  Carga_Label_ID(0);
+  return centro;
+}
 
+// The named controls of the property pane, in the order they are made: each
+// entry makes one as a child of the pane (or of the frame it names) and keeps
+// it in its member.
+struct Principal::Control_Panel {
+  const char* nombre;
+  QWidget* (*crea)(Principal&, QWidget* panel);
+};
+
+const Principal::Control_Panel Principal::kControles_Panel[] = {
+    {"LbPropiedades", [](Principal& p, QWidget* panel) -> QWidget* { return p.lb_propiedades_ = new QLabel(panel); }},
+    {"VProp", [](Principal& p, QWidget* panel) -> QWidget* { return p.lugar_vprop_ = new QFrame(panel); }},
+    {"VPropWGD", [](Principal& p, QWidget* panel) -> QWidget* { return p.lugar_vpropwgd_ = new QFrame(panel); }},
+    {"Label1", [](Principal& p, QWidget* panel) -> QWidget* { return p.label1_ = new QLabel(panel); }},
+    {"Cmb_Hlptxt", [](Principal& p, QWidget* panel) -> QWidget* { return p.cmb_hlptxt_ = new QComboBox(panel); }},
+    {"LbParam",
+     [](Principal& p, QWidget* panel) -> QWidget* { return p.lb_param_ = new QLabel(QStringLiteral("INT"), panel); }},
+    // Controls the grid editors take over (the palette popup, the Unicode text box).
+    {"Frame3", [](Principal& p, QWidget* panel) -> QWidget* { return p.frame3_ = new QFrame(panel); }},
+    {"Label2", [](Principal& p, QWidget*) -> QWidget* { return p.label2_ = new QLabel(p.frame3_); }},
+    {"Shape2", [](Principal& p, QWidget*) -> QWidget* { return p.shape2_ = new QFrame(p.frame3_); }},
+    {"Command1", [](Principal& p, QWidget*) -> QWidget* { return p.command1_ = new QPushButton(p.frame3_); }},
+    {"Frame5", [](Principal& p, QWidget* panel) -> QWidget* { return p.frame5_ = new QFrame(panel); }},
+    {"Ulabel", [](Principal& p, QWidget*) -> QWidget* { return p.ulabel_ = new QLabel(p.frame5_); }},
+    {"Command2", [](Principal& p, QWidget*) -> QWidget* { return p.command2_ = new QPushButton(p.frame5_); }},
+};
+
+QWidget* Principal::Construye_Panel(QWidget* centro) {
   // Property pane: the page grid and the widget grid share one place.
   auto* panel = new QWidget(centro);
   auto* v = new QVBoxLayout(panel);
   v->setContentsMargins(0, 0, 0, 0);
-  lb_propiedades_ = new QLabel(panel);
-  lb_propiedades_->setObjectName(QStringLiteral("LbPropiedades"));
+  for (const Control_Panel& c : kControles_Panel) c.crea(*this, panel)->setObjectName(QLatin1String(c.nombre));
   v->addWidget(lb_propiedades_);
-  lugar_vprop_ = new QFrame(panel);
-  lugar_vprop_->setObjectName(QStringLiteral("VProp"));
-  lugar_vpropwgd_ = new QFrame(panel);
-  lugar_vpropwgd_->setObjectName(QStringLiteral("VPropWGD"));
   for (QWidget* w : {lugar_vprop_, lugar_vpropwgd_}) {
     static_cast<QFrame*>(w)->setFrameShape(QFrame::StyledPanel);
     w->setMinimumWidth(260);
@@ -240,39 +270,19 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
   }
   lugar_vpropwgd_->hide();
   auto* ayuda = new QHBoxLayout;
-  label1_ = new QLabel(panel);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  cmb_hlptxt_ = new QComboBox(panel);
-  cmb_hlptxt_->setObjectName(QStringLiteral("Cmb_Hlptxt"));
   ayuda->addWidget(label1_);
   ayuda->addWidget(cmb_hlptxt_, 1);
   v->addLayout(ayuda);
-  lb_param_ = new QLabel(QStringLiteral("INT"), panel);
-  lb_param_->setObjectName(QStringLiteral("LbParam"));
   lb_param_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   lb_param_->hide();
   v->addWidget(lb_param_);
-
-  // Controls the grid editors take over (the palette popup, the Unicode text box).
-  frame3_ = new QFrame(panel);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  label2_ = new QLabel(frame3_);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  shape2_ = new QFrame(frame3_);
-  shape2_->setObjectName(QStringLiteral("Shape2"));
   shape2_->setFrameShape(QFrame::Box);
-  command1_ = new QPushButton(frame3_);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  frame5_ = new QFrame(panel);
-  frame5_->setObjectName(QStringLiteral("Frame5"));
-  ulabel_ = new QLabel(frame5_);
-  ulabel_->setObjectName(QStringLiteral("Ulabel"));
-  command2_ = new QPushButton(frame5_);
-  command2_->setObjectName(QStringLiteral("Command2"));
   frame3_->hide();
   frame5_->hide();
-  fila->addWidget(panel);
+  return panel;
+}
 
+QLayout* Principal::Construye_Lienzos(QWidget* centro, px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg) {
   // The canvases, one shown at a time, with their scroll bars and the
   // coordinate boxes below the canvas's right end.
   auto* rejilla = new QGridLayout;
@@ -314,9 +324,10 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
   }
   rejilla->addLayout(posiciones, 2, 0);
   rejilla->setRowStretch(3, 1);
-  fila->addLayout(rejilla);
-  fila->addStretch(1);
+  return rejilla;
+}
 
+QLayout* Principal::Construye_Herramientas(QWidget* centro) {
   // Tool columns at the right edge: the drawing tools (page mode) and the
   // widget tools (widget mode).
   auto* columna = new QVBoxLayout;
@@ -352,11 +363,7 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
   columna->addWidget(frame1_);
   columna->addWidget(frame2_);
   columna->addStretch(1);
-  fila->addLayout(columna);
-
-  // Identifier label 0 of the widget canvas.
-  Carga_Label_ID(0);
-  return centro;
+  return columna;
 }
 
 void Principal::Construye_Estado() {

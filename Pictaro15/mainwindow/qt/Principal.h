@@ -24,6 +24,7 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -201,6 +202,11 @@ class Principal : public QMainWindow {
   void Construye_Rejillas();
   void Construye_Aviso_Empaquetado();
   QWidget* Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg);
+  QWidget* Construye_Panel(QWidget* centro);
+  QLayout* Construye_Lienzos(QWidget* centro, px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg);
+  QLayout* Construye_Herramientas(QWidget* centro);
+  struct Control_Panel;
+  static const Control_Panel kControles_Panel[];
   std::vector<QAction*> Gemelos(std::string_view item) const;
 
   px::ui::CanvasWidget* pic_pan_ = nullptr;
