@@ -1,6 +1,7 @@
-// Recording fakes of the grid core's tests: a host that logs the events, a
-// view that logs the repaints, an editor that logs its commits, and the core
-// with a recording editor road.
+// Recording fakes of the grid's tests: a host that logs the events, a view
+// that logs the repaints, an editor that logs its commits, and the core with a
+// recording editor road; for the window tests, the host of the value editors
+// and the control site.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "Cp1252.h"
 #include "MessageBoxHost.h"
 #include "PropertyGridCore.h"
+#include "automation/ControlSite.h"
 
 namespace zkprop::testing {
 
@@ -153,5 +155,29 @@ class Grid : public PropertyGridCore {
   bool openEditors = true;
   int relayouts = 0;
 };
+
+// The value editors' host in the window tests: logs the checks and changes of
+// a value by the property's name, with the value's text when `shown` is given,
+// and the messages the grid shows; `onValidate` may cancel a check.
+struct EditorHost : ZkPropertyListEvents {
+  using Shown = std::string (*)(const Variant&);
+  explicit EditorHost(Shown shown = nullptr) : shown(shown) {}
+  std::vector<std::string> log;
+  Shown shown;
+  std::function<void(const CPropertyRef&, const Variant&, bool&)> onValidate;
+  std::string ValueText(const Variant& v) const { return shown ? " " + shown(v) : std::string(); }
+  void ValidateValue(const CPropertyRef& p, const Variant& v, bool& cancel) override {
+    log.push_back("ValidateValue " + U8(p->Name()) + ValueText(v));
+    if (onValidate) onValidate(p, v, cancel);
+  }
+  void PropertyValueChanged(const CPropertyRef& p) override {
+    log.push_back("PropertyValueChanged " + U8(p->Name()) + ValueText(p->Value()));
+  }
+  void DisplayError(const std::u16string& m, int32_t, bool&) override { log.push_back("DisplayError " + U8(m)); }
+};
+
+// The control site of the window tests: the default font, the diagnostic
+// lines kept (Log()).
+using Site = px::automation::RecordingControlSite;
 
 }  // namespace zkprop::testing

@@ -16,6 +16,7 @@
 #include "MessageBoxHost.h"
 #include "ZkColorPicker.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace zkprop::test_zkprop_color_editor {
 namespace {
@@ -32,24 +33,11 @@ std::string Text(const Variant& v) {
   }
 }
 
-struct Host : ZkPropertyListEvents {
-  Log log;
-  std::function<void(const CPropertyRef&, const Variant&, bool&)> onValidate;
-  void ValidateValue(const CPropertyRef& p, const Variant& v, bool& cancel) override {
-    log.push_back("ValidateValue " + U8(p->Name()) + " " + Text(v));
-    if (onValidate) onValidate(p, v, cancel);
-  }
-  void PropertyValueChanged(const CPropertyRef& p) override {
-    log.push_back("PropertyValueChanged " + U8(p->Name()) + " " + Text(p->Value()));
-  }
-  void DisplayError(const std::u16string& m, int32_t, bool&) override { log.push_back("DisplayError " + U8(m)); }
+struct Host : zkprop::testing::EditorHost {
+  Host() : EditorHost(Text) {}
 };
 
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 struct Metrics final : ColorDropDownMetrics {
   Extent MeasureText(std::u16string_view text) override {

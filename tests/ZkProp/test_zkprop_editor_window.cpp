@@ -16,6 +16,7 @@
 #include "QtAutomation.h"
 #include "WidgetEditor.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_editor_window {
 
@@ -23,11 +24,7 @@ namespace {
 
 using namespace zkprop;
 
-struct Site : px::automation::ControlSite {
-  px::automation::StdFontRef AmbientFont() const override { return px::automation::StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 // A host editor that counts its commits.
 struct CountingEditor : zkprop::testing::WidgetEditor {

@@ -26,6 +26,7 @@
 #include "QtFileOpHosts.h"
 #include "QtPictureLoader.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace zkprop::test_zkprop_file_editors {
 namespace {
@@ -35,19 +36,14 @@ using Log = std::vector<std::string>;
 
 std::string U8(std::u16string_view s) { return px::utf16_to_utf8(s); }
 
-struct Host : ZkPropertyListEvents {
-  Log log;
+// The checks log the value's text, the changes only the name.
+struct Host : zkprop::testing::EditorHost {
   void ValidateValue(const CPropertyRef& p, const Variant& v, bool&) override {
     log.push_back("ValidateValue " + U8(p->Name()) + " " + U8(v.toText()));
   }
-  void PropertyValueChanged(const CPropertyRef& p) override { log.push_back("PropertyValueChanged " + U8(p->Name())); }
-  void DisplayError(const std::u16string& m, int32_t, bool&) override { log.push_back("DisplayError " + U8(m)); }
 };
-
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(u"Arial", 9); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
+struct Site : zkprop::testing::Site {
+  Site() { SetAmbientFont(StdFont::Create(u"Arial", 9)); }
 };
 
 px::FileDialogAnswer Files(std::vector<std::u16string> paths) { return {true, std::move(paths)}; }

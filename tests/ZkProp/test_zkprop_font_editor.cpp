@@ -19,6 +19,7 @@
 #include "QtFileOpHosts.h"
 #include "QtFontDialogHost.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace zkprop::test_zkprop_font_editor {
 namespace {
@@ -28,20 +29,9 @@ using Log = std::vector<std::string>;
 
 std::string U8(std::u16string_view s) { return px::utf16_to_utf8(s); }
 
-struct Host : ZkPropertyListEvents {
-  Log log;
-  void ValidateValue(const CPropertyRef& p, const Variant&, bool&) override {
-    log.push_back("ValidateValue " + U8(p->Name()));
-  }
-  void PropertyValueChanged(const CPropertyRef& p) override { log.push_back("PropertyValueChanged " + U8(p->Name())); }
-  void DisplayError(const std::u16string& m, int32_t, bool&) override { log.push_back("DisplayError " + U8(m)); }
-};
+using Host = zkprop::testing::EditorHost;
 
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 struct FontEditorTest : ::testing::Test {
   QWidget top;

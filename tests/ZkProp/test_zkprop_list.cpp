@@ -17,6 +17,7 @@
 #include "QtAutomation.h"
 #include "WidgetEditor.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_list {
 
@@ -55,12 +56,7 @@ struct Host : ZkPropertyListEvents {
   void ActiveViewChanged() override { log.push_back("ActiveViewChanged"); }
 };
 
-struct Site : px::automation::ControlSite {
-  std::vector<std::u16string> lines;
-  px::automation::StdFontRef AmbientFont() const override { return px::automation::StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view line) override { lines.emplace_back(line); }
-};
+using Site = zkprop::testing::Site;
 
 struct GridTest : ::testing::Test {
   QWidget top;

@@ -18,6 +18,7 @@
 #include "Cp1252.h"
 #include "zkprop/ZkPropertyList.h"
 #include "zklist/ZkListBox.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_list_editor {
 
@@ -36,27 +37,16 @@ std::string Text(const Variant& v) {
   }
 }
 
-struct Host : ZkPropertyListEvents {
-  Log log;
+struct Host : zkprop::testing::EditorHost {
+  Host() : EditorHost(Text) {}
   std::function<void(const CPropertyRef&, Variant&)> onDialog;
-  void ValidateValue(const CPropertyRef& p, const Variant& v, bool&) override {
-    log.push_back("ValidateValue " + U8(p->Name()) + " " + Text(v));
-  }
-  void PropertyValueChanged(const CPropertyRef& p) override {
-    log.push_back("PropertyValueChanged " + U8(p->Name()) + " " + Text(p->Value()));
-  }
   void ShowEditorDialog(const CPropertyRef& p, Variant& v) override {
     log.push_back("ShowEditorDialog " + U8(p->Name()) + " " + Text(v));
     if (onDialog) onDialog(p, v);
   }
-  void DisplayError(const std::u16string& m, int32_t, bool&) override { log.push_back("DisplayError " + U8(m)); }
 };
 
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 struct ListEditorTest : ::testing::Test {
   QWidget top;

@@ -17,6 +17,7 @@
 #include "ScriptedRecordset.h"
 #include "automation/TypeInfo.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_loader_widget {
 
@@ -28,11 +29,7 @@ using zkprop::testing::ScriptedRecordset;
 
 std::string U8(std::u16string_view s) { return px::utf16_to_utf8(s); }
 
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 // A shape with a caption, a width and a font.
 struct Shape : ReflectedObject {

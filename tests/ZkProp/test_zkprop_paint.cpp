@@ -15,6 +15,7 @@
 #include "QtAutomation.h"
 #include "gdi/Bitmap.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_paint {
 
@@ -23,12 +24,7 @@ namespace {
 using namespace zkprop;
 using px::gdi::Rect;
 
-struct Site : px::automation::ControlSite {
-  std::vector<std::u16string> lines;
-  px::automation::StdFontRef AmbientFont() const override { return px::automation::StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view line) override { lines.emplace_back(line); }
-};
+using Site = zkprop::testing::Site;
 
 struct Host : ZkPropertyListEvents {
   std::vector<std::string> stages;
@@ -211,10 +207,10 @@ TEST_F(PaintTest, HostDrawingComesInThreeStagesOverTheCell) {
   host.mode = 3;
   grid->TreeWindow()->update();
   QApplication::processEvents();
-  site.lines.clear();
+  site.Clear();
   img = Tree("throw");
   EXPECT_EQ(At(img, v, 40, 3), Rgb(255, 255, 255));  // drawn by default
-  EXPECT_EQ(site.lines.size(), 1u);
+  EXPECT_EQ(site.Log().size(), 1u);
 }
 
 TEST_F(PaintTest, ColourSampleAndPlusMinusBox) {

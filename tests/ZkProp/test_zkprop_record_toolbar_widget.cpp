@@ -18,6 +18,7 @@
 #include "gdi/Dc.h"
 #include "gdi/Objects.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_record_toolbar_widget {
 
@@ -36,11 +37,7 @@ struct Host : ZkPropertyListEvents {
   }
 };
 
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 QRgb Px(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 constexpr QRgb kBack = 0xF0F0F0, kWhite = 0xFFFFFF, kShadow = 0xA0A0A0, kBlack = 0;

@@ -17,6 +17,7 @@
 #include "ScriptedRecordset.h"
 #include "SqliteRecordset.h"
 #include "zkprop/ZkPropertyList.h"
+#include "GridFakes.h"
 
 namespace test_zkprop_recordset_widget {
 
@@ -38,11 +39,7 @@ struct Host : ZkPropertyListEvents {
   }
 };
 
-struct Site : ControlSite {
-  StdFontRef AmbientFont() const override { return StdFont::Create(); }
-  void PropertyChanged(std::u16string_view) override {}
-  void DebugLog(std::u16string_view) override {}
-};
+using Site = zkprop::testing::Site;
 
 // A database of the example table; a file of its own per test.
 fs::path MakeDb(const std::string& name) {
