@@ -81,7 +81,7 @@ class Dialogo_ReemplazarEMP::Servicios final : public Servicios_Reemplazo {
 
 Dialogo_ReemplazarEMP::Dialogo_ReemplazarEMP(Aplicacion& app, QWidget* parent, Listas_Empaquetado& listas,
                                              Servicios_Apertura& archivos, Clase_Lienzo clase, QWidget* lienzo)
-    : QDialog(parent, kVentana), app_(app), clase_(clase), lienzo_(lienzo) {
+    : Dialogo_Sobre_Lienzo(parent, clase, lienzo), app_(app) {
   Inicia_Recursos_Reemplazo();
   setObjectName(QStringLiteral("frmReemplazarEMP"));
   setModal(true);
@@ -196,13 +196,6 @@ void Dialogo_ReemplazarEMP::Muestra_Filas() {
 void Dialogo_ReemplazarEMP::Toma_Seleccion() {
   const QList<QTreeWidgetItem*> s = Lista->selectedItems();
   resolucion_->Seleccion = s.isEmpty() ? 0 : Lista->indexOfTopLevelItem(s.front()) + 1;
-}
-
-void Dialogo_ReemplazarEMP::Coloca() {
-  if (!lienzo_) return;
-  const QPoint o = lienzo_->mapToGlobal(QPoint(0, 0));
-  const Rectangulo_Pantalla r{o.x(), o.y(), lienzo_->width(), lienzo_->height()};
-  if (const auto p = Posicion_Sobre_Lienzo(clase_, r, width(), height())) move(p->first, p->second);
 }
 
 bool Dialogo_ReemplazarEMP::eventFilter(QObject* objeto, QEvent* evento) {

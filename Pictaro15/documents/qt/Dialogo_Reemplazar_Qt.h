@@ -3,7 +3,6 @@
 // rows and the checks are the core's (files/Reemplazo_Empaquetado.h); this
 // window shows them and opens the pickers and dialogs of the application.
 #pragma once
-#include <QDialog>
 #include <array>
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "mainwindow/Aplicacion.h"
 #include "documents/Documentos.h"
 #include "documents/Empaquetado_Aplicacion.h"
+#include "Dialogo_Sobre_Lienzo.h"
 
 class QFrame;
 class QGroupBox;
@@ -25,7 +25,7 @@ namespace pic {
 // Continuar or Cancelar (Escape and a close request do nothing). The effect
 // is on `listas`: the replacement sets, and an emptied found list for
 // Cancelar.
-class Dialogo_ReemplazarEMP final : public QDialog {
+class Dialogo_ReemplazarEMP final : public Dialogo_Sobre_Lienzo {
  public:
   // `archivos` shows the texts file's dialog; `lienzo` is the active
   // canvas's widget, over which the dialog stands when `clase` is PicPAN or
@@ -56,11 +56,8 @@ class Dialogo_ReemplazarEMP final : public QDialog {
   class Servicios;
   void Muestra_Filas();
   void Toma_Seleccion();
-  void Coloca();
 
   Aplicacion& app_;
-  Clase_Lienzo clase_;
-  QWidget* lienzo_;
   Leyendas_Dialogo leyendas_;
   std::unique_ptr<Servicios> servicios_;
   std::unique_ptr<Resolucion_Empaquetado> resolucion_;

@@ -302,7 +302,7 @@ void Dialogo_ConvertirT::showEvent(QShowEvent* evento) {
 
 Dialogo_RenombraTextFile::Dialogo_RenombraTextFile(Aplicacion& app, QWidget* parent, Clase_Lienzo clase,
                                                    QWidget* lienzo)
-    : QDialog(parent, kVentana), app_(app), clase_(clase), lienzo_(lienzo) {
+    : Dialogo_Sobre_Lienzo(parent, clase, lienzo), app_(app) {
   Inicia_Recursos_Textos();
   setObjectName(QStringLiteral("frmRenombraTextFile"));
   setModal(true);
@@ -344,13 +344,6 @@ void Dialogo_RenombraTextFile::Carga() {
   Text1->setText(Q(Parte_Ruta(Nombre, false)));
   Boton[0]->setEnabled(!Text1->text().isEmpty());
   Text1->setFocus(Qt::OtherFocusReason);
-}
-
-void Dialogo_RenombraTextFile::Coloca() {
-  if (!lienzo_) return;
-  const QPoint o = lienzo_->mapToGlobal(QPoint(0, 0));
-  const Rectangulo_Pantalla r{o.x(), o.y(), lienzo_->width(), lienzo_->height()};
-  if (const auto p = Posicion_Sobre_Lienzo(clase_, r, width(), height())) move(p->first, p->second);
 }
 
 void Dialogo_RenombraTextFile::Aceptar() {

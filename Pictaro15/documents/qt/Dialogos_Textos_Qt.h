@@ -12,6 +12,7 @@
 #include "Leyendas_Dialogos.h"
 #include "mainwindow/Aplicacion.h"
 #include "documents/Documentos.h"
+#include "Dialogo_Sobre_Lienzo.h"
 
 class QComboBox;
 class QFrame;
@@ -76,7 +77,7 @@ class Dialogo_ConvertirT final : public QDialog {
 // name as typed when accepted, "" when cancelled). A fresh dialog for each
 // showing. Enter accepts while Aceptar is enabled; Escape and a close request
 // do nothing.
-class Dialogo_RenombraTextFile final : public QDialog {
+class Dialogo_RenombraTextFile final : public Dialogo_Sobre_Lienzo {
  public:
   // `lienzo` is the active canvas's widget, over which the dialog stands when
   // `clase` is PicPAN or PicDWG.
@@ -102,11 +103,8 @@ class Dialogo_RenombraTextFile final : public QDialog {
 
  private:
   void Aceptar();
-  void Coloca();
 
   Aplicacion& app_;
-  Clase_Lienzo clase_;
-  QWidget* lienzo_;
   Leyendas_Dialogo leyendas_;
 };
 
