@@ -140,6 +140,12 @@ void Vida_Principal::Paso(int numero, const std::function<void()>& paso) {
 }
 
 void Vida_Principal::Load() {
+  Carga_Interfaz();
+  Carga_Configuracion();
+  Carga_Documento();
+}
+
+void Vida_Principal::Carga_Interfaz() {
   const bool miniatura = linea_.modo == kModoMiniatura;
   // 1: the code page of the system language hides the items of the others.
   Paso(1, [&] {
@@ -176,6 +182,9 @@ void Vida_Principal::Load() {
   });
   // 7: the command line.
   Paso(7, [&] { Aplica_Linea_Comandos(); });
+}
+
+void Vida_Principal::Carga_Configuracion() {
   Paso(8, [&] { app_.Inicializa_Configuracion(); });
   Paso(9, [&] {
     app_.Edicion_Lienzo().Registra_Flash(app_.PicPAN);
@@ -209,6 +218,9 @@ void Vida_Principal::Load() {
     if (!editor_unitext_) throw std::runtime_error("no text editor");
     v_.VProp().RegisterEditor(u"Utext", editor_unitext_);
   });
+}
+
+void Vida_Principal::Carga_Documento() {
   // 16: the first document.
   Paso(16, [&] {
     if (!app_.Modo_Widgets()) {

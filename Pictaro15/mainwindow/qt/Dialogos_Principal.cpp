@@ -170,8 +170,11 @@ Dialogo_Options::Dialogo_Options(Aplicacion& app, QWidget* parent) : Dialogo_Pri
   todo->addWidget(Frame4);
   todo->addLayout(botones);
   todo->setSizeConstraint(QLayout::SetFixedSize);
+  Carga_Campos(app);
+}
 
-  // Load: the settings into the fields.
+// Load: the settings into the fields, and the fields' and buttons' handlers.
+void Dialogo_Options::Carga_Campos(Aplicacion& app) {
   const Campos_Opciones c = Carga_Options(app);
   Text1->setText(Q(c.Text1));
   Text2->setText(Q(c.Text2));

@@ -72,6 +72,7 @@ class Dialogo_Options final : public Dialogo_Principal {
   void Acepta() override;
 
  private:
+  void Carga_Campos(Aplicacion& app);
   void Marca_Colores(int indice);
 };
 

@@ -155,6 +155,11 @@ class Vida_Principal {
 
  private:
   void Paso(int numero, const std::function<void()>& paso);
+  // Load's steps 1 to 7 (language, lock, clipboard, mode, command line), 8 to
+  // 15 (settings, canvases, grid editors) and 16 to 24 (the first document).
+  void Carga_Interfaz();
+  void Carga_Configuracion();
+  void Carga_Documento();
   void Aplica_Linea_Comandos();
 
   Aplicacion& app_;
