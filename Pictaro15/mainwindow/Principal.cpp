@@ -244,6 +244,8 @@ QWidget* Principal::Construye_Centro(px::gdi::Canvas& raster_pan, px::gdi::Canva
   label1_->setObjectName(QStringLiteral("Label1"));
   cmb_hlptxt_ = new QComboBox(panel);
   cmb_hlptxt_->setObjectName(QStringLiteral("Cmb_Hlptxt"));
+  // Locked: it only shows the help texts; a pick (popup, keys, wheel) is taken back.
+  connect(cmb_hlptxt_, &QComboBox::activated, this, [this] { cmb_hlptxt_->setCurrentIndex(fila_hlptxt_); });
   ayuda->addWidget(label1_);
   ayuda->addWidget(cmb_hlptxt_, 1);
   v->addLayout(ayuda);
@@ -446,6 +448,11 @@ QPoint Principal::Punto_Pantalla(px::ui::CanvasWidget* lienzo, float x, float y)
 QAction* Principal::Muestra_Emergente_PAN(px::ui::CanvasWidget* lienzo, float x, float y) {
   QMenu* m = Menu("mnuEmergentePAN");
   return m && lienzo ? m->exec(Punto_Pantalla(lienzo, x, y)) : nullptr;
+}
+
+void Principal::Fija_Fila_Hlptxt(int fila) {
+  fila_hlptxt_ = fila;
+  cmb_hlptxt_->setCurrentIndex(fila);
 }
 
 void Principal::Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd) {
