@@ -228,7 +228,10 @@ TEST(Pinta_PNG, OneBitPaletteImagesKeepTheirColour) {
     int w, h;
     QRect dibujo;  // where the slot of 144 x 75 shows the picture
   };
+  // 800 x 600 is also too large for a widget: its warning sign covers the
+  // slot's top left 16 x 16 pixels, which are not looked at.
   const Caso casos[] = {{800, 600, QRect(22, 0, 100, 75)},
+                        {400, 300, QRect(22, 0, 100, 75)},
                         {100, 75, QRect(22, 0, 100, 75)},
                         {60, 25, QRect(0, 8, 144, 60)}};
   for (const Caso& c : casos) {
@@ -244,9 +247,13 @@ TEST(Pinta_PNG, OneBitPaletteImagesKeepTheirColour) {
     }
     Ranura r;
     ASSERT_TRUE(Pinta_PNG(im.fuente, f, r)) << nombre;
+    const bool marca = c.w > 640;
+    EXPECT_EQ(r.Tag, marca ? u"Inv1" : u"") << nombre;
     for (int y = 0; y < r.Alto(); ++y)
-      for (int x = 0; x < r.Ancho(); ++x)
+      for (int x = 0; x < r.Ancho(); ++x) {
+        if (marca && x < 16 && y < 16) continue;
         ASSERT_EQ(Pixel(r, x, y), c.dibujo.contains(x, y) ? RGB(0, 0, 255) : kCara) << nombre << " " << x << "," << y;
+      }
   }
 }
 

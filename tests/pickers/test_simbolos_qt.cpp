@@ -197,6 +197,7 @@ TEST(Dialogo_Simbolos, ImageEntriesFindTheirFileWhateverTheLetterCase) {
   EXPECT_FALSE(Dibujada(d, 2));  // no file by that name in any case
   // The names stay as typed.
   EXPECT_EQ(T(d.Valor().text()), "LOGO.PNG;fondo.png;falta.png;;;;;;;");
+  if (const char* dir = std::getenv("PX_GRAB_DIR")) d.grab().save(QString(dir) + "/frmSimbolos_imagenes.png");
 
   // A name the image picker brings back in another case than the file's.
   Banco_Lista c;
