@@ -164,11 +164,11 @@ Lista_Ayuda_WGT Textos_Ayuda_WGT(zkprop::PropertyGridCore& g, bool multiestatico
                                  const TablaTextosCNC& ayuda) {
   Lista_Ayuda_WGT l;
   l.fondo = px::gdi::GetSysColor(15);
-  auto texto = [&](int64_t n) -> std::optional<std::u16string> {
-    if (n < ayuda.primero() || n > ayuda.ultimo()) return std::nullopt;
-    const auto t = ayuda.texto(idioma, static_cast<int32_t>(n));
-    if (!t) return std::nullopt;
-    return std::u16string(*t);
+  // The one row of help number n: a number of the table without a text
+  // gives a row with an empty text, one outside the table no row.
+  auto fila_unica = [&](int64_t n) {
+    if (n < ayuda.primero() || n > ayuda.ultimo()) return;
+    l.filas.emplace_back(ayuda.texto(idioma, static_cast<int32_t>(n)).value_or(std::u16string_view()));
   };
   auto cierra = [&] {
     if (!l.filas.empty()) l.fondo = kFondo_Ayuda_Con_Filas;
@@ -181,9 +181,8 @@ Lista_Ayuda_WGT Textos_Ayuda_WGT(zkprop::PropertyGridCore& g, bool multiestatico
   const int64_t h = static_cast<int64_t>(std::llround(*hn));
 
   if (!multiestatico) {
-    // A number without a text gives a row with an empty text.
-    l.filas.push_back(texto(h).value_or(std::u16string()));
-    l.seleccion = 0;
+    fila_unica(h);
+    if (!l.filas.empty()) l.seleccion = 0;
     return cierra();
   }
 
@@ -193,7 +192,7 @@ Lista_Ayuda_WGT Textos_Ayuda_WGT(zkprop::PropertyGridCore& g, bool multiestatico
   const zkprop::CPropertyRef fila_lista = Fila(g, imagenes ? u"NImagen" : u"NTexto");
   const std::u16string lista = fila_lista ? Texto(fila_lista->Value()) : std::u16string();
   if (lista.empty()) {
-    l.filas.push_back(texto(h).value_or(std::u16string()));
+    fila_unica(h);
   } else {
     l.filas = Textos_Estados_WGT(lista, imagenes, h, idioma, ayuda);
   }

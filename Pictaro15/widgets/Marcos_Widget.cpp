@@ -156,7 +156,9 @@ void Dibuja_Marco_Widget(const Contexto_Widgets& w, uint32_t color_fondo, int32_
     case 9: {
       if (transparente) c.SetDrawStyle(px::gdi::vbInvisible);
       if (tipo != 0) mete(l, tipo - 7, s);
-      if (!cruzado(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y)) contorno(c, l, color_fondo);
+      // Type 0 draws its box with the corners in any order (a widget read with
+      // no width or height); only an inset that made them cross draws nothing.
+      if (tipo == 0 || !cruzado(l.P1.X, l.P1.Y, l.P2.X, l.P2.Y)) contorno(c, l, color_fondo);
       break;
     }
     case 7:

@@ -90,8 +90,10 @@ OLE_COLOR CProperty::ForeColor() const {
 }
 
 void CProperty::WriteBack(bool byReference, const std::u16string& member) {
-  // The assigned value stays when the source refuses it; the notification still
-  // goes out, and the source's error reaches the caller afterwards.
+  // The member is read back also when it refused the value, so the property
+  // holds what the source holds; only a member that cannot be read keeps the
+  // assigned value. The notification still goes out, and the source's refusal
+  // reaches the caller afterwards.
   std::exception_ptr failure;
   if (autoUpdate_) {
     if (const ObjectRef source = source_.lock()) {
@@ -100,9 +102,12 @@ void CProperty::WriteBack(bool byReference, const std::u16string& member) {
           source->SetMember(member, value_);
         else
           LetByName(*source, member, value_);
-        value_ = source->GetMember(member);
       } catch (const AutomationError&) {
         failure = std::current_exception();
+      }
+      try {
+        value_ = source->GetMember(member);
+      } catch (const AutomationError&) {
       }
     }
   }

@@ -192,21 +192,31 @@ std::u16string BoundText(DateValue date, const DateLocale& locale) {
   return locale.DateText(*p, p->hour != 0 || p->minute != 0 || p->second != 0);
 }
 
+namespace {
+
+// A switch: empty is off; a text that is no Boolean text cannot be read.
+bool ReadDateSwitch(const CProperty& property, const char16_t* name) {
+  const std::u16string text = Param(property, name);
+  if (text.empty()) return false;
+  if (!ConvertsToBoolean(Variant{text})) Raise(err::TypeMismatch, u"ZkProp");
+  return SwitchParam(text);
+}
+
+}  // namespace
+
 DateEditorSettings ReadDateEditorSettings(const CProperty& property, const DateLocale& locale) {
   DateEditorSettings s;
-  s.checkBox = SwitchParam(Param(property, u"CheckBox"));
+  s.checkBox = ReadDateSwitch(property, u"CheckBox");
   s.format = std::u16string(Trim(Param(property, u"DateFormat")));
-  auto bound = [&](bool& enable, DateValue& value, const char16_t* name) {
+  auto bound = [&](bool enable, DateValue& value, const char16_t* name) {
     if (!enable) return;
     const std::optional<DateValue> d = ReadDateText(Param(property, name), locale);
-    if (d)
-      value = *d;
-    else
-      enable = false;
+    if (!d) Raise(err::TypeMismatch, u"ZkProp");
+    value = *d;
   };
-  s.enableMinValueCheck = SwitchParam(Param(property, u"EnableMinValueCheck"));
+  s.enableMinValueCheck = ReadDateSwitch(property, u"EnableMinValueCheck");
   bound(s.enableMinValueCheck, s.minValue, u"MinValue");
-  s.enableMaxValueCheck = SwitchParam(Param(property, u"EnableMaxValueCheck"));
+  s.enableMaxValueCheck = ReadDateSwitch(property, u"EnableMaxValueCheck");
   bound(s.enableMaxValueCheck, s.maxValue, u"MaxValue");
   return s;
 }
@@ -294,7 +304,12 @@ void CDateEditor::Reset(const CPropertyRef& property, CEditorListener* listener)
   loaded_ = Variant();
   written_.reset();
   message_.clear();
-  s_ = property ? ReadDateEditorSettings(*property, *locale_) : DateEditorSettings{};
+  // Settings that cannot be read fail the Reset where they are read: a bad
+  // "CheckBox" before the picker is made again, a bad switch or bound before
+  // the format and the colours are applied. Nothing of the row edited before
+  // is left in force meanwhile.
+  s_ = DateEditorSettings{};
+  if (property) s_.checkBox = ReadDateSwitch(*property, u"CheckBox");
   if (s_.checkBox != picker_->HasCheckBox()) {
     picker_->Create(picker_->Parent(), s_.checkBox);
     if (font_) picker_->SetFont(font_);
@@ -310,6 +325,7 @@ void CDateEditor::Reset(const CPropertyRef& property, CEditorListener* listener)
   colors.title = TranslateColor(0x8000000Du);
   colors.titleText = TranslateColor(0x8000000Eu);
   colors.trailingText = TranslateColor(0x80000011u);
+  if (property) s_ = ReadDateEditorSettings(*property, *locale_);
   picker_->SetFormat(DisplayFormatOf(s_.format, *locale_));
   picker_->SetColors(colors);
 }

@@ -102,8 +102,9 @@ std::optional<DateValue> ReadDateText(std::u16string_view text, const DateLocale
 // its time is not midnight.
 std::u16string BoundText(DateValue date, const DateLocale& locale);
 
-// The parameters of a property: switches that are no Boolean text read False;
-// a bound that reads as no date turns its check off.
+// The parameters of a property. A switch that is neither empty nor a Boolean
+// text, or a bound whose check is on and that reads as no date, cannot be
+// read: AutomationError 13 (type mismatch).
 DateEditorSettings ReadDateEditorSettings(const CProperty& property, const DateLocale& locale);
 
 // Whether `a` is earlier than `b` in time (before 1899-12-30 the serial's

@@ -90,14 +90,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const char16_t* const kNames[] = {u"DateFormat", u"CheckBox", u"EnableMinValueCheck", u"MinValue",
                                            u"EnableMaxValueCheck", u"MaxValue"};
   for (size_t i = 0; i < 6; ++i) p->SetEditorParam(kNames[i], fields[i]);
-  const DateEditorSettings s = ReadDateEditorSettings(*p, locale);
-  if (s.enableMinValueCheck && (!SplitDate(s.minValue) || BoundText(s.minValue, locale).empty())) std::abort();
-  if (s.enableMaxValueCheck && (!SplitDate(s.maxValue) || BoundText(s.maxValue, locale).empty())) std::abort();
+  // Parameters that cannot be read fail with a type mismatch, nothing else.
+  bool readable = true;
+  try {
+    const DateEditorSettings s = ReadDateEditorSettings(*p, locale);
+    if (s.enableMinValueCheck && (!SplitDate(s.minValue) || BoundText(s.minValue, locale).empty())) std::abort();
+    if (s.enableMaxValueCheck && (!SplitDate(s.maxValue) || BoundText(s.maxValue, locale).empty())) std::abort();
+  } catch (const AutomationError& e) {
+    if (e.number() != err::TypeMismatch) std::abort();
+    readable = false;
+  }
 
   auto picker = std::make_unique<Picker>();
   CDateEditor editor(std::move(picker), std::make_shared<fakes::FakeDateLocale>());
   editor.init(nullptr);
-  editor.Reset(p, nullptr);
+  try {
+    editor.Reset(p, nullptr);
+    if (!readable) std::abort();
+  } catch (const AutomationError& e) {
+    if (readable || e.number() != err::TypeMismatch) std::abort();
+  }
   editor.SetValue(Variant(fields[6]));
   editor.ValidateDate();
   editor.Value();

@@ -23,13 +23,17 @@ class Imagen_Qt final : public px::OpenImage {
   }
   bool ScaledPixels(int32_t width, int32_t height, std::vector<uint32_t>& argb) override {
     if (width <= 0 || height <= 0 || !Decodificable()) return false;
-    // The reader scales while decoding where the format allows it (JPEG);
-    // what comes back at another size is scaled smoothly here.
-    reader_->setScaledSize(QSize(width, height));
+    // A JPEG is decoded straight at the smaller size. Other formats are read
+    // whole: their scaled read keeps the file's pixel format, and a 1-bit or
+    // palette picture scaled in it comes back dithered.
+    if (reader_->format() == "jpeg") reader_->setScaledSize(QSize(width, height));
     QImage img;
     if (!reader_->read(&img) || img.isNull()) return false;
-    if (img.width() != width || img.height() != height)
+    if (img.width() != width || img.height() != height) {
+      // Scaled in 32-bit colour, so that the blend of neighbours is a colour.
+      img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
       img = img.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (img.width() != width || img.height() != height) return false;
     return Copia(img, argb);
   }

@@ -214,6 +214,36 @@ TEST_F(DateEditorWindowTest, EmptyAndUnreadableValues) {
   EXPECT_EQ(Boxes(), (std::vector<std::string>{"ZkProp : Invalid value for specified editor. : 10"}));
 }
 
+// A row whose parameters cannot be read: the click that would open its editor
+// reports a type mismatch once, and the row is left without an editor; the
+// value stays and nothing is committed.
+TEST_F(DateEditorWindowTest, UnreadableParametersAreReportedWhenTheRowIsOpened) {
+  const std::vector<Params> bad{
+      {{u"EnableMaxValueCheck", u"True"}, {u"MaxValue", u""}},
+      {{u"EnableMinValueCheck", u"True"}, {u"MinValue", u"not a date"}},
+      {{u"CheckBox", u"maybe"}, {u"EnableMinValueCheck", u"True"}, {u"MinValue", u"01/05/2024"}},
+      {{u"EnableMaxValueCheck", u"sometimes"}},
+  };
+  auto good = Add(u"Good", Variant(MakeDate(2024, 5, 1)));
+  int n = 0;
+  for (const Params& params : bad) {
+    const Variant value(MakeDate(2024, 5, 10));
+    auto p = Add((u"Bad" + px::utf8_to_utf16(std::to_string(n++))).c_str(), value, params);
+    Select(good);
+    ASSERT_EQ(core().ActiveEditor(), Editor()) << n;
+    box.shown.clear();
+    host.log.clear();
+    QTest::mouseClick(grid->TreeWindow(), Qt::LeftButton, {}, RowCentre(p, 1));
+    QApplication::processEvents();
+    ASSERT_EQ(Boxes().size(), 1u) << n;
+    EXPECT_EQ(Boxes()[0].rfind("ZkProp : Type mismatch : ", 0), 0u) << n << " " << Boxes()[0];
+    EXPECT_EQ(core().ActiveEditor(), nullptr) << n;
+    EXPECT_FALSE(Picker().Visible()) << n;
+    EXPECT_EQ(Count("PropertyValueChanged"), 0) << n;
+    EXPECT_EQ(p->Value(), value) << n;
+  }
+}
+
 TEST_F(DateEditorWindowTest, BoundsMetByEnter) {
   struct Case {
     Params params;
@@ -234,11 +264,6 @@ TEST_F(DateEditorWindowTest, BoundsMetByEnter) {
        QDate(2024, 6, 1), "Entered date is greater than 31/05/2024"},
       {{{u"EnableMaxValueCheck", u"True"}, {u"MaxValue", u"2024-05-31"}}, Variant(MakeDate(2024, 5, 1)),
        QDate(2024, 5, 31), ""},
-      // An unreadable upper bound checks nothing; an unreadable switch is off.
-      {{{u"EnableMaxValueCheck", u"True"}, {u"MaxValue", u""}}, Variant(MakeDate(2024, 5, 1)), QDate(9999, 1, 1),
-       ""},
-      {{{u"CheckBox", u"maybe"}, {u"EnableMinValueCheck", u"True"}, {u"MinValue", u"01/05/2024"}},
-       Variant(MakeDate(2024, 5, 10)), QDate(2024, 4, 30), "Entered date is less than 01/05/2024"},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -199,21 +199,58 @@ TEST(DateBounds, BothBoundsAreInclusiveAndDatesBefore1900OrderByTime) {
   EXPECT_FALSE(DateBefore(MakeDate(1899, 12, 29, 12), MakeDate(1899, 12, 29, 6)));
 }
 
-TEST_F(DateEditorTest, ParametersThatDoNotReadTurnTheirSwitchOff) {
-  Reset({{u"CheckBox", u"maybe"},
-         {u"EnableMinValueCheck", u"True"},
-         {u"MinValue", u"not a date"},
-         {u"EnableMaxValueCheck", u"-1"},
-         {u"MaxValue", u""}});
+// A parameter that cannot be read fails Reset with a type mismatch at the step
+// that reads it: a bad "CheckBox" before the picker is made again, a bad switch
+// or bound before the format and colours are applied. Bounds of the row
+// edited before are not left in force.
+TEST_F(DateEditorTest, ParametersThatDoNotReadFailTheReset) {
+  Reset({{u"EnableMinValueCheck", u"True"}, {u"MinValue", u"01/05/2024"}, {u"DateFormat", u"yyyy"}});
+  ASSERT_TRUE(editor->Settings().enableMinValueCheck);
+  struct Case {
+    Params params;
+    bool withBox;  // the picker has a check box afterwards
+  };
+  const Case cases[] = {
+      {{{u"CheckBox", u"maybe"}, {u"DateFormat", u"dd MMM"}}, false},
+      {{{u"CheckBox", u" "}}, false},
+      {{{u"CheckBox", u"True"}, {u"EnableMinValueCheck", u"sometimes"}}, true},
+      {{{u"CheckBox", u"True"}, {u"EnableMaxValueCheck", u"yes"}}, true},
+      {{{u"CheckBox", u"True"}, {u"EnableMinValueCheck", u"True"}, {u"MinValue", u"not a date"}}, true},
+      {{{u"CheckBox", u"True"}, {u"EnableMinValueCheck", u"-1"}, {u"MinValue", u""}}, true},
+      {{{u"CheckBox", u"True"}, {u"EnableMaxValueCheck", u"1"}, {u"MaxValue", u"31/02/2024"}}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = U8(c.params.front().second) + " / " + U8(c.params.back().first);
+    picker->format = u"untouched";
+    const int windows = picker->windows;
+    const bool box = picker->checkBox;
+    const AutomationError e = [&] {
+      try {
+        Reset(c.params);
+      } catch (const AutomationError& x) {
+        return x;
+      }
+      return AutomationError(0, u"", u"");
+    }();
+    EXPECT_EQ(e.number(), err::TypeMismatch) << name;
+    EXPECT_EQ(e.source(), u"ZkProp") << name;
+    EXPECT_EQ(picker->windows, windows + (c.withBox != box ? 1 : 0)) << name;
+    EXPECT_EQ(picker->checkBox, c.withBox ? true : box) << name;
+    EXPECT_EQ(U8(picker->format), "untouched") << name;
+    EXPECT_FALSE(editor->Settings().enableMinValueCheck) << name;
+    EXPECT_FALSE(editor->Settings().enableMaxValueCheck) << name;
+  }
+  // Empty switches are off, and a bound whose check is off is not read.
+  Reset({{u"CheckBox", u""}, {u"EnableMinValueCheck", u"False"}, {u"MinValue", u"not a date"}, {u"MaxValue", u"x"}});
   EXPECT_FALSE(editor->Settings().checkBox);
   EXPECT_FALSE(editor->Settings().enableMinValueCheck);
-  EXPECT_FALSE(editor->Settings().enableMaxValueCheck);
-  // The rest of Reset still ran: format and colours.
   EXPECT_EQ(U8(picker->format), "dd/MM/yyyy");
   EXPECT_EQ(picker->colors.title, 0xD77800u);
   EXPECT_EQ(picker->colors.titleText, 0xFFFFFFu);
   EXPECT_EQ(picker->colors.trailingText, 0x6D6D6Du);
+}
 
+TEST_F(DateEditorTest, ParametersThatReadSetTheChecks) {
   Reset({{u"CheckBox", u"TRUE"},
          {u"DateFormat", u" dd MMM "},
          {u"EnableMinValueCheck", u"1"},

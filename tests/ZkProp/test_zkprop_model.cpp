@@ -136,11 +136,22 @@ TEST(CProperty, WritesBackToItsSourceObject) {
   EXPECT_EQ(grid.log, (std::vector<std::string>{"Changed Size", "ChangedEx Size Value"}));
   EXPECT_EQ(p->SourceObject(), source);
   grid.log.clear();
+  // A refused value: the property holds what the member reports afterwards,
+  // is notified, and the refusal reaches the caller.
   source->refuse = true;
   const AutomationError e = Caught([&] { p->SetValue(150); });
   EXPECT_EQ(e.number(), err::PropertyValueInvalid);
-  EXPECT_EQ(p->Value(), Variant(150));
+  EXPECT_EQ(p->Value(), Variant(100.0));
   EXPECT_EQ(grid.log.size(), 2u);
+  const AutomationError e2 = Caught([&] { p->SetValue(42); });
+  EXPECT_EQ(e2.number(), err::PropertyValueInvalid);
+  EXPECT_EQ(p->Value(), Variant(100.0));
+  source->refuse = false;
+  // A member that refuses and cannot be read back either: the assigned value stays.
+  auto other = grid.props.Add(u"Other", 1.0, u"", u"", source, true, zkNumberEditor);
+  const AutomationError e3 = Caught([&] { other->SetValue(5); });
+  EXPECT_EQ(e3.number(), err::PropertyValueInvalid);
+  EXPECT_EQ(other->Value(), Variant(5));
   // Without AutoUpdateSource nothing is written.
   p->SetAutoUpdateSource(false);
   p->SetValue(7);

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QAbstractItemView>
+#include <QWheelEvent>
 #include <QPushButton>
 
 #include "Banco_Documentos.h"
@@ -361,6 +363,67 @@ TEST_F(Edicion_WGT_Qt, ListaDeAyudaYSelectorDeTextos) {
   EXPECT_EQ(Valor().Helptxt, 5);
   EXPECT_EQ(QApplication::focusWidget(), boton);
   EXPECT_TRUE(rejilla->isAncestorOf(boton));
+}
+
+// The help-text list only shows: the user's picks (keys, wheel, popup) are
+// taken back; a help number outside the help table shows no row and the list
+// stays grey.
+TEST_F(Edicion_WGT_Qt, ListaDeAyudaBloqueadaYNumeroFueraDeLaTabla) {
+  const int32_t idioma = app().widgets.Idioma_Pagina;
+  app().msgfile.tablas.Textos_Ayuda.pon(idioma, 10, u"Abierto");
+  app().msgfile.tablas.Textos_Ayuda.pon(idioma, 11, u"Cerrado");
+  Registro_Widget v{};
+  v.Tipo = W_MULTIESTATICO;
+  v.X = 40;
+  v.Y = 30;
+  v.SX = 60;
+  v.SY = 20;
+  v.ID = 1;
+  v.Helptxt = 10;
+  v.Estado = 1;
+  Asigna_Texto(v.NTexto, u"3;4;0;0;0;0;0;0;0;0");
+  Asigna_Texto(v.NImagen, u";;;;;;;;;");
+  Asigna_Texto(v.Tag, std::u16string(u"abc").append(27, u'\0'));
+  v.Seleccionado = -1;
+  Pagina_Widgets& w = app().widgets;
+  w.Seleccion_Widgets.add(w.Lista_Widgets.add(v));
+  app().Guarda_Deshacer(false, false);
+  app().Edicion_Widgets().Gestiona_Propiedades_WGT();
+  QApplication::processEvents();
+  QComboBox* cmb = p->ventana().Cmb_Hlptxt();
+  ASSERT_EQ(cmb->count(), 2);
+  ASSERT_EQ(cmb->currentIndex(), 1);
+  EXPECT_EQ(cmb->currentText(), QStringLiteral("Cerrado"));
+
+  cmb->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cmb->hasFocus(); }, 1000));
+  for (Qt::Key k : {Qt::Key_Up, Qt::Key_Home, Qt::Key_PageUp}) {
+    QTest::keyClick(cmb, k);
+    EXPECT_EQ(cmb->currentIndex(), 1) << k;
+  }
+  const QPointF centro(cmb->width() / 2.0, cmb->height() / 2.0);
+  QWheelEvent rueda(centro, cmb->mapToGlobal(centro), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(cmb, &rueda);
+  EXPECT_EQ(cmb->currentIndex(), 1);
+  // A row picked in the open list.
+  cmb->showPopup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cmb->view()->isVisible(); }, 1000));
+  cmb->view()->setCurrentIndex(cmb->model()->index(0, 0));
+  QTest::keyClick(cmb->view(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(cmb->currentIndex(), 1);
+  EXPECT_EQ(cmb->currentText(), QStringLiteral("Cerrado"));
+  EXPECT_EQ(Valor().Estado, 1);
+
+  // A help number the table does not hold (as read from a file).
+  Valor().Helptxt = 300;
+  app().Edicion_Widgets().Gestiona_Propiedades_WGT();
+  QApplication::processEvents();
+  EXPECT_EQ(cmb->count(), 0);
+  EXPECT_EQ(cmb->currentIndex(), -1);
+  EXPECT_EQ(cmb->palette().color(QPalette::Base), QColor(240, 240, 240));
+  if (const char* dir = std::getenv("PX_GRAB_DIR")) p->ventana().grab().save(QString(dir) + "/ayuda_vacia.png");
 }
 
 // The "..." of a multi-static's text-number row opens the value list editor on

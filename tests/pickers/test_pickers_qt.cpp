@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -215,6 +216,44 @@ TEST(Pinta_PNG, FitsTheImageAndMarksWhatBreaksTheRules) {
           if (Pixel(marca, x, y) != kCara) ASSERT_EQ(Pixel(s, x, y), Pixel(marca, x, y)) << c.nombre;
     }
     EXPECT_TRUE(Rojo(s).has_value()) << c.nombre;  // still drawn
+  }
+}
+
+// A two-colour palette PNG (1 bit per pixel) drawn in one colour only: the
+// preview shows that colour alone, whether the picture shrinks into the slot,
+// fits it or grows into it (no dither of the palette's other colour).
+TEST(Pinta_PNG, OneBitPaletteImagesKeepTheirColour) {
+  Imagenes im;
+  struct Caso {
+    int w, h;
+    QRect dibujo;  // where the slot of 144 x 75 shows the picture
+  };
+  // 800 x 600 is also too large for a widget: its warning sign covers the
+  // slot's top left 16 x 16 pixels, which are not looked at.
+  const Caso casos[] = {{800, 600, QRect(22, 0, 100, 75)},
+                        {400, 300, QRect(22, 0, 100, 75)},
+                        {100, 75, QRect(22, 0, 100, 75)},
+                        {60, 25, QRect(0, 8, 144, 60)}};
+  for (const Caso& c : casos) {
+    QImage i(c.w, c.h, QImage::Format_Mono);
+    i.setColorTable({qRgb(0, 0, 255), qRgb(255, 255, 255)});
+    i.fill(0);
+    const std::string nombre = "azul" + std::to_string(c.w) + ".png";
+    const fs::path f = im.tmp.ruta / nombre;
+    ASSERT_TRUE(i.save(QString::fromStdString(f.string()), "PNG"));
+    {
+      QImageReader leido(QString::fromStdString(f.string()));
+      ASSERT_EQ(leido.imageFormat(), QImage::Format_Mono) << nombre;  // really stored as 1 bit
+    }
+    Ranura r;
+    ASSERT_TRUE(Pinta_PNG(im.fuente, f, r)) << nombre;
+    const bool marca = c.w > 640;
+    EXPECT_EQ(r.Tag, marca ? u"Inv1" : u"") << nombre;
+    for (int y = 0; y < r.Alto(); ++y)
+      for (int x = 0; x < r.Ancho(); ++x) {
+        if (marca && x < 16 && y < 16) continue;
+        ASSERT_EQ(Pixel(r, x, y), c.dibujo.contains(x, y) ? RGB(0, 0, 255) : kCara) << nombre << " " << x << "," << y;
+      }
   }
 }
 

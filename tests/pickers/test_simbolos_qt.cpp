@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,47 @@ TEST(Dialogo_Simbolos, EmptyImageListKeysAndInsert) {
   EXPECT_EQ(d.Text1(2).x(), 375);
   d.Boton(1).click();
   EXPECT_EQ(d.Valor_NTexto, u"");
+}
+
+// Pixels of colour `c` in slot i's preview.
+int Pixeles_De(Dialogo_Simbolos& d, int i, COLORREF c) {
+  const Ranura& r = d.Picture1(i).ranura();
+  int n = 0;
+  for (int y = 0; y < r.Alto(); ++y)
+    for (int x = 0; x < r.Ancho(); ++x) n += r.lienzo.hDC().GetPixel(x, y) == c;
+  return n;
+}
+
+TEST(Dialogo_Simbolos, ImageEntriesFindTheirFileWhateverTheLetterCase) {
+  Banco_Lista b;
+  const COLORREF verde = RGB(0, 160, 0), azul = RGB(0, 0, 200);
+  auto escribe = [&](const char* nombre, QColor color) {
+    QImage i(40, 20, QImage::Format_RGB32);
+    i.fill(color);
+    ASSERT_TRUE(i.save(QString::fromStdString((b.docs() / nombre).string()), "PNG")) << nombre;
+  };
+  escribe("logo.png", QColor(0, 160, 0));
+  escribe("Fondo.PNG", QColor(0, 0, 200));
+  Dialogo_Simbolos& d = b.Abre(2, 3, u"LOGO.PNG;fondo.png;falta.png;;;;;;;");
+  ASSERT_EQ(Ranuras(d), "&1=LOGO.PNG &2=fondo.png &3=falta.png");
+  // 40 x 20 in a slot of 144 x 75: drawn 144 x 72 (some edge pixels blend with the face).
+  EXPECT_GT(Pixeles_De(d, 0, verde), 140 * 70);
+  EXPECT_GT(Pixeles_De(d, 1, azul), 140 * 70);
+  EXPECT_FALSE(Dibujada(d, 2));  // no file by that name in any case
+  // The names stay as typed.
+  EXPECT_EQ(T(d.Valor().text()), "LOGO.PNG;fondo.png;falta.png;;;;;;;");
+  if (const char* dir = std::getenv("PX_GRAB_DIR")) d.grab().save(QString(dir) + "/frmSimbolos_imagenes.png");
+
+  // A name the image picker brings back in another case than the file's.
+  Banco_Lista c;
+  QImage i(40, 20, QImage::Format_RGB32);
+  i.fill(QColor(0, 160, 0));
+  ASSERT_TRUE(i.save(QString::fromStdString((c.docs() / "logo.png").string()), "PNG"));
+  Dialogo_Simbolos& e = c.Abre(2, 3, u";;;;;;;;;");
+  c.guion.respuestas = {u"logo.PNG"};
+  e.Boton(2).click();
+  ASSERT_EQ(Ranuras(e), "&1=logo.PNG");
+  EXPECT_GT(Pixeles_De(e, 0, verde), 140 * 70);
 }
 
 TEST(Dialogo_Simbolos, InsertingAndRemovingTexts) {

@@ -129,12 +129,34 @@ TEST_F(Ayuda, SinFilasNiNumeros) {
   // The page rows: no "Helptxt".
   Lista_Ayuda_WGT l = Lista();
   EXPECT_TRUE(l.filas.empty());
-  // A help number beyond the table: no text, an empty row (nothing throws).
+  // A help number beyond the table adds no row: the list stays empty and grey
+  // (nothing throws), for a single widget and for a multi-static whose list is empty.
+  ayuda.pon(1, 255, u"Fin");
   Registro_Widget v = Widget(W_VALOR);
-  v.Helptxt = 30000;
-  b.Anade(v);
-  l = Lista();
-  EXPECT_EQ(l.filas, std::vector<std::u16string>{u""});
+  v.Helptxt = 256;
+  const int32_t i = b.Anade(v);
+  for (int16_t h : {int16_t{256}, int16_t{999}, int16_t{30000}}) {
+    b.W(i).Helptxt = h;
+    l = Lista();
+    EXPECT_TRUE(l.filas.empty()) << h;
+    EXPECT_EQ(l.seleccion, -1) << h;
+    EXPECT_EQ(l.fondo, px::gdi::GetSysColor(15)) << h;
+  }
+  b.W(i).Helptxt = 255;  // the table's last number still has its row
+  EXPECT_EQ(Lista().filas, std::vector<std::u16string>{u"Fin"});
+}
+
+TEST_F(Ayuda, MultiestaticoFueraDeLaTabla) {
+  Registro_Widget m = Widget(W_MULTIESTATICO);
+  m.Helptxt = 300;
+  m.Estado = 0;
+  Asigna_Texto(m.NTexto, u"");
+  Asigna_Texto(m.NImagen, u"");
+  b.Anade(m);
+  const Lista_Ayuda_WGT l = Lista();
+  EXPECT_TRUE(l.filas.empty());
+  EXPECT_EQ(l.seleccion, -1);
+  EXPECT_EQ(l.fondo, px::gdi::GetSysColor(15));
 }
 
 }  // namespace

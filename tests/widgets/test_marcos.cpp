@@ -12,6 +12,12 @@ using namespace pic::prueba;
 
 namespace {
 
+// A rectangle of pixels, both corners included; the default one is empty.
+struct Caja_Pixeles {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  bool vacia() const { return x2 < x1; }
+};
+
 constexpr int kDebajo = -1;  // what lay under the widget
 constexpr int kFondo = -2;   // the widget's back colour
 
@@ -116,6 +122,43 @@ TEST(MarcoWidget, InsetBoxOfTypeEightKeepsTheRingUnderneath) {
     }
   EXPECT_EQ(l.P1, (Punto32{11, 11}));
   EXPECT_EQ(l.P2, (Punto32{58, 28}));
+}
+
+// A widget read with no width or height (SX or SY 0: the far corner lies one
+// unit before the near one). Type 0 still draws its back-colour box over both
+// columns or rows; types 8 and 9, whose inset makes the corners cross further,
+// draw nothing; a transparent widget shows nothing.
+TEST(MarcoWidget, ZeroSizeBoxOfTypeZeroIsDrawnWithItsCornersCrossed) {
+  struct Caso {
+    int sx, sy, tipo;
+    bool transparente;
+    Caja_Pixeles caja;  // the pixels in the back colour, empty: none
+  };
+  const Caso casos[] = {
+      {0, 10, 0, false, {19, 20, 20, 29}},
+      {10, 0, 0, false, {20, 19, 29, 20}},
+      {0, 0, 0, false, {19, 19, 20, 20}},
+      {0, 10, 0, true, {}},
+      {0, 10, 8, false, {}},
+      {0, 10, 9, false, {}},
+  };
+  for (const Caso& c : casos) {
+    Banco_Widgets b;
+    b.canvas.SetBackColor(b.pal(2));
+    b.canvas.Cls();
+    b.canvas.SetDrawStyle(px::gdi::vbInsideSolid);
+    Registro_Widget r{};
+    r.X = 20, r.Y = 20, r.SX = c.sx, r.SY = c.sy;
+    Limites_Widget l = Limites_Registro(r, b.vista.Factor_Zoom);
+    Dibuja_Marco_Widget(b.w, b.pal(14), c.tipo, c.transparente, l, b.canvas);
+    const std::string caso = std::to_string(c.sx) + "x" + std::to_string(c.sy) + " type " + std::to_string(c.tipo) +
+                             (c.transparente ? " transparent" : "");
+    for (int y = 10; y < 40; ++y)
+      for (int x = 10; x < 40; ++x) {
+        const bool dentro = !c.caja.vacia() && x >= c.caja.x1 && x <= c.caja.x2 && y >= c.caja.y1 && y <= c.caja.y2;
+        ASSERT_EQ(b.pixel(x, y), dentro ? b.pal(14) : b.pal(2)) << caso << " at " << x << "," << y;
+      }
+  }
 }
 
 TEST(MarcoWidget, TransparentFramesDrawOnlyTheirLines) {

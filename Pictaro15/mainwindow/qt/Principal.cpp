@@ -273,6 +273,8 @@ QWidget* Principal::Construye_Panel(QWidget* centro) {
   ayuda->addWidget(label1_);
   ayuda->addWidget(cmb_hlptxt_, 1);
   v->addLayout(ayuda);
+  // Locked: it only shows the help texts; a pick (popup, keys, wheel) is taken back.
+  connect(cmb_hlptxt_, &QComboBox::activated, this, [this] { cmb_hlptxt_->setCurrentIndex(fila_hlptxt_); });
   lb_param_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   lb_param_->hide();
   v->addWidget(lb_param_);
@@ -453,6 +455,11 @@ QPoint Principal::Punto_Pantalla(px::ui::CanvasWidget* lienzo, float x, float y)
 QAction* Principal::Muestra_Emergente_PAN(px::ui::CanvasWidget* lienzo, float x, float y) {
   QMenu* m = Menu("mnuEmergentePAN");
   return m && lienzo ? m->exec(Punto_Pantalla(lienzo, x, y)) : nullptr;
+}
+
+void Principal::Fija_Fila_Hlptxt(int fila) {
+  fila_hlptxt_ = fila;
+  cmb_hlptxt_->setCurrentIndex(fila);
 }
 
 void Principal::Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd) {

@@ -108,6 +108,9 @@ class Principal : public QMainWindow {
   void Pon_Rejillas(Rejilla_Propiedades* vprop, Rejilla_Propiedades* vpropwgd);
   QLabel* Label1() const { return label1_; }
   QComboBox* Cmb_Hlptxt() const { return cmb_hlptxt_; }
+  // Selects a row of the help-text list (-1 none). The list is locked: a row
+  // the user picks in it goes back to this one.
+  void Fija_Fila_Hlptxt(int fila);
   QLabel* LbParam() const { return lb_param_; }
   // Controls handed to the grid editors at start-up (hidden).
   QFrame* Frame3() const { return frame3_; }
@@ -227,6 +230,7 @@ class Principal : public QMainWindow {
   Rejilla_Propiedades* vpropwgd_ = nullptr;
   QLabel* label1_ = nullptr;
   QComboBox* cmb_hlptxt_ = nullptr;
+  int fila_hlptxt_ = -1;  // the row the program selected in Cmb_Hlptxt
   QLabel* lb_param_ = nullptr;
   QFrame* frame3_ = nullptr;
   QLabel* label2_ = nullptr;

@@ -105,7 +105,7 @@ class Propiedades_Principal::Servicios_WGT final : public Servicios_Rejilla_WGT 
     if (!cmb) return;
     cmb->clear();
     for (const std::u16string& f : l.filas) cmb->addItem(px::ui::ToQString(f));
-    cmb->setCurrentIndex(l.seleccion);
+    ventana_.Fija_Fila_Hlptxt(l.seleccion);
     QPalette pal = cmb->palette();
     const QColor fondo(px::gdi::GetRValue(l.fondo), px::gdi::GetGValue(l.fondo), px::gdi::GetBValue(l.fondo));
     pal.setColor(QPalette::Base, fondo);

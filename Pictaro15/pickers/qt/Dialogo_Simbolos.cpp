@@ -291,7 +291,9 @@ void Dialogo_Simbolos::Dibuja_Vista(int i) {
     std::u16string ruta = app_.Ruta_Trabajo.u16string();
     if (ruta.empty() || ruta.back() != u'/') ruta += u'/';
     ruta += caja;
-    Pinta_PNG(app_.Fuente_Imagen(), std::filesystem::path(ruta), ranuras_[k]);
+    // The name as typed or picked may differ in letter case from the file's.
+    const std::filesystem::path pedido(ruta);
+    Pinta_PNG(app_.Fuente_Imagen(), Busca_Archivo(pedido).value_or(pedido), ranuras_[k]);
     picture1_[k]->refresh();
   }
 }
