@@ -117,6 +117,31 @@ void Quita_Marcas(Lista& lista, px::List1<int32_t>& seleccion, Marca marca) {
   seleccion.clear();
 }
 
+// The first part `e` of a cylinder pair and its partner `b`: the outline
+// rebuilt at the moved points, or both parts moved as they are.
+void Avanza_Cilindro(Paso& paso, Entidad& e, Entidad& b, Estado_Edicion& edicion, const Estado_Vista& vista) {
+  const int16_t w = Ancho_Cilindro(b);
+  const int64_t ax = int64_t{e.Puntos[0].X} + paso.d, ay = int64_t{e.Puntos[0].Y} + paso.d;
+  const int64_t bx = int64_t{e.Puntos[2].X} + paso.d, by = int64_t{e.Puntos[2].Y} + paso.d;
+  if (!En16(ax) || !En16(ay) || !En16(bx) || !En16(by)) {
+    paso.ok = false;
+  } else if (Cilindro_Reconstruible(e, static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
+                                    static_cast<int32_t>(by), w)) {
+    int16_t ancho = w;
+    Dibuja_Cilindro(e, static_cast<int16_t>(ax), static_cast<int16_t>(ay), static_cast<int16_t>(bx),
+                    static_cast<int16_t>(by), ancho, true, true, nullptr, vista);
+    if (!Contorno_En_Rango(e)) paso.ok = false;
+    Marco_Desde_Cilindro(e, edicion);
+    const Entidad completo(e);
+    Divide_Cilindro(completo, e, b);
+  } else {
+    // No outline to rebuild: both records keep their shape and move.
+    paso.todo(e);
+    paso.todo(b);
+    if (b.Grupo < 300) paso.insercion(b);
+  }
+}
+
 }  // namespace
 
 // ---- Advancing the buffers --------------------------------------------------------
@@ -156,36 +181,15 @@ Avance_Pegado Avanza_Entidades(px::List1<Entidad>& buffer, Estado_Edicion& edici
         paso.tabla(e);
         Marco_Desde_Cilindro(e, edicion);
         break;
-      case 15: {
+      case 15:
         if (!Par_Cilindro(copia, i)) {
           // A part without its partner moves its own points alone.
           paso.todo(e);
           break;
         }
-        Entidad& b = copia[i + 1];
-        const int16_t w = Ancho_Cilindro(b);
-        const int64_t ax = int64_t{e.Puntos[0].X} + paso.d, ay = int64_t{e.Puntos[0].Y} + paso.d;
-        const int64_t bx = int64_t{e.Puntos[2].X} + paso.d, by = int64_t{e.Puntos[2].Y} + paso.d;
-        if (!En16(ax) || !En16(ay) || !En16(bx) || !En16(by)) {
-          paso.ok = false;
-        } else if (Cilindro_Reconstruible(e, static_cast<int32_t>(ax), static_cast<int32_t>(ay),
-                                          static_cast<int32_t>(bx), static_cast<int32_t>(by), w)) {
-          int16_t ancho = w;
-          Dibuja_Cilindro(e, static_cast<int16_t>(ax), static_cast<int16_t>(ay), static_cast<int16_t>(bx),
-                          static_cast<int16_t>(by), ancho, true, true, nullptr, vista);
-          if (!Contorno_En_Rango(e)) paso.ok = false;
-          Marco_Desde_Cilindro(e, edicion);
-          const Entidad completo(e);
-          Divide_Cilindro(completo, e, b);
-        } else {
-          // No outline to rebuild: both records keep their shape and move.
-          paso.todo(e);
-          paso.todo(b);
-          if (b.Grupo < 300) paso.insercion(b);
-        }
+        Avanza_Cilindro(paso, e, copia[i + 1], edicion, vista);
         ++i;
         break;
-      }
       case 3: {
         for (int k : {1, 3, 4}) paso.t(e.Lista_Puntos[k]);
         paso.p(e.Puntos[1]);

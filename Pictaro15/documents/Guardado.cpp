@@ -203,26 +203,7 @@ int16_t Guardado_Documentos::Guarda_archivo_Sin_Fallos() {
 
   // 4: C source, and the checks of symbols and widget pages.
   const bool fuente_c = Termina_En(app_.Ruta_Documento, u".C");
-  auto anidado = [&](std::u16string_view simbolo) {
-    const auto n = Numero_Archivo(simbolo, 4);
-    if (!n) throw Fallo_Guardado();
-    for (const Entidad& e : app_.modelo.Lista_Entidades)
-      if (e.Grupo == *n) return true;
-    return false;
-  };
-  if (fuente_c) {
-    if (Termina_En(app_.Ruta_Guardado, u"SIM") && app_.Ruta_Guardado.size() > 3 && anidado(app_.Ruta_Guardado)) {
-      Mensaje(kMsgAnidado);
-      return 0;
-    }
-  } else if (Termina_En(app_.Ruta_Documento, u"SIM") && app_.Ruta_Documento.size() > 3) {
-    if (anidado(app_.Ruta_Documento)) {
-      Mensaje(kMsgAnidado);
-      return 0;
-    }
-  } else if (Termina_En(app_.Ruta_Documento, u"WGD") || Termina_En(app_.Ruta_Documento, u"DEF")) {
-    if (!Comprueba_IDs_WGD(app_.widgets, app_.Mensajes())) return 0;
-  }
+  if (!Comprueba_Contenido(fuente_c)) return 0;
 
   // 5: the kind written, from the path whose name the caption shows.
   const std::u16string nombre_guardado = Parte_Ruta(app_.Ruta_Guardado, false);
@@ -237,29 +218,7 @@ int16_t Guardado_Documentos::Guarda_archivo_Sin_Fallos() {
     r = Codifica_Pagina_Documento(app_.modelo, ruta, tipo8.c_str(), modelo, fuente_c);
   } else {
     if (tipo != u"WGD" && tipo != u"DEF") throw Fallo_Guardado();
-    // The parent numbers as they were, put back when nothing is written.
-    std::vector<int16_t> padres;
-    for (const Registro_Widget& w : app_.widgets.Lista_Widgets) padres.push_back(w.Padre);
-    if (!app_.Modo_INT()) {
-      // The page windows' parent numbers follow the page's new number.
-      const auto nuevo = Numero_Archivo(app_.Ruta_Documento, 4);
-      if (!nuevo || *nuevo > 255) throw Fallo_Guardado();
-      int32_t previo = -1;
-      bool asigna = true;
-      if (app_.NumPadreAnt.size() != 3) {
-        if (const auto n = Numero_Archivo(app_.NumPadreAnt, 4); n && *n <= 255) {
-          previo = *n;
-          asigna = false;
-        }
-      }
-      if (previo != *nuevo)
-        Actualiza_Padres(app_.widgets, static_cast<int16_t>(previo), static_cast<int16_t>(*nuevo), asigna);
-    }
-    r = Codifica_Widgets_Documento(app_.widgets, ruta, tipo8.c_str(), modelo);
-    if (r != 1 && r != 2) {
-      int32_t i = 0;
-      for (Registro_Widget& w : app_.widgets.Lista_Widgets) w.Padre = padres[static_cast<size_t>(i++)];
-    }
+    r = Codifica_Widgets(ruta, tipo8, modelo);
   }
 
   // 8: the outcome.
@@ -279,12 +238,130 @@ int16_t Guardado_Documentos::Guarda_archivo_Sin_Fallos() {
   return 0;
 }
 
+bool Guardado_Documentos::Comprueba_Contenido(bool fuente_c) {
+  auto anidado = [&](std::u16string_view simbolo) {
+    const auto n = Numero_Archivo(simbolo, 4);
+    if (!n) throw Fallo_Guardado();
+    for (const Entidad& e : app_.modelo.Lista_Entidades)
+      if (e.Grupo == *n) return true;
+    return false;
+  };
+  if (fuente_c) {
+    if (Termina_En(app_.Ruta_Guardado, u"SIM") && app_.Ruta_Guardado.size() > 3 && anidado(app_.Ruta_Guardado)) {
+      Mensaje(kMsgAnidado);
+      return false;
+    }
+  } else if (Termina_En(app_.Ruta_Documento, u"SIM") && app_.Ruta_Documento.size() > 3) {
+    if (anidado(app_.Ruta_Documento)) {
+      Mensaje(kMsgAnidado);
+      return false;
+    }
+  } else if (Termina_En(app_.Ruta_Documento, u"WGD") || Termina_En(app_.Ruta_Documento, u"DEF")) {
+    return Comprueba_IDs_WGD(app_.widgets, app_.Mensajes());
+  }
+  return true;
+}
+
+int32_t Guardado_Documentos::Codifica_Widgets(const std::string& ruta, const std::string& tipo, int16_t modelo) {
+  // The parent numbers as they were, put back when nothing is written.
+  std::vector<int16_t> padres;
+  for (const Registro_Widget& w : app_.widgets.Lista_Widgets) padres.push_back(w.Padre);
+  if (!app_.Modo_INT()) {
+    // The page windows' parent numbers follow the page's new number.
+    const auto nuevo = Numero_Archivo(app_.Ruta_Documento, 4);
+    if (!nuevo || *nuevo > 255) throw Fallo_Guardado();
+    int32_t previo = -1;
+    bool asigna = true;
+    if (app_.NumPadreAnt.size() != 3) {
+      if (const auto n = Numero_Archivo(app_.NumPadreAnt, 4); n && *n <= 255) {
+        previo = *n;
+        asigna = false;
+      }
+    }
+    if (previo != *nuevo)
+      Actualiza_Padres(app_.widgets, static_cast<int16_t>(previo), static_cast<int16_t>(*nuevo), asigna);
+  }
+  const int32_t r = Codifica_Widgets_Documento(app_.widgets, ruta, tipo.c_str(), modelo);
+  if (r != 1 && r != 2) {
+    int32_t i = 0;
+    for (Registro_Widget& w : app_.widgets.Lista_Widgets) w.Padre = padres[static_cast<size_t>(i++)];
+  }
+  return r;
+}
+
 bool Guardado_Documentos::Guarda_Imagen(const fs::path& ruta) {
   Quita_Cruz_Para_Imagen(app_);
   app_.Captura_Lienzo = true;
   const bool ok = px::gdi::WriteBmp(app_.Lienzo_Activo().c.Image(), ruta.string());
   app_.Captura_Lienzo = false;
   return ok;
+}
+
+bool Guardado_Documentos::Elige_Destino(fs::path& destino, bool& fuente_c) {
+  Peticion_Dialogo p;
+  p.config = Configura_Dialogo_Archivo(1, app_.Ruta_Documento, app_.Modo_INT(), app_.Base_Idioma);
+  p.carpeta = app_.Ruta_Trabajo;
+  p.guardar = true;
+  // Upper-cased as the dialog's filters are chosen: "010.pan" is a page.
+  const std::u16string tipo = Ultimas_Tres(app_.Ruta_Documento);
+  const std::u16string propio = app_.Ruta_Documento.size() == 3 ? u"" : Parte_Ruta(app_.Ruta_Documento, false);
+
+  while (true) {
+    // The dialog comes back with the document's own name every time.
+    p.nombre = propio;
+    const auto respuesta = s_.Dialogo_Archivo(p);
+    if (!respuesta) return false;
+    p.config.indice = respuesta->indice;
+    fs::path elegido = Ruta_Fs(respuesta->nombre);
+    if (elegido.is_relative()) elegido = p.carpeta / elegido;
+    const std::u16string nombre_elegido = Ruta_U16(elegido.filename());
+    const size_t punto = nombre_elegido.rfind(u'.');
+    const std::u16string stem = Formato_000(punto == std::u16string::npos ? nombre_elegido
+                                                                          : nombre_elegido.substr(0, punto));
+    const fs::path carpeta = elegido.parent_path();
+    const std::u16string ext = Extension_Guardar_Como(tipo, app_.Modo_INT(), respuesta->indice);
+    std::u16string nombre = ext.empty() ? nombre_elegido : stem + u"." + ext;
+
+    if (Termina_En(nombre, u"bmp")) {
+      fs::path imagen = carpeta / Ruta_Fs(nombre);
+      if (const auto existente = Busca_Archivo(imagen)) {
+        if (Mensaje(kMsgYaExiste, Parte_Ruta(Ruta_U16(*existente), false)) != px::kResultYes) continue;
+        imagen = *existente;
+      }
+      if (!Guarda_Imagen(imagen)) Mensaje(kMsgErrorGuardar);
+      return false;
+    }
+
+    fuente_c = Termina_En(nombre, u".c");
+    std::u16string numero;
+    std::u16string cola;
+    if (!fuente_c) {
+      if (nombre.size() < 4) numero = nombre;  // no extension to take off: never a number
+      else numero = Formato_000(nombre.substr(0, nombre.size() - 4)), cola = nombre.substr(nombre.size() - 4);
+    } else {
+      if (app_.Ruta_Documento.size() < 4) {
+        Mensaje(kMsgSinNombre);
+        return false;
+      }
+      if (!app_.Documento_Guardado() && Mensaje(kMsgCambios) == px::kResultYes) {
+        app_.Comandos.Ejecuta("mnuGuardar");
+      }
+      numero = nombre.substr(0, nombre.size() - 2);
+      cola = nombre.substr(nombre.size() - 2);
+    }
+    const auto n = Numero(numero);
+    if (!n || *n > 255 || cola.empty()) {
+      Mensaje(kMsgNombreNumero);
+      continue;
+    }
+    destino = carpeta / Ruta_Fs(Tres_Cifras(*n) + cola);
+    if (const auto existente = Busca_Archivo(destino)) {
+      if (Mensaje(kMsgYaExiste, Tres_Cifras(*n)) != px::kResultYes) continue;
+      // The file of that number as it is spelled: no second file beside it.
+      destino = *existente;
+    }
+    return true;
+  }
 }
 
 bool Guardado_Documentos::Guardar_Como() {
@@ -295,72 +372,9 @@ bool Guardado_Documentos::Guardar_Como() {
   const std::u16string anterior = app_.Ruta_Documento;
   try {
     Termina_Dibujo();
-    Peticion_Dialogo p;
-    p.config = Configura_Dialogo_Archivo(1, app_.Ruta_Documento, app_.Modo_INT(), app_.Base_Idioma);
-    p.carpeta = app_.Ruta_Trabajo;
-    p.guardar = true;
-    // Upper-cased as the dialog's filters are chosen: "010.pan" is a page.
-    const std::u16string tipo = Ultimas_Tres(app_.Ruta_Documento);
-    const std::u16string propio = app_.Ruta_Documento.size() == 3 ? u"" : Parte_Ruta(app_.Ruta_Documento, false);
-
     fs::path destino;
     bool fuente_c = false;
-    while (true) {
-      // The dialog comes back with the document's own name every time.
-      p.nombre = propio;
-      const auto respuesta = s_.Dialogo_Archivo(p);
-      if (!respuesta) return false;
-      p.config.indice = respuesta->indice;
-      fs::path elegido = Ruta_Fs(respuesta->nombre);
-      if (elegido.is_relative()) elegido = p.carpeta / elegido;
-      const std::u16string nombre_elegido = Ruta_U16(elegido.filename());
-      const size_t punto = nombre_elegido.rfind(u'.');
-      const std::u16string stem = Formato_000(punto == std::u16string::npos ? nombre_elegido
-                                                                            : nombre_elegido.substr(0, punto));
-      const fs::path carpeta = elegido.parent_path();
-      const std::u16string ext = Extension_Guardar_Como(tipo, app_.Modo_INT(), respuesta->indice);
-      std::u16string nombre = ext.empty() ? nombre_elegido : stem + u"." + ext;
-
-      if (Termina_En(nombre, u"bmp")) {
-        fs::path imagen = carpeta / Ruta_Fs(nombre);
-        if (const auto existente = Busca_Archivo(imagen)) {
-          if (Mensaje(kMsgYaExiste, Parte_Ruta(Ruta_U16(*existente), false)) != px::kResultYes) continue;
-          imagen = *existente;
-        }
-        if (!Guarda_Imagen(imagen)) Mensaje(kMsgErrorGuardar);
-        return false;
-      }
-
-      fuente_c = Termina_En(nombre, u".c");
-      std::u16string numero;
-      std::u16string cola;
-      if (!fuente_c) {
-        if (nombre.size() < 4) numero = nombre;  // no extension to take off: never a number
-        else numero = Formato_000(nombre.substr(0, nombre.size() - 4)), cola = nombre.substr(nombre.size() - 4);
-      } else {
-        if (app_.Ruta_Documento.size() < 4) {
-          Mensaje(kMsgSinNombre);
-          return false;
-        }
-        if (!app_.Documento_Guardado() && Mensaje(kMsgCambios) == px::kResultYes) {
-          app_.Comandos.Ejecuta("mnuGuardar");
-        }
-        numero = nombre.substr(0, nombre.size() - 2);
-        cola = nombre.substr(nombre.size() - 2);
-      }
-      const auto n = Numero(numero);
-      if (!n || *n > 255 || cola.empty()) {
-        Mensaje(kMsgNombreNumero);
-        continue;
-      }
-      destino = carpeta / Ruta_Fs(Tres_Cifras(*n) + cola);
-      if (const auto existente = Busca_Archivo(destino)) {
-        if (Mensaje(kMsgYaExiste, Tres_Cifras(*n)) != px::kResultYes) continue;
-        // The file of that number as it is spelled: no second file beside it.
-        destino = *existente;
-      }
-      break;
-    }
+    if (!Elige_Destino(destino, fuente_c)) return false;
 
     app_.NumPadreAnt = anterior;
     app_.Ruta_Guardado = anterior;

@@ -69,6 +69,16 @@ class Guardado_Documentos {
 
  private:
   int16_t Guarda_archivo_Sin_Fallos();
+  // Save's checks of a symbol nested in itself and of the widget identifiers:
+  // false when the document must not be written (the user was told).
+  bool Comprueba_Contenido(bool fuente_c);
+  // Writes the widget page with its page windows' parent numbers following
+  // the page's number; the codec's answer (the numbers put back when nothing
+  // was written).
+  int32_t Codifica_Widgets(const std::string& ruta, const std::string& tipo, int16_t modelo);
+  // Save As's dialog until a target is chosen: false when nothing is to be
+  // saved (cancelled, a picture written, a document without a name).
+  bool Elige_Destino(std::filesystem::path& destino, bool& fuente_c);
   // Ends a drawing in progress on the active canvas as a right-button
   // release at the cursor position; the cross is left as it is.
   void Termina_Dibujo();
