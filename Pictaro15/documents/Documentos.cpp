@@ -336,6 +336,16 @@ void Documentos::Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, in
       break;
   }
 
+  Pone_Entidades_Leidas(buf, cuenta, pagina, documento);
+  if (sin_efectos) return;
+  // The colour mode follows a file read as the document whose header was read.
+  if (documento && cabecera && !choque) Modo_Colores_Final(modo);
+  app_.Propiedades_Entidad().Configura_Paleta();
+}
+
+// The records read: the document's page, or the symbol to place or preview
+// (its texts measured at the view's zoom).
+void Documentos::Pone_Entidades_Leidas(px::List1<Entidad>& buf, int16_t cuenta, const Pagina& pagina, bool documento) {
   Reconoce_Formas(buf.data(), cuenta, app_.edicion);
   buf.resize(cuenta);
   if (documento) {
@@ -355,10 +365,6 @@ void Documentos::Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, in
     app_.modelo.Lista_Simbolo = std::move(buf);
     app_.modelo.Copia_Simbolo = app_.modelo.Lista_Simbolo;
   }
-  if (sin_efectos) return;
-  // The colour mode follows a file read as the document whose header was read.
-  if (documento && cabecera && !choque) Modo_Colores_Final(modo);
-  app_.Propiedades_Entidad().Configura_Paleta();
 }
 
 void Documentos::Lee_Widgets(std::u16string& ruta, const std::u16string& tipo, bool sin_efectos) {
@@ -464,34 +470,9 @@ void Documentos::mnuAbrir() {
     app_.Abrir_Al_Iniciar = false;
     ruta = app_.Ruta_Documento;
   } else {
-    if (!Confirma_Cambio_Documento()) return;
-    Peticion_Dialogo p;
-    p.config = Configura_Dialogo_Archivo(2, app_.Ruta_Documento, app_.Modo_INT(), app_.Base_Idioma);
-    p.carpeta = app_.Ruta_Trabajo;
-    if (app_.Ruta_Documento.size() != 3) p.nombre = Parte_Ruta(app_.Ruta_Documento, false);
-    // The chosen name stays here until it names an existing file: Cancel
-    // leaves the open document's path as it was.
-    while (true) {
-      const auto r = s_.Dialogo_Archivo(p);
-      v_.VProp().Refresh();
-      if (!r) {
-        Salida_Abrir();
-        return;
-      }
-      std::u16string nombre = r->nombre;
-      const int16_t indice = r->indice;
-      const std::u16string ext = indice == 2 ? u"SIM" : indice == 3 ? (app_.Modo_INT() ? u"DEF" : u"WGD")
-                                 : indice == 4 ? u"DXF" : u"PAN";
-      if (!Termina_En(nombre, ext)) nombre += u"." + ext;
-      fs::path camino = Ruta_Fs(nombre);
-      if (camino.is_relative()) camino = p.carpeta / camino;
-      if (const auto f = Busca_Archivo(camino)) {
-        ruta = Ruta_U16(*f);
-        break;
-      }
-      p.nombre = Ruta_U16(camino);
-      p.config.indice = indice;
-    }
+    const auto elegida = Elige_Archivo_Abrir();
+    if (!elegida) return;
+    ruta = *elegida;
   }
 
   if (Termina_En(ruta, u"DXF")) {
@@ -548,25 +529,68 @@ void Documentos::mnuAbrir() {
     Decodifica_Archivo(app_.Ruta_Documento, kLecturaDocumento);
   }
   if (app_.Error_Carga) {
-    app_.Error_Carga = false;
-    app_.Renombrado_Carga = false;
-    app_.Ruta_Documento = tipo;
-    if (pagina) {
-      app_.edicion.Entidad_Dibujo.Tipo = 0;
-      Dibuja_Pantalla(app_.ctx(), app_.PicPAN, false);
-    } else {
-      app_.Edicion_Widgets().OptWidget_Click(0);
-      app_.Modelo_Widgets().Dibuja_WGD(0);
-    }
-    // What is held is what is shown and what undo goes back to.
-    v_.Titulo_Ventana(tipo);
-    app_.Documento_Guardado(true);
-    app_.Controles().Actualiza_Menus(app_.Lienzo_Activo());
-    app_.Guarda_Deshacer(true, true);
-    Salida_Abrir();
+    Apertura_Fallida(tipo, pagina);
     return;
   }
 
+  Apertura_Hecha(tipo, pagina);
+}
+
+// The open command's file dialog, after the question about the open
+// document's changes: the path of an existing file, or nothing (the user
+// cancelled).
+std::optional<std::u16string> Documentos::Elige_Archivo_Abrir() {
+  if (!Confirma_Cambio_Documento()) return std::nullopt;
+  Peticion_Dialogo p;
+  p.config = Configura_Dialogo_Archivo(2, app_.Ruta_Documento, app_.Modo_INT(), app_.Base_Idioma);
+  p.carpeta = app_.Ruta_Trabajo;
+  if (app_.Ruta_Documento.size() != 3) p.nombre = Parte_Ruta(app_.Ruta_Documento, false);
+  // The chosen name stays here until it names an existing file: Cancel
+  // leaves the open document's path as it was.
+  while (true) {
+    const auto r = s_.Dialogo_Archivo(p);
+    v_.VProp().Refresh();
+    if (!r) {
+      Salida_Abrir();
+      return std::nullopt;
+    }
+    std::u16string nombre = r->nombre;
+    const int16_t indice = r->indice;
+    const std::u16string ext = indice == 2 ? u"SIM" : indice == 3 ? (app_.Modo_INT() ? u"DEF" : u"WGD")
+                               : indice == 4 ? u"DXF" : u"PAN";
+    if (!Termina_En(nombre, ext)) nombre += u"." + ext;
+    fs::path camino = Ruta_Fs(nombre);
+    if (camino.is_relative()) camino = p.carpeta / camino;
+    if (const auto f = Busca_Archivo(camino)) return Ruta_U16(*f);
+    p.nombre = Ruta_U16(camino);
+    p.config.indice = indice;
+  }
+}
+
+// A document the open command could not read: the untitled document of its
+// kind, shown, saved and the undo base.
+void Documentos::Apertura_Fallida(const std::u16string& tipo, bool pagina) {
+  app_.Error_Carga = false;
+  app_.Renombrado_Carga = false;
+  app_.Ruta_Documento = tipo;
+  if (pagina) {
+    app_.edicion.Entidad_Dibujo.Tipo = 0;
+    Dibuja_Pantalla(app_.ctx(), app_.PicPAN, false);
+  } else {
+    app_.Edicion_Widgets().OptWidget_Click(0);
+    app_.Modelo_Widgets().Dibuja_WGD(0);
+  }
+  // What is held is what is shown and what undo goes back to.
+  v_.Titulo_Ventana(tipo);
+  app_.Documento_Guardado(true);
+  app_.Controles().Actualiza_Menus(app_.Lienzo_Activo());
+  app_.Guarda_Deshacer(true, true);
+  Salida_Abrir();
+}
+
+// A document the open command read: the caption, the working folder, the
+// save of a document renamed while read, the steps of a good opening.
+void Documentos::Apertura_Hecha(const std::u16string& tipo, bool pagina) {
   std::u16string carpeta = Parte_Ruta(app_.Ruta_Documento, true);
   if (carpeta.size() > 1 && (carpeta.back() == u'/' || carpeta.back() == u'\\')) carpeta.pop_back();
   v_.Pone_Titulo(app_.Titulo_Aplicacion + u" -- " + Parte_Ruta(app_.Ruta_Documento, false));

@@ -138,6 +138,10 @@ class Documentos final : public Servicios_Documentos {
 
  private:
   void Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, int16_t flag, bool sin_efectos);
+  void Pone_Entidades_Leidas(px::List1<Entidad>& buf, int16_t cuenta, const Pagina& pagina, bool documento);
+  std::optional<std::u16string> Elige_Archivo_Abrir();
+  void Apertura_Fallida(const std::u16string& tipo, bool pagina);
+  void Apertura_Hecha(const std::u16string& tipo, bool pagina);
   void Lee_Widgets(std::u16string& ruta, const std::u16string& tipo, bool sin_efectos);
   // The name check of a read file; false when it was refused.
   bool Comprueba_Nombre(std::u16string& ruta, int32_t numero);
