@@ -431,11 +431,11 @@ void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
   auto cierra = [&]() {
     if (!abierta) return;
     abierta = false;
-    // A run whose last point is its first and that has fewer than three
-    // other points (one vertex, A A, A B A: a closed polyline of two vertices,
-    // or one whose points all round onto one pixel) is what the page codec
-    // takes for a closed polyline of fewer than three points and writes as
-    // nothing: it is stored as the line from its first point to its second.
+    // A run of at most three points that ends on its first (A, A A, A B A:
+    // one vertex, a closed polyline of two vertices, points that all round
+    // onto one pixel) is what the page codec takes for a closed polyline of
+    // fewer than three points, which it writes as nothing: it is stored as
+    // the line from its first point to its second.
     const int16_t u = e.Ultimo_Punto;
     const Punto_Lista a = e.Lista_Puntos[0], b = e.Lista_Puntos[u >= 1 ? 1 : 0];
     if (u <= 2 && a.X == e.Lista_Puntos[u].X && a.Y == e.Lista_Puntos[u].Y) {
