@@ -143,8 +143,11 @@ Config_Dialogo Configura_Dialogo_Archivo(int16_t caso, std::u16string_view ruta_
 
 int16_t Servicios_Apertura::Importa_DXF(Aplicacion& app, const fs::path& ruta, std::u16string& informe) {
   Informe_DXF inf;
-  const int16_t r = pic::Importa_DXF(app.ctx(), ruta, inf);
-  informe = Texto_Informe_DXF(inf, app.Base_Idioma);
+  Importacion_DXF estado;
+  const int16_t r = pic::Importa_DXF(app.ctx(), ruta, inf, &estado);
+  // Result 2 tells why the drawing cannot be used; the others, what was left out.
+  informe = r == Resultado_DXF::Sin_Dibujo ? Texto_Causa_DXF(estado.Causa, app.Base_Idioma)
+                                           : Texto_Informe_DXF(inf, app.Base_Idioma);
   return r;
 }
 
@@ -647,7 +650,7 @@ void Documentos::Camino_DXF(const std::u16string& ruta) {
       Pasos_Exito(true);
       break;
     case Resultado_DXF::Sin_Dibujo:
-      Mensaje(kMsgDxfSinDibujo);
+      Mensaje(kMsgDxfSinDibujo, informe);
       Salida_Abrir();
       break;
     default:

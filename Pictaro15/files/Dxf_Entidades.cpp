@@ -54,7 +54,7 @@ bool Mismo_Redondeado(const PuntoD& a, const PuntoD& b) {
 // The entity's common attributes, then the numbers of its groups `codigos`
 // (rounded unless marked exact) into `v`; false when one is missing.
 template <size_t N>
-bool Lee_Grupos(Importador& im, const std::array<std::pair<std::string_view, int16_t>, N>& codigos,
+bool Lee_Grupos(Importador& im, const std::array<std::pair<int, int16_t>, N>& codigos,
                 std::array<double, N>& v) {
   im.Lee_Atributos_DXF();
   for (size_t k = 0; k < N; ++k)
@@ -223,7 +223,7 @@ void Arco_Tres_Puntos(Importador& im, Entidad& e, const PuntoD& a, const PuntoD&
 
 void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c) {
   std::array<double, 4> v;
-  if (!Lee_Grupos<4>(im, {{{" 10", 0}, {" 20", 0}, {" 11", 0}, {" 21", 0}}}, v)) return im.Incompleta(c);
+  if (!Lee_Grupos<4>(im, {{{10, 0}, {20, 0}, {11, 0}, {21, 0}}}, v)) return im.Incompleta(c);
   Entidad& e = Trabajo(im);
   Linea_Entre(e, {im.Desplaza_X(v[0]), im.Desplaza_Y(v[1])}, {im.Desplaza_X(v[2]), im.Desplaza_Y(v[3])});
   im.Guarda(c);
@@ -231,7 +231,7 @@ void Convierte_Linea(Importador& im, Cuenta_Entidad_DXF& c) {
 
 void Convierte_Circulo(Importador& im, Cuenta_Entidad_DXF& c) {
   std::array<double, 3> v;
-  if (!Lee_Grupos<3>(im, {{{" 10", 0}, {" 20", 0}, {" 40", 0}}}, v)) return im.Incompleta(c);
+  if (!Lee_Grupos<3>(im, {{{10, 0}, {20, 0}, {40, 0}}}, v)) return im.Incompleta(c);
   const double r = v[2];
   const PuntoD p = Absoluto(im, v[0], v[1]);
   Entidad& e = Trabajo(im);
@@ -275,9 +275,9 @@ std::u16string Texto_CNC_DXF(const Tablas_Caracteres& tablas, std::u16string_vie
 
 void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c) {
   std::array<double, 2> v;
-  if (!Lee_Grupos<2>(im, {{{" 10", 0}, {" 20", 0}}}, v)) return im.Incompleta(c);
-  const Grupo_DXF* altura = im.Grupo(" 40");
-  const Grupo_DXF* valor = im.Grupo("  1");
+  if (!Lee_Grupos<2>(im, {{{10, 0}, {20, 0}}}, v)) return im.Incompleta(c);
+  const Grupo_DXF* altura = im.Grupo(40);
+  const Grupo_DXF* valor = im.Grupo(1);
   if (!altura || !valor) return im.Incompleta(c);
   const PuntoD p = Absoluto(im, v[0], v[1]);
   const int16_t tamano = Tamano_Texto_DXF(altura->Item());
@@ -298,7 +298,7 @@ void Convierte_Texto(Importador& im, Cuenta_Entidad_DXF& c) {
 
 void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c) {
   std::array<double, 5> v;
-  if (!Lee_Grupos<5>(im, {{{" 10", 0}, {" 20", 0}, {" 40", 1}, {" 50", 1}, {" 51", 1}}}, v))
+  if (!Lee_Grupos<5>(im, {{{10, 0}, {20, 0}, {40, 1}, {50, 1}, {51, 1}}}, v))
     return im.Incompleta(c);
   const double r = v[2];
   const PuntoD C = Absoluto(im, v[0], v[1]);
@@ -319,7 +319,7 @@ void Convierte_Arco(Importador& im, Cuenta_Entidad_DXF& c) {
 
 void Convierte_Elipse(Importador& im, Cuenta_Entidad_DXF& c) {
   std::array<double, 5> v;
-  if (!Lee_Grupos<5>(im, {{{" 10", 0}, {" 20", 0}, {" 11", 0}, {" 21", 0}, {" 40", 1}}}, v))
+  if (!Lee_Grupos<5>(im, {{{10, 0}, {20, 0}, {11, 0}, {21, 0}, {40, 1}}}, v))
     return im.Incompleta(c);
   const PuntoD C{im.Desplaza_X(v[0]), im.Desplaza_Y(v[1])};
   const double dx = v[2], dy = v[3], k = v[4];
@@ -355,7 +355,17 @@ void Convierte_Elipse(Importador& im, Cuenta_Entidad_DXF& c) {
     ++im.informe().Elipses_Sin_Tamano;
     return;
   }
+  // The start and end parameters (41, 42) of an elliptical arc are not kept:
+  // the whole ellipse is stored, and the report lists it as changed.
+  double t0 = 0, t1 = 2 * kPi;
+  im.Valor(41, t0, 1);
+  im.Valor(42, t1, 1);
+  double barrido = std::fmod(t1 - t0, 2 * kPi);
+  if (barrido < 0) barrido += 2 * kPi;
+  const bool parcial = std::isfinite(barrido) && barrido > 1e-6 && barrido < 2 * kPi - 1e-6;
+  const int32_t antes = c.Guardadas;
   im.Guarda(c);
+  if (parcial && c.Guardadas > antes) ++im.informe().Arcos_Elipticos;
 }
 
 namespace {
@@ -370,10 +380,10 @@ struct Vertice {
 void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
   im.Lee_Atributos_DXF();
   double cuenta = 0, marcas = 0;
-  if (!im.Valor(" 90", cuenta)) return im.Incompleta(c);
+  if (!im.Valor(90, cuenta)) return im.Incompleta(c);
   // Group 70 holds flags: bit 1 closes the polyline (128, the line-type
   // pattern bit, changes nothing here). No group 70: open.
-  im.Valor(" 70", marcas);
+  im.Valor(70, marcas);
   const bool cerrada = std::fmod(std::fabs(marcas), 2) == 1;
   if (cuenta < 1) return;
   size_t n = 255;
@@ -383,8 +393,8 @@ void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
   }
   else n = static_cast<size_t>(cuenta);
 
-  // The vertices in the order of their groups: each " 10" starts one, its
-  // " 20" gives its y and a " 42" its bulge; widths (40, 41), identifiers
+  // The vertices in the order of their groups: each 10 starts one, its 20
+  // gives its y and a 42 its bulge; widths (40, 41), identifiers
   // (91) and every other group are passed over. A vertex without its y drops
   // the entity.
   std::vector<Vertice> v;
@@ -392,20 +402,19 @@ void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
   double x = 0;
   bool con_y = true;
   for (const Grupo_DXF& g : im.grupos()) {
-    if (g.codigo == " 10") {
+    if (g.numero == 10) {
       if (!con_y) return im.Incompleta(c);
       if (v.size() == n) break;
       x = im.Numero_De(g.Item());
       v.push_back({});
       con_y = false;
-    } else if (g.codigo == " 20" && !con_y) {
+    } else if (g.numero == 20 && !con_y) {
       v.back().p = Absoluto(im, x, im.Numero_De(g.Item()));
       con_y = true;
-    } else if (g.codigo == " 42" && !v.empty()) {
+    } else if (g.numero == 42 && !v.empty()) {
       v.back().bulge = im.Numero_De(g.Item(), 1);
     }
   }
-  if (v.empty()) im.Grupo(" 10");  // a file without the codes' padding ends with 3
   if (v.empty() || !con_y) return im.Incompleta(c);
 
   const Entidad base(Trabajo(im));
@@ -420,8 +429,26 @@ void Convierte_Polilinea(Importador& im, Cuenta_Entidad_DXF& c) {
     abierta = true;
   };
   auto cierra = [&]() {
-    if (abierta) im.Guarda(c);
+    if (!abierta) return;
     abierta = false;
+    // A run of at most three points that ends on its first (A, A A, A B A:
+    // one vertex, a closed polyline of two vertices, points that all round
+    // onto one pixel) is what the page codec takes for a closed polyline of
+    // fewer than three points, which it writes as nothing: it is stored as
+    // the line from its first point to its second.
+    const int16_t u = e.Ultimo_Punto;
+    const Punto_Lista a = e.Lista_Puntos[0], b = e.Lista_Puntos[u >= 1 ? 1 : 0];
+    if (u <= 2 && a.X == e.Lista_Puntos[u].X && a.Y == e.Lista_Puntos[u].Y) {
+      // A point beyond 16 bits is far off the page: the line would be dropped.
+      if (!cabe16(a.X) || !cabe16(a.Y) || !cabe16(b.X) || !cabe16(b.Y)) {
+        ++c.Fuera;
+        return;
+      }
+      nueva();
+      Linea_Entre(e, {static_cast<double>(a.X), static_cast<double>(a.Y)},
+                  {static_cast<double>(b.X), static_cast<double>(b.Y)});
+    }
+    im.Guarda(c);
   };
   const size_t segmentos = cerrada ? v.size() : v.size() - 1;
   if (v[0].bulge == 0) abre(v[0].p);

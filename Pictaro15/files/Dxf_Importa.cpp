@@ -76,6 +76,7 @@ int16_t Importador::Ejecuta() {
     estado_.Resultado = Resultado_DXF::Hecho;
   } catch (const Fin_Importacion& f) {
     estado_.Resultado = f.resultado;
+    estado_.Causa = f.causa;
   } catch (const std::bad_alloc&) {
     // A drawing too large for memory is a read error; what was stored stays.
     estado_.Resultado = Resultado_DXF::Error_Lectura;
@@ -85,10 +86,10 @@ int16_t Importador::Ejecuta() {
 
 void Importador::Cabecera() {
   Lector_DXF& L = lector_;
-  // The version comes before the origin in the header: "$ACADVER", "  1", value.
+  // The version comes before the origin in the header: "$ACADVER", code 1, value.
   int version = 0;  // 1 after $ACADVER, 2 after its group code
   for (;;) {
-    if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+    if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo, Causa_DXF::Sin_Origen};
     const std::string_view item = L.Item();
     if (version == 2) {
       estado_.Version = std::string(item);
@@ -96,33 +97,33 @@ void Importador::Cabecera() {
       continue;
     }
     if (item == "$UCSORG") break;
-    version = item == "$ACADVER" ? 1 : (version == 1 && item == "1") ? 2 : 0;
+    version = item == "$ACADVER" ? 1 : (version == 1 && Numero_Codigo(item) == 1) ? 2 : 0;
   }
   utf8_ = Version_UTF8(estado_.Version);
-  L.Busca_Codigo_Grupo(" 10");
+  L.Busca_Codigo_Grupo(10);
   estado_.X0 = Numero();
-  L.Busca_Codigo_Grupo(" 20");
+  L.Busca_Codigo_Grupo(20);
   estado_.Y0 = Numero();
 }
 
 void Importador::Tabla_Capas() {
   Lector_DXF& L = lector_;
   do {
-    if (!L.Busca_Item("TABLE")) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
-    L.Busca_Codigo_Grupo("  2");
+    if (!L.Busca_Item("TABLE")) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo, Causa_DXF::Sin_Capas};
+    L.Busca_Codigo_Grupo(2);
     L.Lee_Item();
   } while (L.Item() != "LAYER");
-  // The rows are the "  0" / "LAYER" records up to "ENDTAB", each read as its
-  // groups up to the next "  0": the same with and without the subclass
+  // The rows are the 0 / "LAYER" records up to "ENDTAB", each read as its
+  // groups up to the next code 0: the same with and without the subclass
   // markers of the later versions, and no row reads another's values.
   const auto& paleta = ctx_.paleta();
   std::vector<Grupo_DXF> fila;
   auto grupos = [&] {
-    if (!L.Lee_Grupos(fila)) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+    if (!L.Lee_Grupos(fila)) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo, Causa_DXF::Sin_Capas};
   };
   grupos();  // the table's own groups
   for (;;) {
-    if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+    if (!L.Avanza()) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo, Causa_DXF::Sin_Capas};
     const std::string_view nombre = L.Item();
     if (nombre == "ENDTAB") break;
     const bool capa_fila = nombre == "LAYER";
@@ -131,9 +132,9 @@ void Importador::Tabla_Capas() {
     const Grupo_DXF* nombre_capa = nullptr;
     std::string_view color, tipo;
     for (const Grupo_DXF& g : fila) {
-      if (g.codigo == "  2" && !nombre_capa) nombre_capa = &g;
-      else if (g.codigo == " 62" && color.empty()) color = g.Item();
-      else if (g.codigo == "  6" && tipo.empty()) tipo = g.Item();
+      if (g.numero == 2 && !nombre_capa) nombre_capa = &g;
+      else if (g.numero == 62 && color.empty()) color = g.Item();
+      else if (g.numero == 6 && tipo.empty()) tipo = g.Item();
     }
     if (!nombre_capa) continue;
     if (estado_.N_Capas == INT16_MAX) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
@@ -151,8 +152,9 @@ void Importador::Tabla_Capas() {
 
 void Importador::Entidades() {
   Lector_DXF& L = lector_;
-  if (!L.Busca_Item("ENTITIES")) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo};
+  if (!L.Busca_Item("ENTITIES")) throw Fin_Importacion{Resultado_DXF::Sin_Dibujo, Causa_DXF::Sin_Entidades};
   en_seccion_ = true;
+  en_codigo_ = false;  // "ENTITIES" is the value of its code 2
   Siguiente_Entidad_DXF();
   while (L.Item() != "EOF") {
     Convierte(L.Item());
@@ -161,7 +163,7 @@ void Importador::Entidades() {
 }
 
 bool Importador::Es_Inicio_Entidad() const {
-  if (lector_.Anterior() != "  0") return false;
+  if (en_codigo_ || Numero_Codigo(lector_.Anterior()) != 0) return false;
   const std::string_view n = lector_.Item();
   return n == "EOF" || Es_Convertida(n);
 }
@@ -170,7 +172,8 @@ void Importador::Siguiente_Entidad_DXF() {
   Lector_DXF& L = lector_;
   while (!Es_Inicio_Entidad()) {
     L.Lee_Item();
-    if (!en_seccion_ || L.Anterior() != "  0") continue;
+    en_codigo_ = !en_codigo_;
+    if (!en_seccion_ || en_codigo_ || Numero_Codigo(L.Anterior()) != 0) continue;
     const std::string_view n = L.Item();
     if (n == "ENDSEC") {
       en_seccion_ = false;
@@ -186,10 +189,11 @@ void Importador::Convierte(std::string_view nombre) {
   Cuenta_Entidad_DXF& c = informe_.Cuenta(n, true);
   ++c.Leidas;
   origen_.Inicio = lector_.Inicio_Linea();
-  // The entity's groups end at the next "  0", which stays current for the
+  // The entity's groups end at the next code 0, which stays current for the
   // search of the next entity. Data that ends first is a read error, after
   // the groups that are there have been converted.
   const bool completa = lector_.Lee_Grupos(grupos_);
+  en_codigo_ = true;  // the code line 0 that ends the entity
   origen_.Fin = completa ? lector_.Inicio_Linea() : lector_.Posicion();
   if (n == "LINE") Convierte_Linea(*this, c);
   else if (n == "CIRCLE") Convierte_Circulo(*this, c);
@@ -200,16 +204,13 @@ void Importador::Convierte(std::string_view nombre) {
   if (!completa) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
 }
 
-const Grupo_DXF* Importador::Grupo(std::string_view codigo, size_t desde) const {
+const Grupo_DXF* Importador::Grupo(int codigo, size_t desde) const {
   for (size_t k = desde; k < grupos_.size(); ++k)
-    if (grupos_[k].codigo == codigo) return &grupos_[k];
-  const std::string_view sin_relleno = Recorta(codigo);
-  for (size_t k = desde; k < grupos_.size(); ++k)
-    if (grupos_[k].Codigo() == sin_relleno) throw Fin_Importacion{Resultado_DXF::Error_Lectura};
+    if (grupos_[k].numero == codigo) return &grupos_[k];
   return nullptr;
 }
 
-bool Importador::Valor(std::string_view codigo, double& v, int16_t exacto) {
+bool Importador::Valor(int codigo, double& v, int16_t exacto) {
   const Grupo_DXF* g = Grupo(codigo);
   if (!g) return false;
   v = Numero_De(g->Item(), exacto);
@@ -232,11 +233,11 @@ void Importador::Lee_Atributos_DXF() {
   // layer; other groups among them (lineweight 370, handle 5, owner 330,
   // line-type scale 48) are passed over. Drawings without subclass markers
   // (R12) give them among the entity's groups.
-  const Grupo_DXF* capa_grupo = Grupo("  8");
+  const Grupo_DXF* capa_grupo = Grupo(8);
   size_t fin = grupos_.size();
   if (capa_grupo) {
     for (size_t k = static_cast<size_t>(capa_grupo - grupos_.data()) + 1; k < grupos_.size(); ++k) {
-      if (grupos_[k].Codigo() == "100") {
+      if (grupos_[k].numero == 100) {
         fin = k;
         break;
       }
@@ -244,11 +245,11 @@ void Importador::Lee_Atributos_DXF() {
   }
   bool con_color = false, con_tipo = false;
   for (size_t k = 0; k < fin; ++k) {
-    const std::string_view codigo = grupos_[k].Codigo();
-    if (codigo == "62") {
+    const int codigo = grupos_[k].numero;
+    if (codigo == 62) {
       e.Color = Color_DXF(grupos_[k].Item(), paleta);
       con_color = true;
-    } else if (codigo == "6") {
+    } else if (codigo == 6) {
       e.Tipo_Linea = Tipo_Linea_DXF(grupos_[k].Item());
       con_tipo = true;
     }

@@ -34,12 +34,25 @@ std::u16string Texto_Informe_DXF(const Informe_DXF& informe, int16_t base) {
       {3604, informe.Vertices_Omitidos},
       {3605, informe.Textos_Cortados},
       {3606, informe.Caracteres_Sin_Codigo},
+      {3616, informe.Arcos_Elipticos},
   };
   for (const auto& [texto, n] : cuentas)
     if (n != 0) linea(Texto_Recurso(texto, base) + u": " + Numero(n));
   if (informe.Excede_Registros) linea(Texto_Recurso(3607, base));
   if (lineas.empty()) return {};
   return Texto_Recurso(3600, base) + lineas;
+}
+
+std::u16string Texto_Causa_DXF(Causa_DXF causa, int16_t base) {
+  switch (causa) {
+    case Causa_DXF::Sin_Origen:
+      // The origin comes with the template: the reason names the command that opens it.
+      return Texto_Recurso(3617, base) + u" (" + Texto_Recurso(1158, base) + u" > " + Texto_Recurso(1161, base) +
+             u").";
+    case Causa_DXF::Sin_Capas: return Texto_Recurso(3618, base);
+    case Causa_DXF::Sin_Entidades: return Texto_Recurso(3619, base);
+    default: return {};
+  }
 }
 
 }  // namespace pic

@@ -1,6 +1,7 @@
 // Internals of the DXF import shared by the reader, the entity loop and the
 // converters of the entity kinds.
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,22 +18,30 @@ struct Contexto_Dibujo;
 
 namespace dxf {
 
-// Ends an import with its result (2 not a usable drawing, 3 read error).
+// Ends an import with its result (2 not a usable drawing, 3 read error) and,
+// for 2, what the drawing lacks.
 struct Fin_Importacion {
   int16_t resultado;
+  Causa_DXF causa = Causa_DXF::Ninguna;
 };
 
 // Blanks and tabs off both ends; off the start only.
 std::string_view Recorta(std::string_view s);
 std::string_view Recorta_Inicio(std::string_view s);
 
-// One group of an entity: its code line as written (" 10") and its value line.
+// The number a group-code line holds ("  8", "8" and " 8 " are 8): the line
+// without the blanks and tabs at its ends, read whole as a decimal integer;
+// Sin_Codigo when it is no such number.
+inline constexpr int Sin_Codigo = INT32_MIN;
+int Numero_Codigo(std::string_view linea);
+
+// One group of an entity: its code line as written (" 10", "10"), the code's
+// number and its value line.
 struct Grupo_DXF {
   std::string_view codigo;
   std::string_view valor;
+  int numero = Sin_Codigo;
   std::string_view Item() const { return Recorta(valor); }
-  // The code without its padding ("10").
-  std::string_view Codigo() const { return Recorta(codigo); }
 };
 
 // The file as lines. A line is the text up to CR LF, LF or CR (each ends a
@@ -57,11 +66,12 @@ class Lector_DXF {
   std::string_view Lee_Item();
   // Reads `n` items and leaves the last current.
   std::string_view Salta_Items(int n);
-  // Reads lines until one equals `codigo` exactly; result 3 at the end.
-  void Busca_Codigo_Grupo(std::string_view codigo);
+  // Reads lines until one holds the group code `codigo` (Numero_Codigo);
+  // result 3 at the end.
+  void Busca_Codigo_Grupo(int codigo);
   // Reads items until one equals `item`; false at the end of the data.
   bool Busca_Item(std::string_view item);
-  // Reads code and value lines up to the code line "  0", which becomes the
+  // Reads code and value lines up to the code line 0, which becomes the
   // current line, into `grupos`; false when the data ends first (the groups
   // read so far are kept).
   bool Lee_Grupos(std::vector<Grupo_DXF>& grupos);
@@ -102,17 +112,15 @@ class Importador {
   double Numero(int16_t exacto = 0);
   double Numero_De(std::string_view texto, int16_t exacto = 0);
   // The groups of the entity being converted, read by `Convierte` from the
-  // line after its name up to the "  0" that ends it; no converter reads
+  // line after its name up to the code 0 that ends it; no converter reads
   // beyond them.
   const std::vector<Grupo_DXF>& grupos() const { return grupos_; }
-  // The first group of the entity whose code line is exactly `codigo` (" 10"),
-  // from index `desde` on; nullptr when the entity has none. A group written
-  // without the code's padding ("10") ends the import with 3: the import
-  // reads only the layout with padded codes.
-  const Grupo_DXF* Grupo(std::string_view codigo, size_t desde = 0) const;
+  // The first group of the entity with the code `codigo`, from index `desde`
+  // on; nullptr when the entity has none.
+  const Grupo_DXF* Grupo(int codigo, size_t desde = 0) const;
   // The number of that group (rounded unless `exacto`); false when the entity
   // lacks the group.
-  bool Valor(std::string_view codigo, double& v, int16_t exacto = 0);
+  bool Valor(int codigo, double& v, int16_t exacto = 0);
   // The common attributes of the entity being converted: layer, colour and
   // line type into a fresh working entity.
   void Lee_Atributos_DXF();
@@ -134,8 +142,10 @@ class Importador {
   void Cabecera();
   void Tabla_Capas();
   void Entidades();
-  // Moves to the next entity name that follows a "  0" line, or "EOF";
-  // counts the kinds passed over while in the ENTITIES section.
+  // Moves to the next entity name that follows a code line 0, or "EOF";
+  // counts the kinds passed over while in the ENTITIES section. Lines are
+  // taken in pairs, a code line and its value, so a value "0" (a layer, a
+  // flag) is never taken for the code before an entity name.
   void Siguiente_Entidad_DXF();
   bool Es_Inicio_Entidad() const;
   void Convierte(std::string_view nombre);
@@ -146,6 +156,7 @@ class Importador {
   Informe_DXF& informe_;
   bool utf8_ = false;
   bool en_seccion_ = false;  // inside ENTITIES, before its ENDSEC
+  bool en_codigo_ = false;   // the current line is a code line (in the entity loop)
   bool tablas_hechas_ = false;
   // The first layer row of each name.
   std::unordered_map<std::u16string, int32_t> capa_por_nombre_;

@@ -23,6 +23,14 @@ std::string_view Recorta_Inicio(std::string_view s) {
   return s.substr(a);
 }
 
+int Numero_Codigo(std::string_view linea) {
+  const std::string_view t = Recorta(linea);
+  int n = 0;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+  if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return Sin_Codigo;
+  return n;
+}
+
 bool Lector_DXF::Avanza() {
   if (pos_ >= datos_.size()) return false;
   size_t fin = datos_.find_first_of("\r\n", pos_);
@@ -57,10 +65,10 @@ std::string_view Lector_DXF::Salta_Items(int n) {
   return item_;
 }
 
-void Lector_DXF::Busca_Codigo_Grupo(std::string_view codigo) {
+void Lector_DXF::Busca_Codigo_Grupo(int codigo) {
   do {
     Lee_Linea();
-  } while (linea_ != codigo);
+  } while (Numero_Codigo(linea_) != codigo);
 }
 
 bool Lector_DXF::Lee_Grupos(std::vector<Grupo_DXF>& grupos) {
@@ -68,9 +76,10 @@ bool Lector_DXF::Lee_Grupos(std::vector<Grupo_DXF>& grupos) {
   for (;;) {
     if (!Avanza()) return false;
     const std::string_view codigo = linea_;
-    if (codigo == "  0") return true;
+    const int numero = Numero_Codigo(codigo);
+    if (numero == 0) return true;
     if (!Avanza()) return false;
-    grupos.push_back({codigo, linea_});
+    grupos.push_back({codigo, linea_, numero});
   }
 }
 

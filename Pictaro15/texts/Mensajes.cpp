@@ -115,7 +115,8 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
       break;
     }
     case 46: r = Peticion(T(567) + u".", 48, app); break;
-    case 47: r = Peticion(T(568) + u".", 48, app); break;
+    // A drawing the DXF import cannot use; the reason, when given, on a line of its own.
+    case 47: r = Peticion(T(568) + u"." + (A1.empty() ? u"" : S + A1), 48, app); break;
     case 48: r = Peticion(T(569) + u".", 48, app); break;
     case 49: r = Peticion(T(570) + u".", 64, app); break;
     case 50: r = Peticion(T(571) + u"." + S + T(572) + u".", 48, app); break;

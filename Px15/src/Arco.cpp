@@ -1,6 +1,8 @@
 // Arcs: three points in the records, a circle and a clip box on the stream.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "px15/Figura.h"
 #include "px15/Resultados.h"
@@ -111,20 +113,10 @@ int Geometria_Arco(Fig_Arco& d) {
   return resultado;
 }
 
-int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
-  // The pen never leaves the 16-bit plane: a point or centre beyond it would
-  // be written, but could not be read back.
-  auto en_plano = [](Punto p) { return Cabe16(p.x) && Cabe16(p.y); };
-  if (!en_plano(d.primero) || !en_plano(d.ultimo)) return Res_Valor_Fuera_De_Rango;
-  if (d.radio < 0) return Escribe_Linea(Fig_Linea{d.primero, d.ultimo}, pluma, s);
-  // Read back, the three points are found on the circle: all of it must lie
-  // in the plane.
-  const int64_t cx = d.centro.x, cy = d.centro.y, r = d.radio;
-  if (!Cabe16(cx - r) || !Cabe16(cx + r) || !Cabe16(cy - r) || !Cabe16(cy + r)) return Res_Valor_Fuera_De_Rango;
-
+int Caja_Escrita_Arco(const Fig_Arco& d, Caja& caja, bool& grande) {
   int32_t barrido = d.final_ - d.inicio;
   if (barrido < 0) barrido += 360;
-  const bool grande = barrido >= 180;
+  grande = barrido >= 180;
   int32_t lo = std::min(d.inicio, d.final_), hi = std::max(d.inicio, d.final_);
   if (grande) {
     int32_t nlo = hi, nhi = lo + 360;
@@ -150,22 +142,91 @@ int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
   }
   for (int64_t v : {izq, arr, der, aba, static_cast<int64_t>(d.radio)})
     if (!Cabe16(v)) return Res_Valor_Fuera_De_Rango;
+  caja = {static_cast<int32_t>(izq), static_cast<int32_t>(arr), static_cast<int32_t>(der), static_cast<int32_t>(aba)};
+  return 0;
+}
+
+bool Arco_Se_Relee(const Fig_Arco& d) {
+  if (d.radio < 0) return true;  // written as a line
+  Caja caja;
+  bool grande = false;
+  if (Caja_Escrita_Arco(d, caja, grande) != 0) return true;  // refused, not lost
+  Fig_Arco leido;
+  return Arco_De_Caja(leido, grande ? 34 : 35, d.centro, d.radio, caja) == 1 && leido.primero != leido.ultimo;
+}
+
+std::vector<Punto> Puntos_Arco(const Fig_Arco& d) {
+  // The circle through the three points, in double precision (the arc as the
+  // editor draws it, not the codec's rounded circle).
+  const double x1 = d.primero.x, y1 = d.primero.y, x2 = d.medio.x, y2 = d.medio.y, x3 = d.ultimo.x,
+               y3 = d.ultimo.y;
+  const double det = 2 * ((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1));
+  std::vector<Punto> r{d.primero};
+  auto agrega = [&r](Punto p) {
+    if (!(p == r.back())) r.push_back(p);
+  };
+  if (det != 0) {
+    const double a1 = x2 * x2 - x1 * x1 + y2 * y2 - y1 * y1, a2 = x3 * x3 - x1 * x1 + y3 * y3 - y1 * y1;
+    const double cx = (a1 * (y3 - y1) - a2 * (y2 - y1)) / det, cy = (a2 * (x2 - x1) - a1 * (x3 - x1)) / det;
+    const double radio = std::hypot(x1 - cx, y1 - cy);
+    const double dos_pi = 2 * std::acos(-1.0);
+    auto angulo = [&](double x, double y) { return std::atan2(y - cy, x - cx); };
+    auto hasta = [&](double a, double b) {  // from a to b turning the positive way, in [0, 2 pi)
+      double v = std::fmod(b - a, dos_pi);
+      return v < 0 ? v + dos_pi : v;
+    };
+    const double a0 = angulo(x1, y1);
+    double barrido = hasta(a0, angulo(x3, y3));
+    // The arc runs through the middle point: the other way round when the
+    // middle point is not met turning the positive way.
+    if (hasta(a0, angulo(x2, y2)) > barrido) barrido -= dos_pi;
+    // Steps of about one unit along the arc, at most 254 of them.
+    const int pasos = static_cast<int>(std::clamp(std::ceil(std::fabs(barrido) * radio), 2.0, 254.0));
+    if (std::isfinite(barrido) && std::isfinite(radio)) {
+      for (int k = 1; k < pasos; ++k) {
+        const double a = a0 + barrido * k / pasos;
+        agrega({Redondea(cx + radio * std::cos(a)), Redondea(cy + radio * std::sin(a))});
+      }
+    }
+  } else {
+    agrega(d.medio);
+  }
+  agrega(d.ultimo);
+  return r;
+}
+
+int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
+  // The pen never leaves the 16-bit plane: a point or centre beyond it would
+  // be written, but could not be read back.
+  auto en_plano = [](Punto p) { return Cabe16(p.x) && Cabe16(p.y); };
+  if (!en_plano(d.primero) || !en_plano(d.ultimo)) return Res_Valor_Fuera_De_Rango;
+  if (d.radio < 0) return Escribe_Linea(Fig_Linea{d.primero, d.ultimo}, pluma, s);
+  // Read back, the three points are found on the circle: all of it must lie
+  // in the plane.
+  const int64_t cx = d.centro.x, cy = d.centro.y, r = d.radio;
+  if (!Cabe16(cx - r) || !Cabe16(cx + r) || !Cabe16(cy - r) || !Cabe16(cy + r)) return Res_Valor_Fuera_De_Rango;
+
+  Caja caja;
+  bool grande = false;
+  if (int res = Caja_Escrita_Arco(d, caja, grande)) return res;
+  // An arc whose circle and box would read back as nothing (see
+  // Arco_Se_Relee) is written as the open polyline of its points instead,
+  // which reads back as drawn.
+  if (!Arco_Se_Relee(d)) {
+    Fig_Polilinea p;
+    p.puntos = Puntos_Arco(d);
+    return Escribe_Polilinea(p, false, pluma, s);
+  }
   Escribe_Desplazamiento(d.centro, pluma, s);
   s.Escribe_Byte(grande ? 34 : 35);
-  for (int64_t v : {izq, arr, der, aba, static_cast<int64_t>(d.radio)}) s.Escribe_Palabra(static_cast<int>(v));
+  for (int32_t v : {caja.x0, caja.y0, caja.x1, caja.y1, d.radio}) s.Escribe_Palabra(v);
   pluma = d.centro;
   return 0;
 }
 
-int Lee_Arco(Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
-  int op = s.Lee_Byte();
-  int32_t w[5];
-  for (int32_t& v : w) v = s.Lee_Palabra();
-  if (s.Corrupto()) return 0;
-  const int32_t r = w[4];
+int Arco_De_Caja(Fig_Arco& d, int op, Punto c, int32_t r, const Caja& relativa) {
   if (r == 0) return 0;
-  const Punto c = pluma;
-  const Caja caja{c.x + w[0], c.y + w[1], c.x + w[2], c.y + w[3]};
+  const Caja caja{c.x + relativa.x0, c.y + relativa.y0, c.x + relativa.x1, c.y + relativa.y1};
 
   Punto cruces[8];
   int n = 0;
@@ -234,6 +295,14 @@ int Lee_Arco(Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
   d.radio = r;
   ordena_angulos(d);
   return 1;
+}
+
+int Lee_Arco(Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s) {
+  int op = s.Lee_Byte();
+  int32_t w[5];
+  for (int32_t& v : w) v = s.Lee_Palabra();
+  if (s.Corrupto()) return 0;
+  return Arco_De_Caja(d, op, pluma, w[4], Caja{w[0], w[1], w[2], w[3]});
 }
 
 }  // namespace px15

@@ -1,5 +1,8 @@
 // The typed entities on the stream: pen moves, opcodes of every type, the
 // dispatcher, and the arc geometry.
+#include <cmath>
+#include <cstdlib>
+
 #include "Ayuda.h"
 #include "px15/Figura.h"
 #include "px15/Resultados.h"
@@ -303,6 +306,95 @@ TEST(Figuras, ArcOpcodes) {
   // Radius 0 drops the arc and reading goes on with the next entity.
   auto f = lee(Bytes().b(35).ws({0, 0, 0, 0, 0}).bs({33, 2, 2}));
   EXPECT_EQ(Tipo_Figura(f), Fila::Linea);
+}
+
+// An arc whose circle and clip box would read back as nothing (fewer than two
+// crossings of the rounded circle on the box, or the two ends of the gap one
+// point, which the decoder drops) is written as the open polyline of its
+// points; every other arc keeps its arc opcode and bytes.
+TEST(Figuras, ArcsWhoseBoxReadsBackAsNothingAreWrittenAsTheirPoints) {
+  struct {
+    Punto p1, p2, p3;
+    int radio;
+  } casos[] = {
+      // 300 degrees: the ends share their x, the box of the gap is a segment
+      // the rounded circle touches at one point.
+      {{104, 98}, {96, 100}, {104, 102}, 4},
+      // Radius 1.
+      {{101, 100}, {99, 99}, {101, 101}, 1},
+      // Nearly whole: the ends a diagonal unit apart, a box the circle meets
+      // in one corner.
+      {{144, 91}, {56, 109}, {145, 92}, 54},
+  };
+  for (auto& c : casos) {
+    Fig_Arco a;
+    Inicia_Arco(a, c.p1, c.p2, c.p3);
+    ASSERT_EQ(a.radio, c.radio);
+    EXPECT_FALSE(Arco_Se_Relee(a));
+    Caja caja;
+    bool grande = false;
+    ASSERT_EQ(Caja_Escrita_Arco(a, caja, grande), 0);
+    EXPECT_TRUE(grande);
+    Fig_Arco l;
+    const int leido = Arco_De_Caja(l, 34, a.centro, a.radio, caja);
+    EXPECT_TRUE(leido == 0 || l.primero == l.ultimo);
+
+    Punto pluma{0, 0};
+    const auto b = escribe(a, false, {0, 0}, nullptr, &pluma);
+    Bytes leer;
+    for (uint8_t x : b) leer.b(x);
+    const Figura f = lee(leer);
+    ASSERT_EQ(Tipo_Figura(f), Fila::Polilinea);
+    const auto& p = std::get<Fig_Polilinea>(f);
+    EXPECT_EQ(p.cerrada, 0);
+    EXPECT_EQ(p.puntos, Puntos_Arco(a));
+    EXPECT_EQ(p.puntos.front(), a.primero);
+    EXPECT_EQ(p.puntos.back(), a.ultimo);
+    EXPECT_EQ(pluma, a.ultimo);
+    // Each point a unit or so from the last, on the circle through the three.
+    for (size_t k = 1; k < p.puntos.size(); ++k) {
+      EXPECT_LE(std::abs(p.puntos[k].x - p.puntos[k - 1].x), 2);
+      EXPECT_LE(std::abs(p.puntos[k].y - p.puntos[k - 1].y), 2);
+    }
+  }
+
+  // Arcs as the DXF import makes them (three points of a circle about a
+  // centre between whole units, rounded), radius 0.5 to 8, on a grid of
+  // starts and sweeps: each reads back as one entity, the arc where its box
+  // reads back, else the polyline from its first point to its last.
+  int arcos = 0, polilineas = 0;
+  const double pi = std::acos(-1.0);
+  for (double rho = 0.5; rho <= 8; rho += 0.25)
+    for (double fx : {0.0, 0.25, 0.5})
+      for (int inicio = 0; inicio < 360; inicio += 15)
+        for (int barrido = 5; barrido < 360; barrido += 9) {
+          auto en = [&](double grados) {
+            const double t = grados * pi / 180;
+            return Punto{static_cast<int32_t>(std::nearbyint(100 + fx + rho * std::cos(t))),
+                         static_cast<int32_t>(std::nearbyint(100 + fx / 2 - rho * std::sin(t)))};
+          };
+          const Punto A = en(inicio), T = en(inicio + barrido / 2.0), B = en(inicio + barrido);
+          if (T == A || T == B) continue;
+          Fig_Arco a;
+          Inicia_Arco(a, A, T, B);
+          if (a.radio < 0) continue;
+          const auto bytes = escribe(a);
+          Bytes leer;
+          for (uint8_t x : bytes) leer.b(x);
+          const Figura f = lee(leer);
+          if (Arco_Se_Relee(a)) {
+            ASSERT_EQ(Tipo_Figura(f), Fila::Arco);
+            EXPECT_NE(std::get<Fig_Arco>(f).primero, std::get<Fig_Arco>(f).ultimo);
+            ++arcos;
+          } else {
+            ASSERT_EQ(Tipo_Figura(f), Fila::Polilinea) << rho << " " << inicio << " " << barrido;
+            EXPECT_EQ(std::get<Fig_Polilinea>(f).puntos.front(), a.primero);
+            EXPECT_EQ(std::get<Fig_Polilinea>(f).puntos.back(), a.ultimo);
+            ++polilineas;
+          }
+        }
+  EXPECT_GT(arcos, 10000);
+  EXPECT_GT(polilineas, 100);
 }
 
 TEST(Figuras, SymbolInstancesAndTheDispatcher) {

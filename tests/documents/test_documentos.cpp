@@ -606,6 +606,18 @@ TEST(Documentos, DxfRoad) {
     if (!c.titulo.isEmpty()) EXPECT_EQ(t.Titulo(), c.titulo);
     EXPECT_EQ(t.app().Documento_Guardado(), c.guardado);
   }
+  // With the real import, a drawing without a page origin: message 47 says why.
+  {
+    Prueba_Doc t;
+    prueba::Escribe(t.docs() / "sin_origen.dxf", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n");
+    t.apertura.dxf_real = true;
+    t.apertura.respuestas = {Respuesta_Dialogo{U(t.docs() / "sin_origen.dxf"), 4}};
+    t.app().Comandos.Ejecuta("mnuAbrir");
+    ASSERT_EQ(t.caja.shown.size(), 1u);
+    EXPECT_EQ(t.caja.shown[0].prompt,
+              u"DXF file does not contain graphic entities to import.\r\nThe drawing has no page origin ($UCSORG): "
+              u"start the drawing from the DXF template (Tools > Open DXF template).");
+  }
   // The report follows results 0 and 3.
   Prueba_Doc t;
   prueba::Escribe(t.docs() / "plano.dxf", "0\nEOF\n");

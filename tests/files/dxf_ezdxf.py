@@ -21,7 +21,16 @@ Geometry, as ezdxf reads it (numbers written with repr, as in the file):
     ELLIPSE     cx cy mx my ratio
     LWPOLYLINE  closed n, then x y bulge per vertex
 Other kinds carry no geometry.
+
+Beside them, without oracles: gemelo_r12_sin_relleno and
+gemelo_r2000_sin_relleno, the twins with every group code written without
+its padding ("0", "10" where the library writes "  0", " 10"), as older
+writers do; sin_origen, sin_capas and sin_entidades, a drawing without
+$UCSORG, one without its LAYER table and one without its ENTITIES section;
+and casos, the cases of drawings from CAD libraries that the page format
+could lose (see casos()).
 """
+import math
 import os
 import random
 import sys
@@ -206,6 +215,74 @@ def many_lines(seed, path, n):
     doc.saveas(path)
 
 
+def sin_relleno(path, out):
+    """The drawing with every group code (the even lines) without its blanks."""
+    with open(path, encoding="utf-8", newline="") as f:
+        lines = f.read().split("\n")
+    for i in range(0, len(lines) - 1, 2):
+        lines[i] = lines[i].strip(" ")
+    with open(out, "w", encoding="utf-8", newline="") as o:
+        o.write("\n".join(lines))
+
+
+def sin_parte(folder):
+    """A drawing of one line made by the library, then written without
+    $UCSORG, without the LAYER table, and without the ENTITIES section."""
+    doc = new_doc("R2000")
+    doc.header["$UCSORG"] = (0, 335, 0)
+    doc.modelspace().add_line((10, 300), (100, 300))
+    del doc.header["$UCSORG"]
+    doc.saveas(os.path.join(folder, "sin_origen.dxf"))
+    doc.header["$UCSORG"] = (0, 335, 0)
+    path = os.path.join(folder, "completo.dxf")
+    doc.saveas(path)
+    with open(path, encoding="utf-8", newline="") as f:
+        text = f.read()
+    os.remove(path)
+    nl = "\r\n" if "\r\n" in text else "\n"
+
+    def write_without(name, start, end):
+        a = text.index(start)
+        rest = text[:a] + text[text.index(end, a) + len(end):]
+        with open(os.path.join(folder, name), "w", encoding="utf-8", newline="") as o:
+            o.write(rest)
+
+    write_without("sin_capas.dxf", nl.join(["  0", "TABLE", "  2", "LAYER", ""]), "ENDTAB" + nl)
+    write_without("sin_entidades.dxf", nl.join(["  0", "SECTION", "  2", "ENTITIES", ""]), "ENDSEC" + nl)
+
+
+def casos(path):
+    """Origin (0, 335), so a drawing point (x, y) is page point (x, 335 - y):
+    - a closed LWPOLYLINE of two vertices, (100, 235) and (140, 215);
+    - polylines whose points all round onto one pixel: open (200, 135) of
+      three vertices, closed (210, 135) of two, and one vertex (220, 135);
+    - an elliptical arc (start and end parameters 0.5 and 2.5) and two whole
+      ellipses (0 to 2 pi, and 1 to 1 + 2 pi);
+    - arcs of radius 1.25 to 1.4 at (20 + 10 k, 35 + 10 j), every start in
+      steps of 45 degrees and sweeps of 90, 200 and 300 degrees;
+    - 300-degree arcs of radius 4.5 at (300 + 12 k, 35), starting every 15
+      degrees."""
+    doc = new_doc("R2000")
+    doc.header["$UCSORG"] = (0, 335, 0)
+    msp = doc.modelspace()
+    msp.add_lwpolyline([(100, 235), (140, 215)], close=True)
+    msp.add_lwpolyline([(200.2, 135.1), (200.4, 134.8), (199.9, 135.3)])
+    msp.add_lwpolyline([(210.2, 135.1), (210.4, 134.8)], close=True)
+    msp.add_lwpolyline([(220, 135)])
+    msp.add_ellipse((300, 235), major_axis=(40, 10), ratio=0.5, start_param=0.5, end_param=2.5)
+    msp.add_ellipse((300, 135), major_axis=(40, 10), ratio=0.5)
+    msp.add_ellipse((400, 235), major_axis=(40, 0), ratio=0.25, start_param=1.0, end_param=1.0 + 2 * math.pi)
+    k = 0
+    for r in (1.25, 1.3, 1.35, 1.4):
+        for sweep in (90, 200, 300):
+            for start in range(0, 360, 45):
+                msp.add_arc((20 + 10 * (k % 40), 35 + 10 * (k // 40)), r, start, (start + sweep) % 360)
+                k += 1
+    for i, start in enumerate(range(0, 360, 15)):
+        msp.add_arc((300 + 12 * i, 35), 4.5, start, (start + 300) % 360)
+    doc.saveas(path)
+
+
 def field(v):
     return "-" if v is None else str(v)
 
@@ -262,6 +339,11 @@ def main():
         oracle(os.path.join(folder, name + ".dxf"), os.path.join(folder, name + ".txt"))
     many_lines(rnd.randint(0, 1 << 30), os.path.join(folder, "lineas_r12.dxf"), 2000)
     oracle(os.path.join(folder, "lineas_r12.dxf"), os.path.join(folder, "lineas_r12.txt"))
+    for version in ("r12", "r2000"):
+        sin_relleno(os.path.join(folder, "gemelo_%s.dxf" % version),
+                    os.path.join(folder, "gemelo_%s_sin_relleno.dxf" % version))
+    sin_parte(folder)
+    casos(os.path.join(folder, "casos.dxf"))
     return 0
 
 

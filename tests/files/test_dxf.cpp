@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "Dxf_Interno.h"
 #include "Dxf_Prueba.h"
 #include "Mensajes.h"
 #include "Servicios_Prueba.h"
@@ -101,6 +104,82 @@ TEST(DxfImporta, MinimalDrawingWithEveryLineEnd) {
     EXPECT_EQ(l.Puntos[1].X, 110);
     EXPECT_EQ(l.Puntos[1].Y, 10);
   }
+}
+
+TEST(DxfImporta, GroupCodesAreReadAsNumbers) {
+  // Every kind, attributes from the entity and from its layer, in R2000 and R12.
+  Dxf d = prueba::Dibujo_Base();
+  d.linea("CAPA1", "10", "325", "110", "325", {{62, "3"}, {370, "25"}});
+  d.circulo("CAPA1", "50", "300", "10");
+  d.texto("0", "20", "300", "27", "A,B");
+  d.arco("0", "100", "235", "50", "0", "90", {{6, "RP15"}});
+  d.elipse("0", "200", "235", "50", "0", "0.5");
+  d.polilinea("0", "4", "1", {{"300", "235"}, {"400", "235", {{42, "0.5"}}}, {"400", "135"}, {"300", "135"}});
+  d.fin();
+  Dxf r12;
+  r12.cabecera("0", "335", "AC1009").capas_r12({{"CAPA1", "1", "DISCB15"}}).entidades();
+  r12.g(0, "LINE").g(8, "CAPA1").g(10, "10").g(20, "325").g(30, "0").g(11, "110").g(21, "325").g(31, "0");
+  r12.g(0, "ARC").g(8, "CAPA1").g(62, "5").g(10, "100").g(20, "235").g(30, "0").g(40, "50").g(50, "0").g(51, "90");
+  r12.fin();
+  // The code lines (every other line) rewritten: without the padding, with
+  // blanks and tabs after it, with leading zeros.
+  auto codigos = [](const std::string& dxf, auto cambia) {
+    std::string r;
+    size_t n = 0;
+    for (size_t p = 0; p < dxf.size();) {
+      const size_t f = dxf.find('\n', p);
+      const std::string linea = dxf.substr(p, f - p);
+      r += n++ % 2 == 0 ? cambia(std::string(dxf::Recorta(linea))) : linea;
+      r += '\n';
+      p = f + 1;
+    }
+    return r;
+  };
+  for (const std::string& dibujo : {d.s, r12.s}) {
+    Importa relleno(dibujo);
+    ASSERT_EQ(relleno.resultado, 0);
+    const auto& L = relleno.banco.modelo.Lista_Entidades;
+    ASSERT_GE(L.count(), 2);
+    const std::string formas[] = {
+        codigos(dibujo, [](const std::string& c) { return c; }),
+        codigos(dibujo, [](const std::string& c) { return c + " \t "; }),
+        codigos(dibujo, [](const std::string& c) { return "\t00" + c; }),
+        Con_Finales(codigos(dibujo, [](const std::string& c) { return c; }), "\r\n"),
+    };
+    for (const std::string& forma : formas) {
+      SCOPED_TRACE(forma.substr(0, 40));
+      Importa im(forma);
+      ASSERT_EQ(im.resultado, 0);
+      EXPECT_EQ(im.estado.X0, relleno.estado.X0);
+      EXPECT_EQ(im.estado.Y0, relleno.estado.Y0);
+      EXPECT_EQ(im.estado.Version, relleno.estado.Version);
+      EXPECT_EQ(im.estado.N_Capas, relleno.estado.N_Capas);
+      const auto& M = im.banco.modelo.Lista_Entidades;
+      ASSERT_EQ(M.count(), L.count());
+      // Every byte of every record, the text handle aside, and the text.
+      for (int32_t i = 1; i <= L.count(); ++i) {
+        const auto* a = reinterpret_cast<const unsigned char*>(static_cast<const Registro_Entidad*>(&M[i]));
+        const auto* b = reinterpret_cast<const unsigned char*>(static_cast<const Registro_Entidad*>(&L[i]));
+        const size_t t = offsetof(Registro_Entidad, Texto), tras = t + sizeof(uint32_t);
+        EXPECT_EQ(std::memcmp(a, b, t), 0) << i;
+        EXPECT_EQ(std::memcmp(a + tras, b + tras, sizeof(Registro_Entidad) - tras), 0) << i;
+        EXPECT_EQ(px::sysstr_text(M[i].Texto), px::sysstr_text(L[i].Texto)) << i;
+      }
+    }
+  }
+  // A code line that is no whole number is no code: "1O" (a letter O) does
+  // not give the line its x.
+  std::string mala = prueba::Dibujo_Base().linea("0", "10", "325", "110", "325").fin().s;
+  mala.replace(mala.find(" 10\n10\n"), 4, " 1O\n");
+  Importa im(mala);
+  EXPECT_EQ(im.resultado, 0);
+  EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0);
+  EXPECT_EQ(im.informe.Total_Incompletas(), 1);
+  EXPECT_EQ(dxf::Numero_Codigo(" 10 "), 10);
+  EXPECT_EQ(dxf::Numero_Codigo("\t0"), 0);
+  EXPECT_EQ(dxf::Numero_Codigo("-3"), -3);
+  for (const char* no : {"", " ", "1O", "10.0", "+10", "1 0", "99999999999"})
+    EXPECT_EQ(dxf::Numero_Codigo(no), dxf::Sin_Codigo) << no;
 }
 
 TEST(DxfImporta, CommonAttributesAndTheLayerFallback) {
@@ -242,11 +321,6 @@ TEST(DxfImporta, AnEntityMissingAGeometryGroupIsDroppedAndNeverReadsTheNextOne) 
 TEST(DxfImporta, Results) {
   EXPECT_EQ(Importa("").resultado, 1);
 
-  struct Caso {
-    const char* nombre;
-    std::string dxf;
-    int16_t resultado;
-  };
   Dxf sin_origen;
   sin_origen.g(0, "SECTION").g(2, "HEADER").g(0, "ENDSEC").capas({{"0", "7", "CONTINUOUS"}}).entidades();
   sin_origen.linea("0", "10", "325", "110", "325").fin();
@@ -254,31 +328,55 @@ TEST(DxfImporta, Results) {
   sin_capas.cabecera("0", "335").entidades().linea("0", "10", "325", "110", "325").fin();
   Dxf sin_entidades;
   sin_entidades.cabecera("0", "335").capas({{"0", "7", "CONTINUOUS"}}).g(0, "EOF");
-  std::string sin_blancos = prueba::Dibujo_Base().linea("0", "10", "325", "110", "325").fin().s;
-  for (const char* codigo : {" 10\n", " 20\n"}) {
-    for (size_t p = sin_blancos.find(codigo); p != std::string::npos; p = sin_blancos.find(codigo, p))
-      sin_blancos.erase(p, 1);
-  }
   Dxf sin_eof = prueba::Dibujo_Base();
   sin_eof.linea("0", "10", "325", "110", "325").g(0, "ENDSEC");
   Dxf binario;
   binario.s = std::string("Binary DXF\r\n\x1a\0", 14) + "\x00\x01";
+  // A LAYER table that never ends is no LAYER table either.
+  Dxf capas_sin_fin;
+  capas_sin_fin.cabecera("0", "335").g(0, "SECTION").g(2, "TABLES").g(0, "TABLE").g(2, "LAYER");
+  capas_sin_fin.g(0, "LAYER").g(2, "0").g(62, "7");
+  struct Caso {
+    const char* nombre;
+    std::string dxf;
+    int16_t resultado;
+    Causa_DXF causa;
+  };
   const Caso casos[] = {
-      {"no $UCSORG", sin_origen.s, 2},
-      {"no LAYER table", sin_capas.s, 2},
-      {"no ENTITIES", sin_entidades.s, 2},
-      {"codes without blanks", sin_blancos, 3},
-      {"no EOF", sin_eof.s, 3},
-      {"binary", binario.s, 2},
-      {"cut after the origin's code", "  9\n$UCSORG\n 10\n", 3},
-      {"origin beyond a double", "  9\n$UCSORG\n 10\n1e999\n 20\n0\n", 3},
+      {"no $UCSORG", sin_origen.s, 2, Causa_DXF::Sin_Origen},
+      {"no LAYER table", sin_capas.s, 2, Causa_DXF::Sin_Capas},
+      {"LAYER table without its end", capas_sin_fin.s, 2, Causa_DXF::Sin_Capas},
+      {"no ENTITIES", sin_entidades.s, 2, Causa_DXF::Sin_Entidades},
+      {"no EOF", sin_eof.s, 3, Causa_DXF::Ninguna},
+      {"binary", binario.s, 2, Causa_DXF::Sin_Origen},
+      {"cut after the origin's code", "  9\n$UCSORG\n 10\n", 3, Causa_DXF::Ninguna},
+      {"origin beyond a double", "  9\n$UCSORG\n 10\n1e999\n 20\n0\n", 3, Causa_DXF::Ninguna},
   };
   for (const auto& c : casos) {
     Importa im(c.dxf);
     EXPECT_EQ(im.resultado, c.resultado) << c.nombre;
+    EXPECT_EQ(im.estado.Causa, c.causa) << c.nombre;
     if (c.resultado == 2) {
       EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0) << c.nombre;
+      // Message 47 with the reason on its second line, in each language.
+      for (int16_t base : {EN, ES}) {
+        const std::u16string razon = Texto_Causa_DXF(c.causa, base);
+        EXPECT_FALSE(razon.empty()) << c.nombre;
+        const std::u16string m = Compone_Mensaje(47, razon, u"", u"", base).prompt;
+        EXPECT_EQ(m, Compone_Mensaje(47, u"", u"", u"", base).prompt + u"\r\n" + razon) << c.nombre;
+      }
     }
+  }
+  // The reason for a drawing without origin names the command that opens the template.
+  EXPECT_EQ(Texto_Causa_DXF(Causa_DXF::Sin_Origen, ES),
+            u"El dibujo no tiene origen de página ($UCSORG): empiece el dibujo desde la plantilla DXF "
+            u"(Herramientas > Abrir plantilla DXF).");
+  // A new import forgets the last one's reason.
+  {
+    Importa im(sin_origen.s);
+    im.corre(prueba::Dibujo_Base().linea("0", "10", "325", "110", "325").fin().s);
+    EXPECT_EQ(im.resultado, 0);
+    EXPECT_EQ(im.estado.Causa, Causa_DXF::Ninguna);
   }
   // Entities read before a read error stay on the page.
   {

@@ -193,6 +193,48 @@ TEST(DxfEntidades, ArcsAboutPage100x100) {
   }
 }
 
+TEST(DxfEntidades, EllipticalArcsAreStoredWholeAndListedAsChanged) {
+  struct Caso {
+    const char *t0, *t1;  // groups 41 and 42; nullptr: not written
+    bool arco;
+  };
+  const Caso casos[] = {
+      {"0", "6.283185307179586", false}, {"0", "6.283185", false}, {"1", "7.283185307179586", false},
+      {nullptr, nullptr, false},         {"0.5", "2.5", true},     {"5", "1", true},
+      {"3.14159", nullptr, true},        {"0", "0", false},
+  };
+  int arcos = 0;
+  Dxf d = prueba::Dibujo_Base();
+  for (const Caso& c : casos) {
+    d.entidad("ELLIPSE", "0").g(100, "AcDbEllipse").g(10, "200").g(20, "235").g(30, "0");
+    d.g(11, "50").g(21, "0").g(31, "0").g(40, "0.5");
+    if (c.t0) d.g(41, c.t0);
+    if (c.t1) d.g(42, c.t1);
+    arcos += c.arco;
+    Dxf una = prueba::Dibujo_Base();
+    una.s += d.s.substr(d.s.rfind("  0\nELLIPSE"));
+    Importa im(una.fin().s);
+    ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1);
+    EXPECT_EQ(im.banco.modelo.Lista_Entidades[1].Tipo, 12);
+    EXPECT_EQ(im.informe.Arcos_Elipticos, c.arco ? 1 : 0) << (c.t0 ? c.t0 : "-") << " " << (c.t1 ? c.t1 : "-");
+  }
+  // The whole ellipse of every one; the report counts the arcs among them.
+  Importa im(d.fin().s);
+  const auto& L = im.banco.modelo.Lista_Entidades;
+  ASSERT_EQ(L.count(), 8);
+  for (int32_t i = 2; i <= 8; ++i) EXPECT_EQ(Tabla(L[i]), Tabla(L[1])) << i;
+  EXPECT_EQ(im.informe.Arcos_Elipticos, arcos);
+  EXPECT_EQ(Texto_Informe_DXF(im.informe, EN),
+            u"Not everything in the drawing was imported:\r\nElliptical arcs imported as full ellipses: 3");
+  // An elliptical arc that makes no ellipse counts only as an ellipse without size.
+  Dxf cero = prueba::Dibujo_Base();
+  cero.entidad("ELLIPSE", "0").g(100, "AcDbEllipse").g(10, "200").g(20, "235").g(30, "0");
+  cero.g(11, "0").g(21, "0").g(31, "0").g(40, "0.5").g(41, "0.5").g(42, "1").fin();
+  Importa sin(cero.s);
+  EXPECT_EQ(sin.informe.Elipses_Sin_Tamano, 1);
+  EXPECT_EQ(sin.informe.Arcos_Elipticos, 0);
+}
+
 TEST(DxfEntidades, ArcThroughABulge) {
   struct Caso {
     double x1, y1, x2, y2, b;
@@ -276,6 +318,48 @@ TEST(DxfEntidades, Polylines) {
     EXPECT_EQ(Tabla(L[1]), (Puntos{{300, 100}, {400, 100}, {400, 200}}));
     EXPECT_EQ(L[2].Tipo, 1);
     EXPECT_EQ(P(L[2], 0), std::make_pair(10, 10));
+  }
+  {
+    // Runs the page format would save as nothing (their last point is their
+    // first, with fewer than three others) are lines from the first point to
+    // the second; the screen test of lines applies.
+    struct Caso {
+      const char* nombre;
+      const char* marcas;
+      std::vector<Dxf::Vertice> v;
+      std::pair<int, int> a, b;  // the line; a line not stored when a == b == (-1, -1)
+    };
+    const Caso casos[] = {
+        {"closed, two vertices", "1", {{"100", "235"}, {"140", "215"}}, {100, 100}, {140, 120}},
+        {"open, back to the start", "0", {{"100", "235"}, {"140", "215"}, {"100", "235"}}, {100, 100}, {140, 120}},
+        {"one pixel, open", "0", {{"200.2", "135.1"}, {"200.4", "134.8"}, {"199.9", "135.3"}}, {200, 200}, {200, 200}},
+        {"one pixel, closed", "1", {{"210.2", "135.1"}, {"210.4", "134.8"}}, {210, 200}, {210, 200}},
+        {"one vertex", "0", {{"220", "135"}}, {220, 200}, {220, 200}},
+        {"one vertex, closed", "1", {{"220", "135"}}, {220, 200}, {220, 200}},
+        {"closed, two vertices, one off the page", "1", {{"100", "235"}, {"700", "215"}}, {-1, -1}, {-1, -1}},
+    };
+    for (const Caso& c : casos) {
+      Importa im = Polilinea(std::to_string(c.v.size()), c.marcas, c.v);
+      const auto& L = im.banco.modelo.Lista_Entidades;
+      if (c.a.first < 0) {
+        EXPECT_EQ(L.count(), 0) << c.nombre;
+        EXPECT_EQ(im.informe.Total_Fuera(), 1) << c.nombre;
+        continue;
+      }
+      ASSERT_EQ(L.count(), 1) << c.nombre;
+      EXPECT_EQ(L[1].Tipo, 1) << c.nombre;
+      EXPECT_EQ(P(L[1], 0), c.a) << c.nombre;
+      EXPECT_EQ(P(L[1], 1), c.b) << c.nombre;
+      EXPECT_EQ(L[1].Color, im.paleta(15)) << c.nombre;  // the polyline's layer "0"
+      EXPECT_EQ(im.banco.modelo.Puntos_Ayuda.count(), static_cast<int32_t>(Puntos_De_Entidad(L[1], im.banco.edicion).size()));
+    }
+    // Three other points, or a last point that is not the first, keep the polyline.
+    Importa im = Polilinea("3", "1", {{"100", "235"}, {"140", "215"}, {"140", "235"}});
+    ASSERT_EQ(im.banco.modelo.Lista_Entidades.count(), 1);
+    EXPECT_EQ(Tabla(im.banco.modelo.Lista_Entidades[1]), (Puntos{{100, 100}, {140, 120}, {140, 100}, {100, 100}}));
+    Importa dos = Polilinea("2", "0", {{"100", "235"}, {"140", "215"}});
+    ASSERT_EQ(dos.banco.modelo.Lista_Entidades.count(), 1);
+    EXPECT_EQ(dos.banco.modelo.Lista_Entidades[1].Tipo, 2);
   }
   {
     // At most 255 vertices; the rest are reported.

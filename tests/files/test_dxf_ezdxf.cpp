@@ -4,6 +4,7 @@
 // origin, layers, the entities met per kind, the kinds passed over, and every
 // stored entity's colour, line type and geometry.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,11 @@
 #include "Cp1252.h"
 #include "Dxf_Interno.h"
 #include "Dxf_Prueba.h"
+#include "Mensajes.h"
 #include "SysString.h"
+#include "TextosRecurso.h"
+#include "page/Operaciones.h"
+#include "px15/Px15.h"
 #include "render/Texto_CNC.h"
 
 using namespace pic;
@@ -40,6 +45,42 @@ double D(const std::string& s) { return std::stod(s); }
 // Numbers are rounded on reading, halves away from zero.
 double R(const std::string& s) { return std::round(std::stod(s)); }
 int16_t Par(double v) { return static_cast<int16_t>(std::nearbyint(v)); }
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct Carpeta {
+  std::filesystem::path ruta;
+  Carpeta() {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "dxf_ezdxf_XXXXXX").string();
+    ruta = ::mkdtemp(plantilla.data());
+  }
+  ~Carpeta() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta, ec);
+  }
+};
+
+// The page saved as the editor saves it (its editor-only types turned into
+// file types, the 3715 variant) and read again as the open command reads it.
+std::vector<Entidad> Guarda_Y_Abre(const px::List1<Entidad>& pagina, const std::filesystem::path& archivo,
+                                   std::string* bytes = nullptr) {
+  px::List1<Entidad> copia = pagina;
+  Convierte_Tipos_Guardar(copia.data(), copia.count());
+  int16_t cuenta = static_cast<int16_t>(copia.count());
+  Registro_Pagina_PAN registro{};
+  int16_t modelo = 1;
+  EXPECT_EQ(Codifica_Pantalla(archivo.c_str(), "PAN", copia.first(), &cuenta, &registro, 0, &modelo), 1);
+  if (bytes) {
+    std::ifstream f(archivo, std::ios::binary);
+    *bytes = std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  std::vector<Entidad> leidas(800);
+  Registro_Pagina_PAN leida{};
+  int16_t n = 0;
+  EXPECT_EQ(Decodifica_Pantalla(archivo.c_str(), "PAN", leidas.data(), &n, &leida, 1, &modelo), 0);
+  sysstr_free(leida.Comentario);
+  leidas.resize(static_cast<size_t>(std::max<int16_t>(n, 0)));
+  return leidas;
+}
 
 // Three points that round onto one line define no circle: the arc is kept as
 // the line from its first point to its second.
@@ -245,6 +286,17 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
         }
         Esperada poli = nueva(2);
         bool abierta = false;
+        // A run whose last point is its first with fewer than three others
+        // is stored as the line from its first point to its second.
+        auto guarda_poli = [&]() {
+          const int16_t u = poli.e.Ultimo_Punto;
+          const auto& L = poli.e.Lista_Puntos;
+          if (u <= 2 && L[0].X == L[u].X && L[0].Y == L[u].Y) {
+            esperadas.push_back(linea_entre(L[0].X, L[0].Y, L[u >= 1 ? 1 : 0].X, L[u >= 1 ? 1 : 0].Y));
+          } else {
+            esperadas.push_back(poli);
+          }
+        };
         auto abre = [&](const V& p) {
           poli = nueva(2);
           poli.e.Ultimo_Punto = 0;
@@ -263,7 +315,7 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
             poli.e.Lista_Puntos[poli.e.Ultimo_Punto] = {static_cast<int32_t>(e.x), static_cast<int32_t>(e.y)};
             continue;
           }
-          if (abierta) esperadas.push_back(poli);
+          if (abierta) guarda_poli();
           abierta = false;
           if (arco.Estado == dxf::Bulge_DXF::Degenerado || En_Linea(s.x, s.y, e.x, e.y, arco.Tx, arco.Ty)) {
             esperadas.push_back(linea_entre(s.x, s.y, e.x, e.y));
@@ -285,7 +337,7 @@ TEST(DxfEzdxf, EveryDrawingImportsAsTheIndependentReaderReadsIt) {
             esperadas.push_back(x);
           }
         }
-        if (abierta) esperadas.push_back(poli);
+        if (abierta) guarda_poli();
       }
     }
 
@@ -438,5 +490,168 @@ TEST(DxfEzdxf, TwoThousandR12LinesGiveTwoThousandRecords) {
     const bool pieza = e.Color == im.paleta(14) && e.Tipo_Linea == 2;
     const bool cero = e.Color == im.paleta(15) && e.Tipo_Linea == 0;
     EXPECT_TRUE(pieza || cero);
+  }
+}
+
+TEST(DxfEzdxf, UnpaddedGroupCodesGiveTheRecordsOfThePaddedTwin) {
+  for (const char* gemelo : {"gemelo_r12", "gemelo_r2000"}) {
+    SCOPED_TRACE(gemelo);
+    const std::string relleno = Lee_Dibujo(gemelo);
+    const std::string sin = Lee_Dibujo(std::string(gemelo) + "_sin_relleno");
+    ASSERT_EQ(sin.find("\n  0\n"), std::string::npos);  // no padded code line left
+    Importa a(relleno), b(sin);
+    ASSERT_EQ(a.resultado, 0);
+    ASSERT_EQ(b.resultado, 0);
+    EXPECT_EQ(b.estado.X0, a.estado.X0);
+    EXPECT_EQ(b.estado.Y0, a.estado.Y0);
+    ASSERT_EQ(b.estado.N_Capas, a.estado.N_Capas);
+    for (int32_t i = 1; i <= a.estado.N_Capas; ++i) {
+      EXPECT_EQ(b.estado.Capas_DXF[i].Nombre, a.estado.Capas_DXF[i].Nombre);
+      EXPECT_EQ(b.estado.Capas_DXF[i].Color, a.estado.Capas_DXF[i].Color);
+      EXPECT_EQ(b.estado.Capas_DXF[i].Tipo_Linea, a.estado.Capas_DXF[i].Tipo_Linea);
+    }
+    const auto& La = a.banco.modelo.Lista_Entidades;
+    const auto& Lb = b.banco.modelo.Lista_Entidades;
+    ASSERT_GT(La.count(), 30);
+    ASSERT_EQ(Lb.count(), La.count());
+    for (int32_t i = 1; i <= La.count(); ++i) Igual_Registro(Lb[i], La[i], i);
+    EXPECT_EQ(Texto_Informe_DXF(b.informe, 10000), Texto_Informe_DXF(a.informe, 10000));
+  }
+}
+
+TEST(DxfEzdxf, ADrawingLackingAPartGivesResult2AndMessage47SaysWhich) {
+  struct Caso {
+    const char* dibujo;
+    Causa_DXF causa;
+    std::u16string razon;  // in English
+  };
+  const Caso casos[] = {
+      {"sin_origen", Causa_DXF::Sin_Origen,
+       u"The drawing has no page origin ($UCSORG): start the drawing from the DXF template (Tools > Open DXF "
+       u"template)."},
+      {"sin_capas", Causa_DXF::Sin_Capas, u"The drawing has no LAYER table."},
+      {"sin_entidades", Causa_DXF::Sin_Entidades, u"The drawing has no ENTITIES section."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.dibujo);
+    Importa im(Lee_Dibujo(c.dibujo));
+    EXPECT_EQ(im.resultado, 2);
+    EXPECT_EQ(im.estado.Causa, c.causa);
+    EXPECT_EQ(im.banco.modelo.Lista_Entidades.count(), 0);
+    EXPECT_EQ(Texto_Causa_DXF(im.estado.Causa, 10000), c.razon);
+    // Message 47 keeps its text and adds the reason on a line of its own.
+    const auto m = Compone_Mensaje(47, Texto_Causa_DXF(im.estado.Causa, 10000), u"", u"", 10000);
+    EXPECT_EQ(m.prompt, u"DXF file does not contain graphic entities to import.\r\n" + c.razon);
+    EXPECT_NE(Texto_Causa_DXF(im.estado.Causa, 0), Texto_Causa_DXF(im.estado.Causa, 10000));
+  }
+  // The same drawing with its origin imports: the line is there.
+  Importa im(Lee_Dibujo("gemelo_r2000"));
+  EXPECT_EQ(im.estado.Causa, Causa_DXF::Ninguna);
+  EXPECT_EQ(Texto_Causa_DXF(Causa_DXF::Ninguna, 10000), u"");
+  EXPECT_EQ(Compone_Mensaje(47, u"", u"", u"", 10000).prompt, u"DXF file does not contain graphic entities to import.");
+}
+
+// casos.dxf (dxf_ezdxf.py, casos()): polylines the page format would lose,
+// elliptical arcs, and small arcs whose circle and box read back as nothing.
+TEST(DxfEzdxf, NothingStoredIsLostByTheFirstSaveAndReopen) {
+  Importa im(Lee_Dibujo("casos"));
+  ASSERT_EQ(im.resultado, 0);
+  const auto& L = im.banco.modelo.Lista_Entidades;
+  // The closed polyline of two vertices, and the three whose points all
+  // round onto one pixel (open, closed, one vertex), are lines.
+  const std::pair<std::pair<int, int>, std::pair<int, int>> lineas[] = {
+      {{100, 100}, {140, 120}}, {{200, 200}, {200, 200}}, {{210, 200}, {210, 200}}, {{220, 200}, {220, 200}}};
+  ASSERT_GE(L.count(), 7);
+  for (int i = 0; i < 4; ++i) {
+    const Entidad& e = L[i + 1];
+    EXPECT_EQ(e.Tipo, 1) << i;
+    EXPECT_EQ(std::make_pair(static_cast<int>(e.Puntos[0].X), static_cast<int>(e.Puntos[0].Y)), lineas[i].first) << i;
+    EXPECT_EQ(std::make_pair(static_cast<int>(e.Puntos[1].X), static_cast<int>(e.Puntos[1].Y)), lineas[i].second) << i;
+  }
+  // Three whole ellipses; the elliptical arc is listed as changed.
+  for (int i = 5; i <= 7; ++i) EXPECT_EQ(L[i].Tipo, 12) << i;
+  EXPECT_EQ(im.informe.Arcos_Elipticos, 1);
+  EXPECT_NE(Texto_Informe_DXF(im.informe, 10000).find(u"Elliptical arcs imported as full ellipses: 1"),
+            std::u16string::npos);
+  // 96 small arcs and 24 arcs of 300 degrees, each an arc (or a line when its
+  // three points round onto one line).
+  ASSERT_EQ(L.count(), 7 + 96 + 24);
+
+  // Saved and read again: one record for each, the lines as they were, every
+  // arc an arc or the polyline of its points from its first point to its
+  // last; a second save and reopen, after the editor's pass over what it
+  // loaded, keeps them all again.
+  Carpeta c;
+  const std::vector<Entidad> leidas = Guarda_Y_Abre(L, c.ruta / "001.pan");
+  ASSERT_EQ(leidas.size(), static_cast<size_t>(L.count()));
+  int pequenos = 0, grandes = 0;
+  for (int32_t i = 1; i <= L.count(); ++i) {
+    SCOPED_TRACE(i);
+    const Entidad& a = L[i];
+    const Entidad& b = leidas[static_cast<size_t>(i - 1)];
+    if (a.Tipo == 1) {
+      EXPECT_EQ(b.Tipo, 1);
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(b.Puntos[k].X, a.Puntos[k].X);
+        EXPECT_EQ(b.Puntos[k].Y, a.Puntos[k].Y);
+      }
+    } else if (a.Tipo == 3) {
+      // An arc, an arc the page format finds flat (the line between its
+      // ends), or the polyline of its points.
+      ASSERT_TRUE(b.Tipo == 3 || b.Tipo == 1 || b.Tipo == 2) << b.Tipo;
+      if (b.Tipo == 1) {
+        EXPECT_EQ(std::make_pair(b.Puntos[0].X, b.Puntos[0].Y), std::make_pair(a.Puntos[0].X, a.Puntos[0].Y));
+        EXPECT_EQ(std::make_pair(b.Puntos[1].X, b.Puntos[1].Y), std::make_pair(a.Puntos[2].X, a.Puntos[2].Y));
+      }
+      if (b.Tipo != 2) continue;
+      (i <= 7 + 96 ? pequenos : grandes) += 1;
+      // The arc's first and last points, as the editor keeps them, end it.
+      const auto& P = b.Lista_Puntos;
+      const int u = b.Ultimo_Punto;
+      const auto& A = a.Lista_Puntos[3];
+      const auto& B = a.Lista_Puntos[4];
+      EXPECT_EQ(std::make_pair(P[0].X, P[0].Y), std::make_pair(A.X, A.Y));
+      EXPECT_EQ(std::make_pair(P[u].X, P[u].Y), std::make_pair(B.X, B.Y));
+      // Every point is a point of the circle through the arc's three points, rounded.
+      const double x1 = A.X, y1 = A.Y, x2 = a.Puntos[1].X, y2 = a.Puntos[1].Y, x3 = B.X, y3 = B.Y;
+      const double d = 2 * ((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1));
+      const double a1 = x2 * x2 - x1 * x1 + y2 * y2 - y1 * y1, a2 = x3 * x3 - x1 * x1 + y3 * y3 - y1 * y1;
+      const double cx = (a1 * (y3 - y1) - a2 * (y2 - y1)) / d, cy = (a2 * (x2 - x1) - a1 * (x3 - x1)) / d;
+      const double r = std::hypot(x1 - cx, y1 - cy);
+      for (int k = 0; k <= u; ++k) EXPECT_NEAR(std::hypot(P[k].X - cx, P[k].Y - cy), r, 0.75) << k;
+    } else {
+      EXPECT_EQ(b.Tipo, 7);  // an ellipse is saved as the polygon of its outline
+    }
+  }
+  // Arcs of both sizes are among those the format cannot keep as arcs.
+  EXPECT_GT(pequenos, 0);
+  EXPECT_GT(grandes, 0);
+
+  Importa otra;
+  for (const Entidad& e : leidas) otra.banco.modelo.Lista_Entidades.add(e);
+  Prepara_Entidades_Cargadas(otra.banco.ctx, nullptr);
+  const std::vector<Entidad> otra_vez = Guarda_Y_Abre(otra.banco.modelo.Lista_Entidades, c.ruta / "002.pan");
+  ASSERT_EQ(otra_vez.size(), leidas.size());
+  for (size_t i = 0; i < leidas.size(); ++i) EXPECT_EQ(otra_vez[i].Tipo, leidas[i].Tipo) << i;
+}
+
+TEST(DxfEzdxf, EveryDrawingSavesAndReopensWithEveryRecord) {
+  Carpeta c;
+  for (int n = 0; n < 20; ++n) {
+    char nombre[8];
+    std::snprintf(nombre, sizeof nombre, "%02d", n);
+    SCOPED_TRACE(nombre);
+    Importa im(Lee_Dibujo(nombre));
+    ASSERT_EQ(im.resultado, 0);
+    const auto& L = im.banco.modelo.Lista_Entidades;
+    const std::vector<Entidad> leidas = Guarda_Y_Abre(L, c.ruta / "001.pan");
+    ASSERT_EQ(leidas.size(), static_cast<size_t>(L.count()));
+    for (int32_t i = 1; i <= L.count(); ++i) {
+      const int16_t t = L[i].Tipo, u = leidas[static_cast<size_t>(i - 1)].Tipo;
+      // Closed polylines and ellipses come back as polygons, arcs the format
+      // cannot keep as polylines, and arcs its own geometry finds flat as lines.
+      const bool igual = t == u || (t == 2 && u == 7) || (t == 12 && u == 7) || (t == 3 && (u == 2 || u == 1));
+      EXPECT_TRUE(igual) << i << ": " << t << " read back as " << u;
+    }
   }
 }

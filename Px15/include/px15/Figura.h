@@ -150,8 +150,27 @@ std::string Nombre_Referencia(const Fig_Referencia& d);
 // Arc geometry: 0, or -1 when the first and last point were exchanged.
 int Inicia_Arco(Fig_Arco& d, Punto primero, Punto medio, Punto ultimo);
 int Geometria_Arco(Fig_Arco& d);
+// Writes the arc as its circle and clip box (opcode 34 or 35), a degenerate
+// one as a line, and one that would read back as nothing (Arco_Se_Relee) as
+// the open polyline of its points (Puntos_Arco).
 int Escribe_Arco(const Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s);
 int Lee_Arco(Fig_Arco& d, Punto& pluma, Flujo_Pantalla& s);
+// The clip box, relative to the centre, and the opcode (grande: 34) an arc is
+// written with; 0, or Res_Valor_Fuera_De_Rango when a word does not fit.
+int Caja_Escrita_Arco(const Fig_Arco& d, Caja& caja, bool& grande);
+// The arc that opcode `op` with the circle (c, r) and the clip box relative to
+// c reads back as: 1, or 0 when they give no arc (radius 0, the circle meets
+// the box's edges fewer than twice).
+int Arco_De_Caja(Fig_Arco& d, int op, Punto c, int32_t r, const Caja& relativa);
+// Whether the arc's circle and box read back as an arc the decoder keeps
+// (two crossings at least, and its two ends not the same point). Degenerate
+// arcs and arcs whose values do not fit count as read back: they are written
+// as lines or refused.
+bool Arco_Se_Relee(const Fig_Arco& d);
+// Points along the arc from the first point through the middle one to the
+// last, on the circle through the three, about a unit apart (at most 255),
+// rounded, without repeats.
+std::vector<Punto> Puntos_Arco(const Fig_Arco& d);
 int32_t Angulo_Medio(int32_t a, int32_t b);
 Punto Punto_Circunferencia(Punto centro, int32_t r, int32_t angulo);
 

@@ -81,7 +81,8 @@ class Servicios_Apertura {
     (void)p;
     return std::nullopt;
   }
-  // Imports a drawing into the page; result 0 to 3 and the report text
+  // Imports a drawing into the page; result 0 to 3 and the text shown with
+  // it: for 2 the reason the drawing cannot be used, otherwise the report
   // (empty when nothing was left out or changed).
   virtual int16_t Importa_DXF(Aplicacion& app, const std::filesystem::path& ruta, std::u16string& informe);
   // The text conversion dialog, shown modally.

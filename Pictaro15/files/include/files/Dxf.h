@@ -26,6 +26,11 @@ namespace Resultado_DXF {
 enum : int16_t { Hecho = 0, Vacio = 1, Sin_Dibujo = 2, Error_Lectura = 3 };
 }
 
+// What a drawing that is not usable (result 2) lacks: the page origin
+// ($UCSORG, which the DXF template carries), the LAYER table or the ENTITIES
+// section, in the order the import looks for them.
+enum class Causa_DXF : int16_t { Ninguna = 0, Sin_Origen, Sin_Capas, Sin_Entidades };
+
 // One row of the layer table.
 struct Capa_DXF {
   std::u16string Nombre;
@@ -34,7 +39,7 @@ struct Capa_DXF {
 };
 
 // Where a stored page entity came from: the bytes of its DXF entity, from the
-// start of its name line to the start of the "  0" line that ends it.
+// start of its name line to the start of the code line 0 that ends it.
 struct Origen_DXF {
   size_t Inicio = 0, Fin = 0;
 };
@@ -45,6 +50,7 @@ struct Importacion_DXF {
   px::List1<Capa_DXF> Capas_DXF;   // rows 1..N_Capas
   int16_t N_Capas = 0;
   int16_t Resultado = 0;
+  Causa_DXF Causa = Causa_DXF::Ninguna;  // with result 2
   std::string Version;             // value of $ACADVER ("AC1015"), empty when not given
   std::vector<Origen_DXF> Origenes;  // one per page entity stored, in order
 };
@@ -67,6 +73,7 @@ struct Informe_DXF {
   int32_t Vertices_Omitidos = 0;       // polyline vertices beyond 255
   int32_t Textos_Cortados = 0;         // texts cut to 64 characters
   int32_t Caracteres_Sin_Codigo = 0;   // characters replaced by "?"
+  int32_t Arcos_Elipticos = 0;         // elliptical arcs stored as whole ellipses
   int32_t Entidades_Pagina = 0;        // entities on the page after the import
   bool Excede_Registros = false;       // more than the page codec reads back
   // Row of each name in Entidades, so a file of many names stays linear.
@@ -92,6 +99,10 @@ int16_t Importa_DXF(Contexto_Dibujo& ctx, const std::filesystem::path& ruta, Inf
 // line and one line per kind passed over and per nonzero count; empty when
 // nothing was left out or changed.
 std::u16string Texto_Informe_DXF(const Informe_DXF& informe, int16_t base_idioma);
+
+// The reason line of message 47 for a drawing that is not usable, in the
+// user-interface language; empty for Causa_DXF::Ninguna.
+std::u16string Texto_Causa_DXF(Causa_DXF causa, int16_t base_idioma);
 
 // A number of a DXF value: "0" gives 0, the first "," reads as ".", the number
 // at the start of the text (sign, fraction, exponent) else 0; rounded halves
