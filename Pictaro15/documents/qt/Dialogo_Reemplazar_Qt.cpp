@@ -18,7 +18,7 @@
 #include "Piezas_Qt.h"
 
 // The resources of a static library are registered by hand.
-static void Inicia_Recursos_Reemplazo() { Q_INIT_RESOURCE(dialogos); }
+static void Inicia_Recursos_Reemplazo() { Q_INIT_RESOURCE(documentos); }
 
 namespace pic {
 
