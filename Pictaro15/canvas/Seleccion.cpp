@@ -95,7 +95,7 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
       int32_t a, b;
       par_de(lista, k, a, b);
       r.Seleccionada = -1;
-      for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+      Dibuja_Asas(Pantalla, Puntos_Asa(r, &lista[a], v), h);
     }
     return;
   }
@@ -143,7 +143,7 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
     par_de(lista, k, a, b);
     r.Seleccionada = -1;
     if (b != 0) lista[a].Seleccionada = lista[b].Seleccionada = -1;
-    for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+    Dibuja_Asas(Pantalla, Puntos_Asa(r, &lista[a], v), h);
     trazo.restaura();
     if (ed.Moviendo_Seleccion) return;
     if (ctrl && ya && !en_run) {
@@ -217,10 +217,18 @@ void Controlador_Lienzo::Termina_Seleccion() {
   const int16_t base = ctx_.servicios.ajustes ? ctx_.servicios.ajustes->Base_Idioma() : 0;
   std::u16string texto;
   if (sel.count() > 0) {
-    // A filled cylinder counts once: its first record is left out.
+    // A filled cylinder counts once: its first record is left out. A page
+    // redraw marks every selected record in turn: the count is taken once.
+    const Estado_Vista& vista = ctx_.vista;
+    Cuenta_Redibujo& cr = cuenta_redibujo_;
     int32_t cuenta = 0;
-    for (const int32_t j : sel)
-      if (!lista.valid(j) || !Par_Cilindro(lista, j)) ++cuenta;
+    if (vista.Marcas_Redibujo && cr.serie == vista.Serie_Redibujo && cr.seleccion == sel.count()) {
+      cuenta = cr.cuenta;
+    } else {
+      for (const int32_t j : sel)
+        if (!lista.valid(j) || !Par_Cilindro(lista, j)) ++cuenta;
+      if (vista.Marcas_Redibujo) cr = {vista.Serie_Redibujo, sel.count(), cuenta};
+    }
     const std::string s = std::to_string(cuenta);
     texto = std::u16string(s.begin(), s.end()) + u" " + Texto_Seleccionados(cuenta == 1 ? 1 : 2, base);
   }

@@ -1008,6 +1008,15 @@ bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   }
   if (wr - wl == 1 && wb - wt == 1) {
     p.PenPixel(wl, wt, 0);
+  } else if (once && !p.pattern && p.width == 1 && wr - wl >= 2 && wb - wt >= 2) {
+    // A solid thin outline reaches each border pixel once: the two rows and the
+    // two columns between them, as the clockwise walk draws them.
+    p.ApplySpan(wt, wl, wr, p.penInk);
+    p.ApplySpan(wb - 1, wl, wr, p.penInk);
+    for (int64_t y = std::max<int64_t>(wt + 1, 0); y < std::min<int64_t>(wb - 1, p.bounds.b); ++y) {
+      p.Apply(wl, y, p.penInk);
+      p.Apply(wr - 1, y, p.penInk);
+    }
   } else {
     const int64_t xs[5] = {wl, wr - 1, wr - 1, wl, wl};
     const int64_t ys[5] = {wt, wt, wb - 1, wb - 1, wt};

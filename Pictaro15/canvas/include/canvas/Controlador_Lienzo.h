@@ -220,6 +220,13 @@ class Controlador_Lienzo {
   // A Ctrl band is selecting: the page is redrawn once at its end.
   bool banda_ctrl_ = false;
   bool redibujo_pendiente_ = false;
+  // The selection's count of units, kept for the marking steps of one page
+  // redraw (Estado_Vista::Serie_Redibujo), which leave the selection as it is.
+  struct Cuenta_Redibujo {
+    uint32_t serie = 0;
+    int32_t seleccion = -1;
+    int32_t cuenta = 0;
+  } cuenta_redibujo_;
   // A move or stretch was ended while the button was held (Anula_Arrastre).
   bool arrastre_anulado_ = false;
 };
