@@ -87,8 +87,7 @@ bool en_poligono(const Registro_Entidad& r, double x, double y, const Vista_Prue
     const PuntoD c = tabla(r, k, v);
     p.push_back({r32(c.x), r32(c.y)});
   }
-  const g::Region rg = g::CreatePolygonRgn(p.data(), static_cast<int>(p.size()), g::ALTERNATE);
-  return g::PtInRegion(rg, r32(x), r32(y));
+  return g::PtInPolygon(p.data(), static_cast<int>(p.size()), g::ALTERNATE, r32(x), r32(y));
 }
 
 bool en_contorno(const Registro_Entidad& r, double x, double y, float t, const Vista_Prueba& v) {
@@ -154,13 +153,14 @@ bool en_arco(const Registro_Entidad& r, double x, double y, const Vista_Prueba& 
   const g::Point tri[3] = {{r32(ox), r32(oy)},
                            {r32(ox + 50000 * u1.x), r32(oy + 50000 * u1.y)},
                            {r32(ox + 50000 * u2.x), r32(oy + 50000 * u2.y)}};
-  const g::Region triangulo = g::CreatePolygonRgn(tri, 3, g::ALTERNATE);
+  // The wedge reaches 50000 pixels out: its two points are tested on their rows
+  // alone, never built as a region.
   // Sector: band AND wedge. When P1 lies outside it the arc runs round the
   // other side: band minus wedge.
   const PuntoD p1 = punto(r.Puntos[1], v);
   const int32_t p1x = r32(p1.x - v.izquierda), p1y = r32(p1.y - v.arriba);
-  const bool en_sector = g::PtInRegion(banda, p1x, p1y) && g::PtInRegion(triangulo, p1x, p1y);
-  const bool en_cuna = g::PtInRegion(triangulo, qx, qy);
+  const bool en_sector = g::PtInRegion(banda, p1x, p1y) && g::PtInPolygon(tri, 3, g::ALTERNATE, p1x, p1y);
+  const bool en_cuna = g::PtInPolygon(tri, 3, g::ALTERNATE, qx, qy);
   return en_sector ? en_cuna : !en_cuna;
 }
 
