@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "canvas/Ventana_Lienzo.h"
 #include "page/Estado_Edicion.h"
@@ -227,6 +228,10 @@ class Controlador_Lienzo {
     int32_t seleccion = -1;
     int32_t cuenta = 0;
   } cuenta_redibujo_;
+  // While a band selects unit by unit: the selection's entries last counted
+  // and the counts of their leading runs (index k: the first k entries).
+  bool banda_ = false;
+  std::vector<int32_t> entradas_banda_, prefijo_banda_;
   // A move or stretch was ended while the button was held (Anula_Arrastre).
   bool arrastre_anulado_ = false;
 };
