@@ -367,8 +367,26 @@ void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
     tabla[j] = static_cast<int16_t>(i);
     ultima[i] = true;
   }
-  for (size_t i = 0; i < n; ++i)
-    if (ultima[i]) Dibuja_Asa(lienzo, asas[i], h);
+  // The boxes left, in runs of one colour, each run at once.
+  auto& c = lienzo.c;
+  std::vector<std::array<double, 4>> cajas;
+  cajas.reserve(n);
+  size_t i = 0;
+  while (i < n) {
+    const uint32_t color = asas[i].color;
+    cajas.clear();
+    for (; i < n && asas[i].color == color; ++i) {
+      if (!ultima[i]) continue;
+      const Asa& a = asas[i];
+      cajas.push_back({static_cast<double>(a.x - h), static_cast<double>(a.y - h), static_cast<double>(a.x + h),
+                       static_cast<double>(a.y + h)});
+    }
+    if (cajas.empty()) continue;
+    const uint32_t relleno = c.FillColor();
+    if (color != kColorAsa) c.SetFillColor(color);
+    c.Boxes(cajas.data(), cajas.size());
+    if (color != kColorAsa) c.SetFillColor(relleno);
+  }
 }
 
 }  // namespace pic

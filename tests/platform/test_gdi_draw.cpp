@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -390,6 +391,28 @@ TEST(GdiDraw, ThinBoxUnderEveryOperation) {
     for (int y = 0; y < 24; ++y)
       for (int x = 0; x < 24; ++x) ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y)) << rop << " at " << x << "," << y;
   }
+}
+
+// Boxes drawn at once leave the pixels of one Rectangle call per box, for every
+// pen (none, thin, dotted, wide) and box (thin, flat, reversed, off the bitmap).
+TEST(GdiDraw, RectanglesAsOneByOne) {
+  const Rect boxes[] = {{2, 2, 9, 9}, {5, 5, 12, 12}, {9, 9, 5, 14}, {20, 3, 21, 10}, {-3, 18, 4, 30},
+                        {14, 14, 14, 20}, {10, 20, 30, 22}, {22, 22, 40, 40}, {5, 5, 12, 12}};
+  for (const int style : {PS_NULL, PS_SOLID, PS_DOT, PS_INSIDEFRAME})
+    for (const int width : {1, 2})
+      for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
+        MemDC a(26, 26), b(26, 26);
+        for (MemDC* m : {&a, &b}) {
+          (*m)->SelectObject(CreatePen(style, width, RGB(200, 30, 90)));
+          (*m)->SelectObject(CreateSolidBrush(RGB(10, 160, 40)));
+          (*m)->SetROP2(rop);
+        }
+        for (const Rect& r : boxes) a->Rectangle(r.left, r.top, r.right, r.bottom);
+        b->Rectangles(boxes, static_cast<int>(std::size(boxes)));
+        for (int y = 0; y < 26; ++y)
+          for (int x = 0; x < 26; ++x)
+            ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y)) << style << " " << width << " " << rop << " at " << x << "," << y;
+      }
 }
 
 TEST(GdiRegion, Combining) {
