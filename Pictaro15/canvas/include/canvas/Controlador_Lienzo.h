@@ -224,7 +224,7 @@ class Controlador_Lienzo {
   // The selection's count of units, kept for the marking steps of one page
   // redraw (Estado_Vista::Serie_Redibujo), which leave the selection as it is.
   struct Cuenta_Redibujo {
-    uint32_t serie = 0;
+    uint64_t serie = 0;
     int32_t seleccion = -1;
     int32_t cuenta = 0;
   } cuenta_redibujo_;
