@@ -163,6 +163,8 @@ TEST(Pantalla_Qt, UnaCeldaDeLaPaletaSeVeEnElLienzo) {
   ASSERT_NE(b.app().modelo.Registro_Pagina_PAN.Color_Fondo, antes);
   EXPECT_EQ(b.app().Raster_PAN().Image().GetPixel(600, 300), b.app().modelo.Registro_Pagina_PAN.Color_Fondo);
   EXPECT_EQ(b.Canvas_Atrasado(), 0);
+  if (const QByteArray dir = qgetenv("PX_GRAB_DIR"); !dir.isEmpty())
+    En_Pantalla(&b.w()).save(QString::fromUtf8(dir) + QStringLiteral("/pantalla_celda_paleta.png"));
 }
 
 // A line style chosen with the mouse in the list of an entity's row.
