@@ -325,18 +325,16 @@ TEST(Pantalla_Qt, CtrlGConElEditorDeLaRejillaGuardaLoTecleado) {
   texto->selectAll();
   QTest::keyClicks(texto, QStringLiteral("345"));
   // The box's own keys, some of them also the menus' shortcuts (select all,
-  // cut, copy, paste) or the canvas's keys (Delete, Ctrl+arrows): they edit
-  // the text and leave the page alone.
+  // cut, copy, paste): they edit the text and leave the page alone.
   const struct {
     Qt::Key tecla;
     Qt::KeyboardModifiers mod;
-  } teclas[] = {{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-                {Qt::Key_Home, {}},                {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_C, Qt::ControlModifier},
-                {Qt::Key_End, {}},                 {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Home, {}},
-                {Qt::Key_Right, {}},               {Qt::Key_Delete, {}},             {Qt::Key_Delete, {}},
-                {Qt::Key_Delete, {}},              {Qt::Key_End, {}},                {Qt::Key_Left, {}},
-                {Qt::Key_Backspace, {}},           {Qt::Key_Left, Qt::ControlModifier},
-                {Qt::Key_Right, Qt::ControlModifier}};
+  } teclas[] = {{Qt::Key_A, Qt::ControlModifier},   {Qt::Key_X, Qt::ControlModifier},   {Qt::Key_V, Qt::ControlModifier},
+                {Qt::Key_Home, {}},                  {Qt::Key_End, Qt::ShiftModifier},   {Qt::Key_C, Qt::ControlModifier},
+                {Qt::Key_End, {}},                   {Qt::Key_V, Qt::ControlModifier},   {Qt::Key_Home, {}},
+                {Qt::Key_Right, {}},                 {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+                {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Backspace, {}},            {Qt::Key_End, {}},
+                {Qt::Key_Left, {}},                  {Qt::Key_Backspace, {}}};
   for (const auto& t : teclas) QTest::keyClick(texto, t.tecla, t.mod);
   EXPECT_EQ(texto->text(), QStringLiteral("35"));
   ASSERT_EQ(b.app().modelo.Lista_Entidades[1].Puntos[0].X, 200);

@@ -8,20 +8,6 @@
 #include "canvas/Controlador_Lienzo.h"
 
 namespace pic {
-namespace {
-
-// Whether the control takes the key for itself, as asked before the menus'
-// shortcuts: a text box claims its editing keys (Delete, Home, Ctrl+Left, the
-// clipboard's keys), which then are no canvas keys.
-bool Tecla_Propia(QObject* control, const QKeyEvent& tecla) {
-  QKeyEvent pregunta(QEvent::ShortcutOverride, tecla.key(), tecla.modifiers(), tecla.text(), tecla.isAutoRepeat(),
-                     static_cast<ushort>(tecla.count()));
-  pregunta.ignore();
-  QCoreApplication::sendEvent(control, &pregunta);
-  return pregunta.isAccepted();
-}
-
-}  // namespace
 
 Teclas_Lienzo_Qt::Teclas_Lienzo_Qt(QWidget* ventana, Controlador_Lienzo& ctl, std::function<void()> tras_tecla)
     : ventana_(ventana), ctl_(ctl), tras_tecla_(std::move(tras_tecla)) {
@@ -55,7 +41,7 @@ bool Teclas_Lienzo_Qt::eventFilter(QObject* objeto, QEvent* evento) {
   momento_ = tecla.timestamp();
   if (previo_) previo_(tecla);
   const px::ui::KeyCode k = px::ui::KeyCodeOf(tecla);
-  if (k.code != 0 && !Tecla_Propia(objeto, tecla)) {
+  if (k.code != 0) {
     ctl_.KeyDown(k.code, k.shift);
     if (tras_tecla_) tras_tecla_();
   }

@@ -2,9 +2,7 @@
 // every key press aimed at a control of the main window to the canvas
 // controller's KeyDown once, and lets the focused control have the key too.
 // A handler registered on it may consume a key (return true); the preview
-// itself consumes nothing. Keys of other windows (dialogs) are left alone, and
-// so are the keys a focused text box edits with (Delete, Ctrl+Left...): the
-// box claims them as it claims them before the menus' shortcuts.
+// itself consumes nothing. Keys of other windows (dialogs) are left alone.
 #pragma once
 #include <QObject>
 #include <QPointer>
