@@ -136,6 +136,7 @@ void Dibuja_Pantalla(Contexto_Dibujo& ctx, Lienzo& lienzo, bool mantiene_xor) {
   float x = ctx.edicion.Posicion_Cursor[0].X, y = ctx.edicion.Posicion_Cursor[0].Y;
   Ajusta_Cursor(ctx, x, y, lienzo);
   ctx.vista.Redibujo_En_Curso = false;
+  if (ctx.servicios.ventana) ctx.servicios.ventana->Lienzo_Dibujado(lienzo);
 }
 
 void Dibuja_Simbolo(Contexto_Dibujo& ctx, int16_t modo, Lienzo& lienzo) {
