@@ -83,6 +83,10 @@ void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Regist
 }
 
 void Controlador_Lienzo::Mueve_Entidades_Seleccionadas(int16_t Dx, int16_t Dy, Lienzo& Pantalla) {
+  Paso_Movimiento(Dx, Dy, Pantalla, true);
+}
+
+void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantalla, bool traza) {
   Estado_Edicion& ed = ctx_.edicion;
   auto& lista = ctx_.modelo.Lista_Entidades;
   const auto& sel = ctx_.modelo.Seleccion_Entidades;
@@ -102,8 +106,10 @@ void Controlador_Lienzo::Mueve_Entidades_Seleccionadas(int16_t Dx, int16_t Dy, L
         Par_Cilindro(lista, sel[i]))
       otra = &lista[sel[i + 1]];
     if (e.Tipo == 10) c.SetFillStyle(0);
-    Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
-    Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+    if (traza || e.Tipo == 3) {
+      Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
+      Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+    }
     if (e.Tipo == 10) c.SetFillStyle(1);
     if (e.Tipo == 2 || e.Tipo == 7 || e.Tipo == 8 || e.Tipo == 14 || e.Tipo == 15) ventana_.Refresca(*ctx_.PicPAN);
     if (otra) ++i;

@@ -1,5 +1,8 @@
 #include "canvas/Pruebas_Entidad.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 
 #include "gdi/Region.h"
@@ -41,20 +44,64 @@ bool en_rectangulo(PuntoD a, PuntoD b, double x, double y) {
   return g::PtInRegion(rg, r32(x), r32(y));
 }
 
+// The box of the table's points 0 .. L - 1 (page units), min and max per axis.
+struct Caja_Tabla {
+  int32_t x0, y0, x1, y1;
+};
+Caja_Tabla caja_tabla(const Registro_Entidad& r, int32_t L) {
+  Caja_Tabla c{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int32_t k = 0; k < L; ++k) {
+    const int32_t px_ = r.Lista_Puntos[k].X, py = r.Lista_Puntos[k].Y;
+    c.x0 = std::min(c.x0, px_);
+    c.x1 = std::max(c.x1, px_);
+    c.y0 = std::min(c.y0, py);
+    c.y1 = std::max(c.y1, py);
+  }
+  return c;
+}
+
+// True when pixel (qx, qy) lies more than `margen` pixels outside the box
+// whose corners are (ax, ay) and (bx, by), in either order.
+bool lejos(int32_t qx, int32_t qy, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t margen) {
+  return int64_t{qx} < int64_t{std::min(ax, bx)} - margen || int64_t{qx} > int64_t{std::max(ax, bx)} + margen ||
+         int64_t{qy} < int64_t{std::min(ay, by)} - margen || int64_t{qy} > int64_t{std::max(ay, by)} + margen;
+}
+
+bool escala_normal(const Vista_Prueba& v) {
+  return v.fx > 0 && v.fy > 0 && std::isfinite(v.fx) && std::isfinite(v.fy);
+}
+
 bool en_poligono(const Registro_Entidad& r, double x, double y, const Vista_Prueba& v) {
   const int32_t L = ultimo_valido(r);
+  // The region lies within the box of its converted points (a conversion that
+  // keeps the order of the values): a point well outside it is a miss without
+  // building the region.
+  if (L > 0 && escala_normal(v)) {
+    const Caja_Tabla c = caja_tabla(r, L);
+    if (lejos(r32(x), r32(y), r32(c.x0 / v.fx), r32(c.y0 / v.fy), r32(c.x1 / v.fx), r32(c.y1 / v.fy), 2))
+      return false;
+  }
   std::vector<g::Point> p;
   p.reserve(static_cast<size_t>(L));
   for (int k = 0; k < L; ++k) {
     const PuntoD c = tabla(r, k, v);
     p.push_back({r32(c.x), r32(c.y)});
   }
-  const g::Region rg = g::CreatePolygonRgn(p.data(), static_cast<int>(p.size()), g::ALTERNATE);
-  return g::PtInRegion(rg, r32(x), r32(y));
+  return g::PtInPolygon(p.data(), static_cast<int>(p.size()), g::ALTERNATE, r32(x), r32(y));
 }
 
 bool en_contorno(const Registro_Entidad& r, double x, double y, float t, const Vista_Prueba& v) {
   const int32_t L = ultimo_valido(r);
+  // Every point the tests accept lies within sqrt(t (2 d + t)) / 2 of a
+  // segment (d its length, at most the box's diagonal) or within t of a point:
+  // a pointer further outside the box of the points is a miss.
+  if (escala_normal(v) && t >= 0) {
+    const Caja_Tabla c = caja_tabla(r, L + 1);
+    const double ax = c.x0 / v.fx, ay = c.y0 / v.fy, bx = c.x1 / v.fx, by = c.y1 / v.fy;
+    const double d = std::hypot(bx - ax, by - ay);
+    const double margen = std::sqrt(t * (2 * d + t)) / 2 + t + 2;
+    if (x < ax - margen || x > bx + margen || y < ay - margen || y > by + margen) return false;
+  }
   for (int32_t i = 0; i <= L; ++i) {
     // A step whose next point is (0, 0) (always so after the last point) is
     // a point test; the table has no entry after 255.
@@ -77,6 +124,14 @@ bool en_arco(const Registro_Entidad& r, double x, double y, const Vista_Prueba& 
     return g::CreateEllipticRgn(r32((cx - rr) / v.fx - v.izquierda), r32((cy - rr) / v.fy - v.arriba),
                                 r32((cx + rr) / v.fx - v.izquierda), r32((cy + rr) / v.fy - v.arriba));
   };
+  const int32_t qx = r32(x - v.izquierda), qy = r32(y - v.arriba);
+  {
+    // Outside the outer disc's box the pointer is off the band.
+    const double rr = static_cast<double>(radio) + m;
+    if (lejos(qx, qy, r32((cx - rr) / v.fx - v.izquierda), r32((cy - rr) / v.fy - v.arriba),
+              r32((cx + rr) / v.fx - v.izquierda), r32((cy + rr) / v.fy - v.arriba), 2))
+      return false;
+  }
   const g::Region exterior = disco(static_cast<double>(radio) + m);
   const g::Region interior = disco(static_cast<double>(radio) - m);
   g::Region banda;
@@ -84,7 +139,6 @@ bool en_arco(const Registro_Entidad& r, double x, double y, const Vista_Prueba& 
   // The region is part of the band whichever side the arc runs, so a pointer
   // off the band is a miss without building the wedge (a region thousands of
   // pixels across).
-  const int32_t qx = r32(x - v.izquierda), qy = r32(y - v.arriba);
   if (!g::PtInRegion(banda, qx, qy)) return false;
   const PuntoD c = lienzo_de(cx, cy, v);
   auto unitario = [&](int k) {
@@ -99,13 +153,14 @@ bool en_arco(const Registro_Entidad& r, double x, double y, const Vista_Prueba& 
   const g::Point tri[3] = {{r32(ox), r32(oy)},
                            {r32(ox + 50000 * u1.x), r32(oy + 50000 * u1.y)},
                            {r32(ox + 50000 * u2.x), r32(oy + 50000 * u2.y)}};
-  const g::Region triangulo = g::CreatePolygonRgn(tri, 3, g::ALTERNATE);
+  // The wedge reaches 50000 pixels out: its two points are tested on their rows
+  // alone, never built as a region.
   // Sector: band AND wedge. When P1 lies outside it the arc runs round the
   // other side: band minus wedge.
   const PuntoD p1 = punto(r.Puntos[1], v);
   const int32_t p1x = r32(p1.x - v.izquierda), p1y = r32(p1.y - v.arriba);
-  const bool en_sector = g::PtInRegion(banda, p1x, p1y) && g::PtInRegion(triangulo, p1x, p1y);
-  const bool en_cuna = g::PtInRegion(triangulo, qx, qy);
+  const bool en_sector = g::PtInRegion(banda, p1x, p1y) && g::PtInPolygon(tri, 3, g::ALTERNATE, p1x, p1y);
+  const bool en_cuna = g::PtInPolygon(tri, 3, g::ALTERNATE, qx, qy);
   return en_sector ? en_cuna : !en_cuna;
 }
 
@@ -277,6 +332,61 @@ void Dibuja_Asa(Lienzo& lienzo, const Asa& a, int32_t h) {
   if (a.color != kColorAsa) c.SetFillColor(a.color);
   c.Line(a.x - h, a.y - h, a.x + h, a.y + h, std::nullopt, g::LineForm::Box);
   if (a.color != kColorAsa) c.SetFillColor(relleno);
+}
+
+}  // namespace pic
+
+namespace pic {
+
+void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
+  constexpr size_t kTabla = 1024;  // open addressing, at least twice the boxes
+  const size_t n = asas.size();
+  if (n < 3 || n > kTabla / 2 || lienzo.c.DrawMode() != g::R2_COPYPEN) {
+    for (const Asa& a : asas) Dibuja_Asa(lienzo, a, h);
+    return;
+  }
+  std::array<int16_t, kTabla> tabla;
+  tabla.fill(-1);
+  std::array<bool, kTabla / 2> ultima{};
+  auto igual = [](const Asa& a, const Asa& b) { return a.x == b.x && a.y == b.y && a.color == b.color; };
+  // From the last box back: a box is drawn when no later one repeats it.
+  for (size_t i = n; i-- > 0;) {
+    const Asa& a = asas[i];
+    uint64_t k = static_cast<uint32_t>(a.x) * 0x9E3779B1ull ^ static_cast<uint32_t>(a.y) * 0x85EBCA77ull ^ a.color;
+    k ^= k >> 17;
+    size_t j = static_cast<size_t>(k) & (kTabla - 1);
+    bool repetida = false;
+    while (tabla[j] >= 0) {
+      if (igual(asas[static_cast<size_t>(tabla[j])], a)) {
+        repetida = true;
+        break;
+      }
+      j = (j + 1) & (kTabla - 1);
+    }
+    if (repetida) continue;
+    tabla[j] = static_cast<int16_t>(i);
+    ultima[i] = true;
+  }
+  // The boxes left, in runs of one colour, each run at once.
+  auto& c = lienzo.c;
+  std::vector<std::array<double, 4>> cajas;
+  cajas.reserve(n);
+  size_t i = 0;
+  while (i < n) {
+    const uint32_t color = asas[i].color;
+    cajas.clear();
+    for (; i < n && asas[i].color == color; ++i) {
+      if (!ultima[i]) continue;
+      const Asa& a = asas[i];
+      cajas.push_back({static_cast<double>(a.x - h), static_cast<double>(a.y - h), static_cast<double>(a.x + h),
+                       static_cast<double>(a.y + h)});
+    }
+    if (cajas.empty()) continue;
+    const uint32_t relleno = c.FillColor();
+    if (color != kColorAsa) c.SetFillColor(color);
+    c.Boxes(cajas.data(), cajas.size());
+    if (color != kColorAsa) c.SetFillColor(relleno);
+  }
 }
 
 }  // namespace pic

@@ -1,4 +1,5 @@
 // Selecting by click, band and number, clearing and deleting the selection.
+#include <algorithm>
 #include <cmath>
 
 #include "NombresValores.h"
@@ -95,7 +96,7 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
       int32_t a, b;
       par_de(lista, k, a, b);
       r.Seleccionada = -1;
-      for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+      Dibuja_Asas(Pantalla, Puntos_Asa(r, &lista[a], v), h);
     }
     return;
   }
@@ -143,7 +144,7 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
     par_de(lista, k, a, b);
     r.Seleccionada = -1;
     if (b != 0) lista[a].Seleccionada = lista[b].Seleccionada = -1;
-    for (const Asa& asa : Puntos_Asa(r, &lista[a], v)) Dibuja_Asa(Pantalla, asa, h);
+    Dibuja_Asas(Pantalla, Puntos_Asa(r, &lista[a], v), h);
     trazo.restaura();
     if (ed.Moviendo_Seleccion) return;
     if (ctrl && ya && !en_run) {
@@ -217,10 +218,36 @@ void Controlador_Lienzo::Termina_Seleccion() {
   const int16_t base = ctx_.servicios.ajustes ? ctx_.servicios.ajustes->Base_Idioma() : 0;
   std::u16string texto;
   if (sel.count() > 0) {
-    // A filled cylinder counts once: its first record is left out.
+    // A filled cylinder counts once: its first record is left out. A page
+    // redraw marks every selected record in turn: the count is taken once.
+    const Estado_Vista& vista = ctx_.vista;
+    Cuenta_Redibujo& cr = cuenta_redibujo_;
     int32_t cuenta = 0;
-    for (const int32_t j : sel)
-      if (!lista.valid(j) || !Par_Cilindro(lista, j)) ++cuenta;
+    if (banda_) {
+      // A band changes the selection at its end, not the records: the counts
+      // of the leading entries it still has are kept (p[k]: the first k).
+      auto& p = prefijo_banda_;
+      auto& e = entradas_banda_;
+      if (p.empty()) p.push_back(0);
+      size_t igual = 0;
+      while (igual < e.size() && static_cast<int32_t>(igual) < sel.count() &&
+             e[igual] == sel[static_cast<int32_t>(igual) + 1])
+        ++igual;
+      e.resize(igual);
+      p.resize(igual + 1);
+      for (int32_t k = static_cast<int32_t>(igual) + 1; k <= sel.count(); ++k) {
+        const int32_t j = sel[k];
+        e.push_back(j);
+        p.push_back(p.back() + (!lista.valid(j) || !Par_Cilindro(lista, j) ? 1 : 0));
+      }
+      cuenta = p.back();
+    } else if (vista.Marcas_Redibujo && cr.serie == vista.Serie_Redibujo && cr.seleccion == sel.count()) {
+      cuenta = cr.cuenta;
+    } else {
+      for (const int32_t j : sel)
+        if (!lista.valid(j) || !Par_Cilindro(lista, j)) ++cuenta;
+      if (vista.Marcas_Redibujo) cr = {vista.Serie_Redibujo, sel.count(), cuenta};
+    }
     const std::string s = std::to_string(cuenta);
     texto = std::u16string(s.begin(), s.end()) + u" " + Texto_Seleccionados(cuenta == 1 ? 1 : 2, base);
   }
@@ -279,13 +306,17 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
   auto& c = pan().c;
   ed.Banda_Activa = false;
   const Punto16 a = e_.Inicio_Tramo_Lienzo, b = e_.Esquina_Banda;
-  const px::gdi::Region region = px::gdi::CreateRectRgn(a.X, a.Y, b.X, b.Y);
   Dibuja_Banda(a, b);
   if (!(Shift & kControl)) Retira_Seleccion();
   if (std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y)) >= 2) {
     auto& lista = ctx_.modelo.Lista_Entidades;
     const double fx = ctx_.vista.Factor_Zoom.X, fy = ctx_.vista.Factor_Zoom.Y;
-    auto dentro = [&](double px_, double py) { return px::gdi::PtInRegion(region, r32(px_ / fx), r32(py / fy)); };
+    // The band's pixels: left .. right - 1, top .. bottom - 1 (corners in either order).
+    const int32_t bl = std::min(a.X, b.X), br = std::max(a.X, b.X), bt = std::min(a.Y, b.Y), bb = std::max(a.Y, b.Y);
+    auto dentro = [&](double px_, double py) {
+      const int32_t qx = r32(px_ / fx), qy = r32(py / fy);
+      return qx >= bl && qx < br && qy >= bt && qy < bb;
+    };
     auto encerrada = [&](const Registro_Entidad& r) {
       const auto& p = r.Puntos;
       const auto& t = r.Lista_Puntos;
@@ -317,6 +348,19 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
     // redraw the page; the page is redrawn once after the last.
     banda_ctrl_ = (Shift & kControl) != 0;
     redibujo_pendiente_ = false;
+    struct Banda {
+      Controlador_Lienzo& c;
+      explicit Banda(Controlador_Lienzo& ctl) : c(ctl) {
+        c.banda_ = true;
+        c.prefijo_banda_.clear();
+        c.entradas_banda_.clear();
+      }
+      ~Banda() {
+        c.banda_ = false;
+        c.prefijo_banda_.clear();
+        c.entradas_banda_.clear();
+      }
+    } banda{*this};
     for (int32_t j = 1; j <= lista.count(); ++j) {
       int32_t pa, pb;
       par_de(lista, j, pa, pb);

@@ -117,7 +117,8 @@ void Controlador_Lienzo::Empuja_Entidades(int16_t KeyCode) {
   const int modo = c.DrawMode();
   c.SetDrawMode(Modo_XOR(ctx_));
   const Punto16 d = paso(KeyCode);
-  Mueve_Entidades_Seleccionadas(static_cast<int16_t>(R.X + d.X), static_cast<int16_t>(R.Y + d.Y), pan());
+  // The outlines would be wiped at once by the redraw of Aplica_Movimiento.
+  Paso_Movimiento(static_cast<int16_t>(R.X + d.X), static_cast<int16_t>(R.Y + d.Y), pan(), false);
   // A canvas unit that is less than a page unit is made one page unit.
   Punto16& a = ed.Desplazamiento_Actual;
   const double fx = ctx_.vista.Factor_Zoom.X, fy = ctx_.vista.Factor_Zoom.Y;

@@ -53,6 +53,15 @@ void Dibuja_Pantalla(Contexto_Dibujo& ctx, Lienzo& lienzo, bool mantiene_xor) {
   c.SetFillColor(pagina.Color_Relleno);
   c.Cls();
   const auto& lista = ctx.modelo.Lista_Entidades;
+  // The selected records are marked during the loop: the selection stays as it is.
+  struct Marcas {
+    Estado_Vista& v;
+    explicit Marcas(Estado_Vista& vista) : v(vista) {
+      ++v.Serie_Redibujo;
+      v.Marcas_Redibujo = true;
+    }
+    ~Marcas() { v.Marcas_Redibujo = false; }
+  } marcas{ctx.vista};
   for (int32_t i = 1; i <= lista.count(); ++i) {
     const Entidad& e = lista[i];
     if (!en_guardia(e)) continue;
@@ -117,6 +126,7 @@ void Dibuja_Pantalla(Contexto_Dibujo& ctx, Lienzo& lienzo, bool mantiene_xor) {
       }
     }
   }
+  marcas.v.Marcas_Redibujo = false;
   if (ctx.servicios.estado && ctx.servicios.estado->Rejilla_Visible()) Dibuja_Rejilla(ctx, lienzo);
   c.SetDrawMode(!mantiene_xor && ctx.edicion.Entidad_Dibujo.Tipo == 0 ? 13 : Modo_XOR(ctx));
   c.SetForeColor(pagina.Color);
@@ -126,6 +136,7 @@ void Dibuja_Pantalla(Contexto_Dibujo& ctx, Lienzo& lienzo, bool mantiene_xor) {
   float x = ctx.edicion.Posicion_Cursor[0].X, y = ctx.edicion.Posicion_Cursor[0].Y;
   Ajusta_Cursor(ctx, x, y, lienzo);
   ctx.vista.Redibujo_En_Curso = false;
+  if (ctx.servicios.ventana) ctx.servicios.ventana->Lienzo_Dibujado(lienzo);
 }
 
 void Dibuja_Simbolo(Contexto_Dibujo& ctx, int16_t modo, Lienzo& lienzo) {

@@ -55,6 +55,7 @@ void Dibuja_WGD(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, Lienzo& 
   ctx.vista.Cruz_Borrada = true;
   float x = ctx.edicion.Posicion_Cursor[1].X, y = ctx.edicion.Posicion_Cursor[1].Y;
   Ajusta_Cursor(ctx, x, y, lienzo);
+  if (ctx.servicios.ventana) ctx.servicios.ventana->Lienzo_Dibujado(lienzo);
 }
 
 void Alinea_Seleccion(Pagina_Widgets& p, int16_t modo) {

@@ -253,10 +253,11 @@ void PropertyGridCore::SelectNode(const CNodeRef& row) {
       }
     }
     selectedNode_ = row;
+    // The description pane shows the selected row's texts, or none.
+    if (view_) view_->RepaintDescription();
     CPropertyRef newProperty;
     if (row) {
       if (!row->IsCategory()) newProperty = row->Property();
-      if (view_) view_->RepaintDescription();
       ExpandParents(row);
       // A row below a collapsed ancestor has no place on screen: select it only.
       bool shown = true;
@@ -389,7 +390,10 @@ void PropertyGridCore::ForgetRowsThatLeft() {
     DropActiveEditor();
     editNode_.reset();
   }
-  if (selectedNode_ && !selectedNode_->Collection()) selectedNode_.reset();
+  if (selectedNode_ && !selectedNode_->Collection()) {
+    selectedNode_.reset();
+    if (view_) view_->RepaintDescription();
+  }
 }
 
 void PropertyGridCore::PropertyDeleted(const CPropertyRef& property) {
@@ -416,6 +420,7 @@ void PropertyGridCore::PropertiesCleared() {
   DropActiveEditor();
   categorizedNodes_.Clear();
   alphabeticNodes_.Clear();
+  if (view_) view_->RepaintDescription();
 }
 
 // ---- sorting ----

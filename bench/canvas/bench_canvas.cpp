@@ -1,9 +1,18 @@
 // The page canvas editing: selection on a page of 800 records (arcs,
 // 256-point filled polygons and texts, none under the pointer), moving 800
 // selected records, drawing by clicks and stretching.
+//
+// Every benchmark but the plain redraw reports `per_redraw`: its time per step
+// over the time of a plain redraw of the 800-record page, measured in the same
+// run (the median of a few redraws taken when the benchmark sets up), so that
+// the figure holds on any machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <vector>
 
 #include "Banco_Lienzo.h"
 #include "page/Marco.h"
@@ -47,26 +56,72 @@ void llena(Banco_Lienzo& b) {
   }
 }
 
+// CPU seconds of this process (the clock the benchmarks' own times use).
+double segundos_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The median time of a plain redraw of the 800-record page, nothing selected.
+double redibujo_plano() {
+  Banco_Lienzo b;
+  llena(b);
+  Dibuja_Pantalla(b.ctx, b.pan, false);
+  std::vector<double> t;
+  for (int k = 0; k < 15; ++k) {
+    const double t0 = segundos_cpu();
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    t.push_back(segundos_cpu() - t0);
+  }
+  std::nth_element(t.begin(), t.begin() + 7, t.end());
+  return t[7];
+}
+
+// Measures the plain redraw before the timed loop; `fija` after it sets the
+// counter: CPU time per iteration / redraw (kIsIterationInvariantRate makes
+// r * iterations / time, kInvert turns it round).
+struct Por_Redibujo {
+  double r = redibujo_plano();
+  void fija(benchmark::State& s) const {
+    s.counters["per_redraw"] =
+        benchmark::Counter(r, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
+};
+
+void BM_PlainRedraw(benchmark::State& s) {
+  Banco_Lienzo b;
+  llena(b);
+  for (auto _ : s) Dibuja_Pantalla(b.ctx, b.pan, false);
+}
+BENCHMARK(BM_PlainRedraw)->Unit(benchmark::kMillisecond);
+
 void BM_PickMisses(benchmark::State& s) {
+  const Por_Redibujo pr;
   Banco_Lienzo b;
   llena(b);
   for (auto _ : s) b.ctl.Selecciona_Entidad(1, 0, 639, 334, b.pan, 0);
+  pr.fija(s);
 }
 BENCHMARK(BM_PickMisses);
 
 void BM_BandOverAll(benchmark::State& s) {
+  const Por_Redibujo pr;
   const int16_t shift = static_cast<int16_t>(s.range(0));
   Banco_Lienzo b;
   llena(b);
   for (auto _ : s) b.arrastra(0, 0, 640, 335, 1, shift);
+  pr.fija(s);
 }
 BENCHMARK(BM_BandOverAll)->Arg(0)->Arg(kControl)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawAllSelected(benchmark::State& s) {
+  const Por_Redibujo pr;
   Banco_Lienzo b;
   llena(b);
   b.arrastra(0, 0, 640, 335);
   for (auto _ : s) Dibuja_Pantalla(b.ctx, b.pan, false);
+  pr.fija(s);
 }
 BENCHMARK(BM_RedrawAllSelected)->Unit(benchmark::kMillisecond);
 
@@ -119,6 +174,7 @@ void llena_movibles(Banco_Lienzo& b) {
 }
 
 void BM_MoveStep(benchmark::State& s) {
+  const Por_Redibujo pr;
   Banco_Lienzo b;
   llena_movibles(b);
   int16_t d = 0;
@@ -126,10 +182,12 @@ void BM_MoveStep(benchmark::State& s) {
     d = static_cast<int16_t>((d + 1) % 20);
     b.ctl.Mueve_Entidades_Seleccionadas(d, d, b.pan);
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond);
 
 void BM_MoveEnd(benchmark::State& s) {
+  const Por_Redibujo pr;
   Banco_Lienzo b;
   llena_movibles(b);
   int16_t d = 1;
@@ -138,11 +196,13 @@ void BM_MoveEnd(benchmark::State& s) {
     d = static_cast<int16_t>(-d);
     b.ctl.Termina_Movimiento();
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_MoveEnd)->Unit(benchmark::kMillisecond);
 
 // Ctrl+Right and Ctrl+Left in turn with 800 selected entities.
 void BM_Nudge(benchmark::State& s) {
+  const Por_Redibujo pr;
   Banco_Lienzo b;
   llena_movibles(b);
   int16_t tecla = 39;
@@ -150,6 +210,7 @@ void BM_Nudge(benchmark::State& s) {
     b.ctl.KeyDown(tecla, kControl);
     tecla = tecla == 39 ? 37 : 39;
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_Nudge)->Unit(benchmark::kMillisecond);
 
@@ -174,6 +235,7 @@ std::pair<float, float> vertice(int k) {
 // a full table) right after a redraw (a scroll): the vertices are drawn
 // again, then the rubber band.
 void BM_PolylineMoveAfterRedraw(benchmark::State& s) {
+  const Por_Redibujo pr;
   Hoja b;
   b.ctl.OptDibujo_Click(2);
   for (int k = 0; k < 255; ++k) b.clic(vertice(k).first, vertice(k).second);
@@ -184,11 +246,13 @@ void BM_PolylineMoveAfterRedraw(benchmark::State& s) {
     y = y == 200 ? 210 : 200;
     b.mueve(300, y);
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_PolylineMoveAfterRedraw)->Unit(benchmark::kMillisecond);
 
 // A preview step of a 500-member symbol: erase, move the copy, draw.
 void BM_SymbolPreviewStep(benchmark::State& s) {
+  const Por_Redibujo pr;
   Hoja b;
   b.lado.al_simbolo = [&b] {
     for (int k = 0; k < 500; ++k) {
@@ -207,12 +271,14 @@ void BM_SymbolPreviewStep(benchmark::State& s) {
     x = x == 100 ? 140 : 100;
     b.mueve(x, 120);
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_SymbolPreviewStep)->Unit(benchmark::kMillisecond);
 
 // The commit of a 256-vertex filled polygon on a page of 800 records: the
 // click that closes it into the last slot, selects it and records undo.
 void BM_FilledPolygonCommit(benchmark::State& s) {
+  const Por_Redibujo pr;
   Hoja b;
   llena(b);
   const int32_t n = b.modelo.Lista_Entidades.count();
@@ -225,12 +291,14 @@ void BM_FilledPolygonCommit(benchmark::State& s) {
     b.clic(vertice(254).first, vertice(254).second);
     benchmark::DoNotOptimize(b.modelo.Lista_Entidades.count());
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_FilledPolygonCommit)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Stretch steps: a vertex of a 256-vertex filled polygon, and a cylinder's
 // perspective handle.
 void BM_StretchStep(benchmark::State& s) {
+  const Por_Redibujo pr;
   Hoja b;
   Entidad e;
   if (s.range(0) == 8) {
@@ -260,6 +328,7 @@ void BM_StretchStep(benchmark::State& s) {
     d = static_cast<int16_t>((d + 1) % 20);
     b.ctl.Estira_Entidad_Seleccionada(static_cast<int16_t>(320 + d), static_cast<int16_t>(150 + d), b.pan, false);
   }
+  pr.fija(s);
 }
 BENCHMARK(BM_StretchStep)->Arg(8)->Arg(14)->Unit(benchmark::kMillisecond);
 

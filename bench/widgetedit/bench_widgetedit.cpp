@@ -1,8 +1,18 @@
-// The widget canvas's select tool on a page of 500 widgets: one pointer
-// move of a move drag (the outlines of every selected widget erased and
-// drawn again), and the release of a rubber band over all of them, without
-// and with Ctrl (a Ctrl band redraws the page once).
+// The widget canvas's select tool on a page of the most widgets a page may
+// hold (501): one pointer move of a move drag (the outlines of every selected
+// widget erased and drawn again), of a band and of a resize, the release of a
+// band over all of them, without and with Ctrl (a Ctrl band redraws the page
+// once), and the Ctrl+arrow nudge of the whole selection.
+//
+// Every benchmark but the plain redraw reports `per_redraw`: its time per step
+// over the time of a redraw of the same page with nothing selected, measured
+// in the same run (the median of a few redraws taken when the benchmark sets
+// up), so that the figure holds on any machine.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 #include "Banco_Widgetedit.h"
 
@@ -11,17 +21,63 @@ using namespace pic::prueba;
 
 namespace {
 
-constexpr int kWidgets = 500;
+constexpr int kWidgets = 501;
+constexpr int16_t kCtrl = 2;
 
 void llena(Banco_Widgetedit& b) {
   for (int k = 0; k < kWidgets; ++k)
     b.Agrega(W_CAJA_BOTONES, 10 + (k % 25) * 24, 10 + (k / 25) * 20, 20, 16, static_cast<int16_t>(k + 1));
 }
 
-void BM_MoveDragStep(benchmark::State& s) {
+void selecciona_todos(Banco_Widgetedit& b) {
+  for (int32_t i = 1; i <= kWidgets; ++i) b.Selecciona({i});
+}
+
+// CPU seconds of this process (the clock the benchmarks' own times use).
+double segundos_cpu() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The median time of a redraw of the full page, nothing selected.
+double redibujo_plano() {
   Banco_Widgetedit b;
   llena(b);
-  for (int32_t i = 1; i <= kWidgets; ++i) b.Selecciona({i});
+  b.lado.Dibuja_WGD(0);
+  std::vector<double> t;
+  for (int k = 0; k < 15; ++k) {
+    const double t0 = segundos_cpu();
+    b.lado.Dibuja_WGD(0);
+    t.push_back(segundos_cpu() - t0);
+  }
+  std::nth_element(t.begin(), t.begin() + 7, t.end());
+  return t[7];
+}
+
+// Measures the plain redraw before the timed loop; `fija` after it sets the
+// counter: CPU time per iteration / redraw (kIsIterationInvariantRate makes
+// r * iterations / time, kInvert turns it round).
+struct Por_Redibujo {
+  double r = redibujo_plano();
+  void fija(benchmark::State& s) const {
+    s.counters["per_redraw"] =
+        benchmark::Counter(r, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
+};
+
+void BM_WidgetPageRedraw(benchmark::State& s) {
+  Banco_Widgetedit b;
+  llena(b);
+  for (auto _ : s) b.lado.Dibuja_WGD(0);
+}
+BENCHMARK(BM_WidgetPageRedraw);
+
+void BM_MoveDragStep(benchmark::State& s) {
+  const Por_Redibujo pr;
+  Banco_Widgetedit b;
+  llena(b);
+  selecciona_todos(b);
   b.lado.Dibuja_WGD(0);
   b.arrastra(15, 15, {{20, 20}});
   float x = 20;
@@ -30,10 +86,28 @@ void BM_MoveDragStep(benchmark::State& s) {
     b.mueve(x, 25, 1);
   }
   s.SetItemsProcessed(s.iterations() * kWidgets);
+  pr.fija(s);
 }
 BENCHMARK(BM_MoveDragStep);
 
+// A band drag's pointer move over the full page: the band erased and drawn.
+void BM_BandStep(benchmark::State& s) {
+  const Por_Redibujo pr;
+  Banco_Widgetedit b;
+  llena(b);
+  b.lado.Dibuja_WGD(0);
+  b.arrastra(2, 2, {{300, 200}});
+  float x = 620;
+  for (auto _ : s) {
+    x = x == 620 ? 610 : 620;
+    b.mueve(x, 430, 1);
+  }
+  pr.fija(s);
+}
+BENCHMARK(BM_BandStep);
+
 void BM_BandRelease(benchmark::State& s) {
+  const Por_Redibujo pr;
   const int16_t shift = static_cast<int16_t>(s.range(0));
   Banco_Widgetedit b;
   llena(b);
@@ -42,12 +116,49 @@ void BM_BandRelease(benchmark::State& s) {
     s.PauseTiming();
     for (int32_t i = 1; i <= kWidgets; ++i) b.W(i).Seleccionado = 0;
     b.app.widgets.Seleccion_Widgets.clear();
-    b.arrastra(2, 2, {{620, 420}}, shift);
+    b.arrastra(2, 2, {{620, 430}}, shift);
     s.ResumeTiming();
-    b.suelta(620, 420, shift);
+    b.suelta(620, 430, shift);
   }
   s.SetItemsProcessed(s.iterations() * kWidgets);
+  pr.fija(s);
 }
-BENCHMARK(BM_BandRelease)->Arg(0)->Arg(2)->ArgNames({"shift"});
+BENCHMARK(BM_BandRelease)->Arg(0)->Arg(kCtrl)->ArgNames({"shift"});
+
+// A resize drag's pointer move: one selected widget's box from its anchor.
+void BM_ResizeStep(benchmark::State& s) {
+  const Por_Redibujo pr;
+  Banco_Widgetedit b;
+  llena(b);
+  b.Selecciona({263});
+  b.lado.Dibuja_WGD(0);
+  // Widget 263 (row 10, column 12): its bottom-right corner at (317, 225).
+  b.arrastra(317, 225, {{320, 228}});
+  if (!b.app.edicion.Estirando_Entidad) s.SkipWithError("not resizing");
+  float x = 320;
+  for (auto _ : s) {
+    x = x == 320 ? 330 : 320;
+    b.mueve(x, 230, 1);
+  }
+  pr.fija(s);
+}
+BENCHMARK(BM_ResizeStep);
+
+// Ctrl+Right and Ctrl+Left in turn with every widget selected: the move, the
+// redraw with the handles, the grid refill and the undo snapshot.
+void BM_Nudge(benchmark::State& s) {
+  const Por_Redibujo pr;
+  Banco_Widgetedit b;
+  llena(b);
+  selecciona_todos(b);
+  b.lado.Dibuja_WGD(0);
+  int16_t tecla = 39;
+  for (auto _ : s) {
+    b.lienzo.KeyDown(tecla, kCtrl);
+    tecla = tecla == 39 ? 37 : 39;
+  }
+  pr.fija(s);
+}
+BENCHMARK(BM_Nudge);
 
 }  // namespace

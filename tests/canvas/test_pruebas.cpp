@@ -191,4 +191,58 @@ TEST(Pruebas, DrawnHandle) {
   EXPECT_EQ(b.canvas.FillColor(), azul);
 }
 
+// The handles of one entity drawn at once leave the pixels, colours and current
+// point that drawing them one by one leaves, repeats and both colours included.
+TEST(Pruebas, HandlesDrawnAtOnce) {
+  std::vector<Asa> asas;
+  for (int k = 0; k < 300; ++k) {
+    const int32_t x = 20 + static_cast<int32_t>(std::lround(12 * std::cos(k * 0.05)));
+    const int32_t y = 20 + static_cast<int32_t>(std::lround(12 * std::sin(k * 0.05)));
+    asas.push_back({x, y, k % 7 == 3 ? kColorAsaVerde : kColorAsa, 0});
+  }
+  asas.push_back(asas[5]);
+  for (const int modo : {13, 7}) {
+    for (const size_t n : {size_t{2}, size_t{40}, asas.size()}) {
+      Banco a, b;
+      for (Banco* c : {&a, &b}) {
+        c->canvas.SetDrawMode(modo);
+        c->canvas.SetFillStyle(0);
+        c->canvas.SetForeColor(0xFFFFFF);
+        c->canvas.SetFillColor(kColorAsa);
+      }
+      const std::vector<Asa> parte(asas.begin(), asas.begin() + static_cast<std::ptrdiff_t>(n));
+      for (const Asa& asa : parte) Dibuja_Asa(a.pan, asa, 3);
+      Dibuja_Asas(b.pan, parte, 3);
+      for (int32_t y = 0; y < 45; ++y)
+        for (int32_t x = 0; x < 45; ++x) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << modo << " " << n << " at " << x << "," << y;
+      EXPECT_EQ(a.canvas.CurrentX(), b.canvas.CurrentX());
+      EXPECT_EQ(a.canvas.CurrentY(), b.canvas.CurrentY());
+      EXPECT_EQ(a.canvas.FillColor(), b.canvas.FillColor());
+    }
+  }
+}
+
+// A pointer far from every record misses, near one it hits as before: the quick
+// rejection by the records' boxes never turns a hit into a miss.
+TEST(Pruebas, FarPointerMissesNearOneHits) {
+  std::vector<std::pair<int32_t, int32_t>> t;
+  for (int j = 0; j < 256; ++j)
+    t.emplace_back(200 + static_cast<int32_t>(std::lround(40 * std::cos(j * 2 * M_PI / 255))),
+                   120 + static_cast<int32_t>(std::lround(40 * std::sin(j * 2 * M_PI / 255))));
+  const Registro_Entidad poligono = contorno(8, t);
+  const Registro_Entidad linea = contorno(2, {{10, 10}, {600, 300}});
+  for (const int16_t nivel : {1, 2}) {
+    Vista_Prueba v = zoom(nivel);
+    v.fx = v.fy = nivel == 1 ? 1.0 : 0.5;
+    const double f = v.fx;
+    EXPECT_TRUE(Prueba_Cuerpo(poligono, 200 / f, 120 / f, v));
+    EXPECT_TRUE(Prueba_Cuerpo(poligono, 239 / f, 120 / f, v));
+    EXPECT_FALSE(Prueba_Cuerpo(poligono, 243 / f, 120 / f, v));
+    EXPECT_FALSE(Prueba_Cuerpo(poligono, 600 / f, 20 / f, v));
+    EXPECT_TRUE(Prueba_Cuerpo(linea, 305 / f, 155 / f, v));
+    EXPECT_FALSE(Prueba_Cuerpo(linea, 305 / f, 100 / f, v));
+    EXPECT_FALSE(Prueba_Cuerpo(linea, 640 / f, 320 / f, v));
+  }
+}
+
 }  // namespace test_pruebas

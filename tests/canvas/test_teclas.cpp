@@ -194,6 +194,50 @@ TEST(Teclas, NudgeMovesAtLeastOnePageUnit) {
   EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[0].X, 32700);
 }
 
+// The nudge leaves what the move step with its outlines followed by the move's
+// end leaves: pixels, records, fill style, current point, refreshes, the arc state.
+TEST(Teclas, NudgeAsTheDrawnMoveStepAndItsEnd) {
+  auto llena = [](Hoja& b) {
+    b.agrega(linea(100, 100, 140, 120));
+    b.agrega(contorno(2, {{20, 20}, {60, 40}, {80, 20}}));
+    b.agrega(registro(10, {{200, 150}, {220, 150}}));
+    Entidad a = registro(3, {{330, 100}, {300, 130}});
+    a.Lista_Puntos[0] = {30, 1};
+    a.Lista_Puntos[1] = {300, 100};
+    a.Lista_Puntos[3] = {330, 100};
+    a.Lista_Puntos[4] = {300, 70};
+    b.agrega(a);
+    b.agrega(registro(12, {{420, 200}, {400, 210}, {380, 200}, {400, 190}}));
+    b.agrega(registro(9, {{500, 60}, {510, 60}}));
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    b.selecciona_todo();
+  };
+  Hoja a, b;
+  llena(a);
+  llena(b);
+  a.ctl.KeyDown(kDer, kControl);
+  b.edicion.Inicio_Arrastre = {0, 0};
+  const int modo = b.canvas.DrawMode();
+  b.canvas.SetDrawMode(Modo_XOR(b.ctx));
+  b.ctl.Mueve_Entidades_Seleccionadas(1, 0, b.pan);
+  b.canvas.SetDrawMode(modo);
+  b.ctl.Aplica_Movimiento();
+  EXPECT_EQ(a.modelo.Lista_Entidades[1].Puntos[0].X, 101);
+  EXPECT_EQ(a.raster(), b.raster());
+  EXPECT_EQ(a.raster(), a.referencia());
+  for (int32_t i = 1; i <= a.modelo.Lista_Entidades.count(); ++i) {
+    EXPECT_EQ(a.modelo.Lista_Entidades[i].Puntos[0].X, b.modelo.Lista_Entidades[i].Puntos[0].X);
+    EXPECT_EQ(a.modelo.Lista_Entidades[i].Lista_Puntos[1].X, b.modelo.Lista_Entidades[i].Lista_Puntos[1].X);
+  }
+  EXPECT_EQ(a.canvas.FillStyle(), b.canvas.FillStyle());
+  EXPECT_EQ(a.canvas.DrawMode(), b.canvas.DrawMode());
+  EXPECT_EQ(a.canvas.CurrentX(), b.canvas.CurrentX());
+  EXPECT_EQ(a.canvas.CurrentY(), b.canvas.CurrentY());
+  EXPECT_EQ(a.lado.refrescos, b.lado.refrescos);
+  EXPECT_EQ(a.vista.Arco.E, b.vista.Arco.E);
+  EXPECT_EQ(a.edicion.Desplazamiento_Actual.X, b.edicion.Desplazamiento_Actual.X);
+}
+
 TEST(Teclas, ScrollButtonsPanTheZoomedView) {
   struct Caso {
     int niveles;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -333,6 +334,85 @@ TEST(GdiRegion, HitTestAgreesWithTheFill) {
   const Point square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   EXPECT_TRUE(EqualRgn(CreatePolygonRgn(square, 4, ALTERNATE), CreateRectRgn(4, 4, 0, 0)));
   EXPECT_TRUE(CreatePolygonRgn(square, 2, ALTERNATE).IsEmpty());
+}
+
+// The one-row test answers as the built region, also for a wedge reaching far
+// off the bitmap and for points on every edge and corner.
+TEST(GdiRegion, PointInPolygonAgreesWithTheRegion) {
+  const Point star[] = {{20, 2}, {32, 38}, {2, 14}, {38, 14}, {8, 38}};
+  const Point wedge[] = {{20, 20}, {20 + 5000, 20 - 1200}, {20 - 700, 20 + 4900}};
+  const Point flat[] = {{0, 5}, {30, 5}, {12, 5}};
+  const Point square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  struct Case {
+    const Point* p;
+    int n;
+  };
+  for (const Case c : {Case{star, 5}, Case{wedge, 3}, Case{flat, 3}, Case{square, 4}, Case{square, 2}})
+    for (const int mode : {ALTERNATE, WINDING}) {
+      const Region rgn = CreatePolygonRgn(c.p, c.n, mode);
+      for (int y = -3; y <= 42; ++y)
+        for (int x = -3; x <= 42; ++x)
+          ASSERT_EQ(PtInPolygon(c.p, c.n, mode, x, y), PtInRegion(rgn, x, y)) << c.n << " " << mode << " at " << x << "," << y;
+      EXPECT_EQ(PtInPolygon(c.p, c.n, mode, 2000, 300), PtInRegion(rgn, 2000, 300));
+      EXPECT_FALSE(PtInPolygon(c.p, c.n, mode, Region::kLimit, 30));
+    }
+  EXPECT_FALSE(PtInPolygon(nullptr, 3, ALTERNATE, 0, 0));
+}
+
+// A thin solid box reaches its border and inside once under every binary
+// operation: XOR drawn twice leaves nothing, and each side is one pixel wide.
+TEST(GdiDraw, ThinBoxUnderEveryOperation) {
+  for (int rop = R2_BLACK; rop <= R2_WHITE; ++rop) {
+    MemDC a(24, 24), b(24, 24);
+    for (MemDC* m : {&a, &b}) {
+      (*m)->SelectObject(CreatePen(PS_SOLID, 1, RGB(200, 30, 90)));
+      (*m)->SelectObject(CreateSolidBrush(RGB(10, 160, 40)));
+      (*m)->SetROP2(rop);
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) (*m)->SetPixel(x, y, RGB(x * 10, y * 10, 77));
+    }
+    // The reference: the border as four lines with the end pixel each, the inside as a brush fill.
+    a->Rectangle(-2, 3, 9, 21);
+    a->Rectangle(20, 20, 26, 26);
+    b->SelectObject(CreatePen(PS_NULL, 1, 0));
+    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(200, 30, 90));
+    auto box = [&](int l, int t, int r, int bt) {
+      b->SelectObject(CreatePen(PS_NULL, 1, 0));
+      b->Rectangle(l + 1, t + 1, r - 1, bt - 1);
+      b->SelectObject(pen);
+      b->MoveToEx(l, t);
+      b->LineTo(r - 1, t);
+      b->LineTo(r - 1, bt - 1);
+      b->LineTo(l, bt - 1);
+      b->LineTo(l, t);
+    };
+    box(-2, 3, 9, 21);
+    box(20, 20, 26, 26);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y)) << rop << " at " << x << "," << y;
+  }
+}
+
+// Boxes drawn at once leave the pixels of one Rectangle call per box, for every
+// pen (none, thin, dotted, wide) and box (thin, flat, reversed, off the bitmap).
+TEST(GdiDraw, RectanglesAsOneByOne) {
+  const Rect boxes[] = {{2, 2, 9, 9}, {5, 5, 12, 12}, {9, 9, 5, 14}, {20, 3, 21, 10}, {-3, 18, 4, 30},
+                        {14, 14, 14, 20}, {10, 20, 30, 22}, {22, 22, 40, 40}, {5, 5, 12, 12}};
+  for (const int style : {PS_NULL, PS_SOLID, PS_DOT, PS_INSIDEFRAME})
+    for (const int width : {1, 2})
+      for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
+        MemDC a(26, 26), b(26, 26);
+        for (MemDC* m : {&a, &b}) {
+          (*m)->SelectObject(CreatePen(style, width, RGB(200, 30, 90)));
+          (*m)->SelectObject(CreateSolidBrush(RGB(10, 160, 40)));
+          (*m)->SetROP2(rop);
+        }
+        for (const Rect& r : boxes) a->Rectangle(r.left, r.top, r.right, r.bottom);
+        b->Rectangles(boxes, static_cast<int>(std::size(boxes)));
+        for (int y = 0; y < 26; ++y)
+          for (int x = 0; x < 26; ++x)
+            ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y)) << style << " " << width << " " << rop << " at " << x << "," << y;
+      }
 }
 
 TEST(GdiRegion, Combining) {

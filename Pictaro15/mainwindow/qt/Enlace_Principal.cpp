@@ -1,11 +1,13 @@
 #include "Enlace_Principal.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "CanvasWidget.h"
 
 #include "mainwindow/Despacho_Principal.h"
+#include "zkprop/ZkPropertyList.h"
 
 namespace pic {
 
@@ -22,12 +24,17 @@ Enlace_Principal::Enlace_Principal(Aplicacion& app, Principal& ventana)
   s.estado = this;
   s.barra_h = &barra_h_;
   s.barra_v = &barra_v_;
-  // What a command draws on a raster shows once it has run.
+  // What a command draws on a raster shows once it has run. A command chosen
+  // (a menu item, its shortcut, a toolbar button) runs on the document with
+  // the value being typed into a grid already in it; a menu opening is no
+  // command.
   ventana_.Al_Comando = [this](std::string_view n) {
+    if (!ventana_.Menu(n)) Confirma_Edicion_Rejillas();
     app_.Comandos.Ejecuta(n);
     ventana_.Refresca_Lienzos();
   };
   ventana_.Al_Boton = [this](std::string_view k) {
+    Confirma_Edicion_Rejillas();
     Toolbar1_ButtonClick(app_, k);
     ventana_.Refresca_Lienzos();
   };
@@ -52,6 +59,14 @@ Enlace_Principal::~Enlace_Principal() {
   if (s.barra_h == &barra_h_) s.barra_h = nullptr;
   if (s.barra_v == &barra_v_) s.barra_v = nullptr;
   app_.Pon_Controles(nullptr);
+}
+
+void Enlace_Principal::Confirma_Edicion_Rejillas() {
+  const QWidget* foco = QApplication::focusWidget();
+  for (zkprop::ZkPropertyList* rejilla : {ventana_.Control_VProp(), ventana_.Control_VPropWGD()}) {
+    if (!rejilla || !foco || !rejilla->isAncestorOf(foco) || !rejilla->core().ActiveEditor()) continue;
+    rejilla->core().CommitActiveEditor(true);
+  }
 }
 
 Datos_Leyendas Enlace_Principal::Leyendas() const {

@@ -71,6 +71,8 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   void Actualiza_Menus_Lienzo(Lienzo& lienzo) override;
   void OptDibujo_Click(int16_t herramienta, bool marca_boton) override;
   void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) override;
+  // A redrawn raster is shown: the canvas repaints once the event in hand ends.
+  void Lienzo_Dibujado(Lienzo& lienzo) override { Refresca_Lienzo(lienzo); }
 
   // ---- Barra_Estado --------------------------------------------------------
   bool Rejilla_Visible() const override;
@@ -78,6 +80,10 @@ class Enlace_Principal final : public Controles_Principal, public Ventana_Princi
   void Texto_Coordenadas(std::u16string_view texto) override;
 
  private:
+  // A value being typed into a grid (the focus in one of the grids with its
+  // editor open) is committed, as the focus leaving the grid would commit it.
+  void Confirma_Edicion_Rejillas();
+
   Aplicacion& app_;
   Principal& ventana_;
   Barra_Qt barra_h_, barra_v_;

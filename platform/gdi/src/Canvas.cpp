@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace px::gdi {
 
@@ -101,6 +102,24 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<COLO
   }
   currentX_ = x2;
   currentY_ = y2;
+  syncDc();
+}
+
+void Canvas::Boxes(const std::array<double, 4>* boxes, size_t count) {
+  if (!boxes || count == 0) return;
+  selectPen(drawStyle_, drawWidth_, foreColor_);
+  selectBrush(fillStyle_ == vbFSSolid, fillColor_);
+  std::vector<Rect> rects(count);
+  for (size_t i = 0; i < count; ++i) {
+    const std::array<double, 4>& b = boxes[i];
+    const int32_t px1 = PixelX(b[0]), py1 = PixelY(b[1]), px2 = PixelX(b[2]), py2 = PixelY(b[3]);
+    const int32_t l = std::min(px1, px2), r = std::max(px1, px2);
+    const int32_t t = std::min(py1, py2), bt = std::max(py1, py2);
+    rects[i] = {l, t, r == INT32_MAX ? r : r + 1, bt == INT32_MAX ? bt : bt + 1};
+  }
+  dc_->Rectangles(rects.data(), static_cast<int>(count));
+  currentX_ = boxes[count - 1][2];
+  currentY_ = boxes[count - 1][3];
   syncDc();
 }
 

@@ -2,6 +2,7 @@
 #include "gdi/StretchMode.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <numbers>
 
@@ -1008,6 +1009,15 @@ bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   }
   if (wr - wl == 1 && wb - wt == 1) {
     p.PenPixel(wl, wt, 0);
+  } else if (once && !p.pattern && p.width == 1 && wr - wl >= 2 && wb - wt >= 2) {
+    // A solid thin outline reaches each border pixel once: the two rows and the
+    // two columns between them, as the clockwise walk draws them.
+    p.ApplySpan(wt, wl, wr, p.penInk);
+    p.ApplySpan(wb - 1, wl, wr, p.penInk);
+    for (int64_t y = std::max<int64_t>(wt + 1, 0); y < std::min<int64_t>(wb - 1, p.bounds.b); ++y) {
+      p.Apply(wl, y, p.penInk);
+      p.Apply(wr - 1, y, p.penInk);
+    }
   } else {
     const int64_t xs[5] = {wl, wr - 1, wr - 1, wl, wl};
     const int64_t ys[5] = {wt, wt, wb - 1, wb - 1, wt};
@@ -1017,6 +1027,43 @@ bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (p.BrushSolid())
     for (int64_t y = std::max<int64_t>(wt + 1, 0); y < std::min<int64_t>(wb - 1, p.bounds.b); ++y)
       p.ApplySpan(y, wl + 1, wr - 1, p.BrushColor());
+  return true;
+}
+
+bool DC::Rectangles(const Rect* rects, int count) {
+  if (!rects || count <= 0) return false;
+  // A thin solid pen (or none) over boxes of at least 2 x 2 reaches each pixel of a box
+  // once: one set-up serves them all. Any other box goes the way of Rectangle.
+  const bool thin = pen_->style == PS_NULL || (pen_->width <= 1 && PatternOf(pen_->style) == nullptr);
+  std::optional<Impl> shared;
+  for (int i = 0; i < count; ++i) {
+    const Rect& q = rects[i];
+    const int64_t l = std::min(q.left, q.right), r = std::max(q.left, q.right);
+    const int64_t t = std::min(q.top, q.bottom), b = std::max(q.top, q.bottom);
+    if (r <= l || b <= t) continue;
+    if (!thin || r - l < 2 || b - t < 2) {
+      Rectangle(q.left, q.top, q.right, q.bottom);
+      continue;
+    }
+    if (!shared) shared.emplace(*this, true);
+    Impl& p = *shared;
+    if (!p.penNull) {
+      p.ApplySpan(t, l, r, p.penInk);
+      p.ApplySpan(b - 1, l, r, p.penInk);
+      for (int64_t y = std::max<int64_t>(t + 1, 0); y < std::min<int64_t>(b - 1, p.bounds.b); ++y) {
+        p.Apply(l, y, p.penInk);
+        p.Apply(r - 1, y, p.penInk);
+      }
+      if (p.BrushSolid()) {
+        const Impl::Ink ink = p.InkOf(p.BrushColor());
+        for (int64_t y = std::max<int64_t>(t + 1, 0); y < std::min<int64_t>(b - 1, p.bounds.b); ++y)
+          p.ApplySpan(y, l + 1, r - 1, ink);
+      }
+    } else if (p.BrushSolid()) {
+      const Impl::Ink ink = p.InkOf(p.BrushColor());
+      for (int64_t y = std::max<int64_t>(t, 0); y < std::min<int64_t>(b, p.bounds.b); ++y) p.ApplySpan(y, l, r, ink);
+    }
+  }
   return true;
 }
 

@@ -248,6 +248,15 @@ Region CreatePolygonRgn(const Point* points, int count, int fillMode) {
   return rgn;
 }
 
+bool PtInPolygon(const Point* points, int count, int fillMode, int32_t x, int32_t y) {
+  if (x < kUniverse.left || x >= kUniverse.right || y < kUniverse.top || y >= kUniverse.bottom) return false;
+  // The fill clipped to the one pixel: the same rows and spans as the region's, cut down.
+  bool dentro = false;
+  shapes::PolygonRows(points, count, fillMode, Rect{x, y, x + 1, y + 1},
+                      [&](int32_t, const std::vector<Span>&) { dentro = true; });
+  return dentro;
+}
+
 int CombineRgn(Region& dst, const Region& a, const Region& b, int mode) {
   if (mode < RGN_AND || mode > RGN_COPY) return RGN_ERROR;
   if (mode == RGN_COPY) {

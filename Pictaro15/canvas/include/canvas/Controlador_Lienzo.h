@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "canvas/Ventana_Lienzo.h"
 #include "page/Estado_Edicion.h"
@@ -171,6 +172,10 @@ class Controlador_Lienzo {
   Contexto_Dibujo& contexto() { return ctx_; }
 
  private:
+  // The move step; with `traza` false (a step the page redraw that follows wipes)
+  // only the outlines that leave state behind are drawn: the arcs (the arc state
+  // of the view); the fill style ends as the filled circles leave it.
+  void Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantalla, bool traza);
   Lienzo& pan() { return *ctx_.PicPAN; }
   void Elige_Herramienta(int16_t i);
   void Abandona_Dibujo();
@@ -220,6 +225,17 @@ class Controlador_Lienzo {
   // A Ctrl band is selecting: the page is redrawn once at its end.
   bool banda_ctrl_ = false;
   bool redibujo_pendiente_ = false;
+  // The selection's count of units, kept for the marking steps of one page
+  // redraw (Estado_Vista::Serie_Redibujo), which leave the selection as it is.
+  struct Cuenta_Redibujo {
+    uint64_t serie = 0;
+    int32_t seleccion = -1;
+    int32_t cuenta = 0;
+  } cuenta_redibujo_;
+  // While a band selects unit by unit: the selection's entries last counted
+  // and the counts of their leading runs (index k: the first k entries).
+  bool banda_ = false;
+  std::vector<int32_t> entradas_banda_, prefijo_banda_;
   // A move or stretch was ended while the button was held (Anula_Arrastre).
   bool arrastre_anulado_ = false;
 };

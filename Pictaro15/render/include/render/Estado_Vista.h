@@ -39,6 +39,8 @@ struct Estado_Vista {
   bool Cruz_Borrada = true;           // the cursor cross is not on the canvas
   bool Cursor_Ajustado = false;       // the last position snapped to a drawing-aid point
   bool Redibujo_En_Curso = false;     // set while a page redraw puts the cross back
+  bool Marcas_Redibujo = false;       // set while a page redraw marks its selected records
+  uint64_t Serie_Redibujo = 0;        // counts the page redraws (their marking steps share work)
   Extension Extension_Texto;          // of the last text measured or drawn
   Estado_Arco_T Arco;
   Fuente_CNC* Fuente = nullptr;       // the font library binding (optional)

@@ -58,6 +58,10 @@ class Ventana_Principal {
   // Draws the selection handles of entity `indice` on the canvas; with
   // `simbolo_entero` the handles of the whole inserted symbol it ends.
   virtual void Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool simbolo_entero) = 0;
+  // The canvas's raster was drawn again (the page and widget page redraws end
+  // with this): the window shows it. Whatever road changed the document, its
+  // redraw reaches the screen here.
+  virtual void Lienzo_Dibujado(Lienzo& lienzo) { (void)lienzo; }
 };
 
 // Panels 2 to 4 of the status bar.

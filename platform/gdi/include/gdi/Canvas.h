@@ -9,6 +9,7 @@
 // holds a pen, brush and binary operation matching the properties, so direct
 // calls on hDC() (Polygon, Polyline, SetPixel...) draw with them.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -84,6 +85,9 @@ class Canvas {
   // colour whatever FillStyle. The current point becomes (x2, y2).
   void Line(double x1, double y1, double x2, double y2, std::optional<COLORREF> color = std::nullopt,
             LineForm form = LineForm::Line);
+  // Box outlines (LineForm::Box in ForeColor) one after the other, each x1, y1, x2, y2: the
+  // pixels and current point of one Line call per box, the pen and brush chosen once.
+  void Boxes(const std::array<double, 4>* boxes, size_t count);
   // A circle about (x, y) with the radius (in x units): outline in the colour (default
   // ForeColor), filled with FillColor when FillStyle is solid. With start and end angles
   // (radians, counter-clockwise from 3 o'clock) only the arc from start to end; a negative

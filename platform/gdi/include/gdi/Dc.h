@@ -91,6 +91,8 @@ class DC {
   bool Polygon(const Point* points, int count);
   // Outline with the pen, interior with the brush, of the box left .. right - 1, top .. bottom - 1.
   bool Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  // Rectangle for each box in turn (the same pixels), the drawing set up once where it can be.
+  bool Rectangles(const Rect* rects, int count);
   // The ellipse inscribed in the box left .. right - 1, top .. bottom - 1.
   bool Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
   // The part of the ellipse's outline from the ray towards (xStart, yStart) counter-clockwise

@@ -76,6 +76,9 @@ Region CreateEllipticRgn(int32_t left, int32_t top, int32_t right, int32_t botto
 // The pixels the interior of the polygon covers under the fill mode (ALTERNATE or WINDING);
 // the polygon closes itself. Fewer than 3 points, or a null array, give an empty region.
 Region CreatePolygonRgn(const Point* points, int count, int fillMode);
+// PtInRegion(CreatePolygonRgn(points, count, fillMode), x, y) without building the
+// region: only row y of the fill is worked out.
+bool PtInPolygon(const Point* points, int count, int fillMode, int32_t x, int32_t y);
 
 // dst := a <mode> b (for RGN_COPY: a). dst may be a or b. Returns the kind of
 // the result, or RGN_ERROR for an unknown mode (dst unchanged).
