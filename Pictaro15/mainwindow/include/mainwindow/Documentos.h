@@ -146,9 +146,15 @@ class Documentos final : public Servicios_Documentos {
   void Salida_Abrir();
   void Pasos_Exito(bool guardado);
   void Camino_DXF(const std::u16string& ruta);
+  // The open command's file could not be read: its message (none in
+  // thumbnail mode) and nothing else; the document before stays, and at
+  // start-up the first document becomes untitled of the file's kind.
+  void Archivo_Ilegible(const std::u16string& ruta, bool al_iniciar, int16_t mensaje);
   int32_t Mensaje(int16_t codigo, std::u16string_view a1 = {}, std::u16string_view a2 = {},
                   std::u16string_view a3 = {});
 
+  // The last reading read the file's header (some of the file is in the model).
+  bool leido_ = false;
   Aplicacion& app_;
   Vida_Principal& vida_;
   Ventana_Vida& v_;
