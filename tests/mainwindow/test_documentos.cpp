@@ -748,13 +748,21 @@ TEST(Documentos, AFileThatCannotBeReadLeavesTheOpenDocument) {
     t.apertura.respuestas = {Respuesta_Dialogo{U(Escribe_Pagina(t.docs() / "005.PAN", 5)), 1}};
     app.Comandos.Ejecuta("mnuAbrir");
     ASSERT_EQ(app.Ruta_Documento, U(t.docs() / "005.PAN"));
+    // The opening steps erase the cursor cross (drawn in XOR): the page
+    // before, without it.
+    if (!app.vista.Cruz_Borrada) {
+      const Punto16 p = app.edicion.Posicion_Cursor[0];
+      Dibuja_Cursor(app.ctx(), p.X, p.Y, app.Lienzo_Activo());
+      app.vista.Cruz_Borrada = true;
+    }
     const QImage antes = t.p->ventana().PicPAN()->grab().toImage();
     const Registro_Pagina_PAN pagina = app.modelo.Registro_Pagina_PAN;
 
     const fs::path ilegible = Escribe_Demasiado_Grande(t.tmp.ruta / "otra" / c.nombre, c.cota);
     t.apertura.respuestas = {Respuesta_Dialogo{U(ilegible), c.indice}};
     app.Comandos.Ejecuta("mnuAbrir");
-    EXPECT_EQ(Textos(t.caja), std::vector<std::u16string>{Compone_Mensaje(c.mensaje, c.argumento, u"", u"", 10000).prompt});
+    EXPECT_EQ(Textos(t.caja), std::vector<std::u16string>{Compone_Mensaje(c.mensaje, c.argumento, u"", u"", 10000).prompt})
+        << (t.caja.shown.empty() ? std::string() : px::utf16_to_utf8(t.caja.shown[0].prompt));
     EXPECT_EQ(app.Ruta_Documento, U(t.docs() / "005.PAN"));
     EXPECT_EQ(t.Titulo(), "PICTARO 15 -- 005.PAN");
     EXPECT_EQ(app.Ruta_Trabajo, t.docs());
@@ -763,7 +771,7 @@ TEST(Documentos, AFileThatCannotBeReadLeavesTheOpenDocument) {
     EXPECT_EQ(app.modelo.Lista_Entidades.count(), 5);
     EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Color_Fondo, pagina.Color_Fondo);
     EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Numero, pagina.Numero);
-    EXPECT_EQ(t.p->ventana().PicPAN()->grab().toImage(), antes);
+    EXPECT_TRUE(t.p->ventana().PicPAN()->grab().toImage() == antes) << "the page's drawing changed";
   }
 }
 
@@ -773,6 +781,9 @@ TEST(Documentos, AFileThatCannotBeReadLeavesTheOpenDocument) {
 // same run shows nothing and leaves no picture.
 TEST(Documentos, AStartUpPathThatCannotBeReadGetsItsMessageAndTheNewDocument) {
   Prueba_Doc nuevo;
+  const int32_t fondo_wgd = nuevo.app().widgets.Registro_Pagina_WGD.BColor;
+  const int32_t marco_wgd = nuevo.app().widgets.Registro_Pagina_WGD.Marco;
+  nuevo.app().Comandos.Ejecuta("mnuPagina");
   const Registro_Pagina_PAN pagina_nueva = nuevo.app().modelo.Registro_Pagina_PAN;
   ASSERT_NE(pagina_nueva.Color_Fondo, 0u);
   struct Caso {
@@ -806,7 +817,8 @@ TEST(Documentos, AStartUpPathThatCannotBeReadGetsItsMessageAndTheNewDocument) {
       EXPECT_EQ(t.p->ventana().PicPAN()->grab().toImage().pixelColor(300, 200),
                 QColor(fondo & 0xFF, (fondo >> 8) & 0xFF, (fondo >> 16) & 0xFF));
     } else {
-      EXPECT_NE(app.widgets.Registro_Pagina_WGD.BColor, 0u);
+      EXPECT_EQ(app.widgets.Registro_Pagina_WGD.BColor, fondo_wgd);
+      EXPECT_EQ(app.widgets.Registro_Pagina_WGD.Marco, marco_wgd);
     }
     EXPECT_EQ(t.Titulo().toStdString().find(c.nombre), std::string::npos);
 
@@ -823,6 +835,7 @@ TEST(Documentos, AStartUpPathThatCannotBeReadGetsItsMessageAndTheNewDocument) {
 // thumbnail mode no picture. A page that was read draws its picture.
 TEST(Documentos, ADamagedPageIsNeverAPageOfZeros) {
   Prueba_Doc nuevo;
+  nuevo.app().Comandos.Ejecuta("mnuPagina");
   const Registro_Pagina_PAN pagina_nueva = nuevo.app().modelo.Registro_Pagina_PAN;
   Prueba_Doc t;
   prueba::Escribe(t.docs() / "MsgFile.txt", "\r\n");
