@@ -69,14 +69,6 @@ int32_t Numero_De_Nombre(std::u16string_view stem) {
 
 // ---- Helpers ----------------------------------------------------------------
 
-std::optional<std::string> Lee_Todo(const fs::path& ruta) { return px::read_whole_file(ruta, px::limits::kPageFile); }
-
-bool Archivo_En_Blanco(std::string_view bytes) {
-  std::u16string t = px::cp1252_decode(bytes);
-  while (t.size() >= 2 && t[t.size() - 2] == u'\r' && t.back() == u'\n') t.resize(t.size() - 2);
-  return Texto_Vacio(t);
-}
-
 std::u16string Parte_Ruta(std::u16string_view ruta, bool carpeta) {
   const size_t i = ruta.find_last_of(u"/\\");
   if (carpeta) return i == std::u16string_view::npos ? std::u16string() : std::u16string(ruta.substr(0, i + 1));

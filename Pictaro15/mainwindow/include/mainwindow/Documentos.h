@@ -23,11 +23,6 @@ namespace pic {
 std::u16string Parte_Ruta(std::u16string_view ruta, bool carpeta);
 // True when every line (CR LF separated) holds only spaces; true for "".
 bool Texto_Vacio(std::u16string_view texto);
-// The whole file, or nothing when it cannot be read (a folder included).
-std::optional<std::string> Lee_Todo(const std::filesystem::path& ruta);
-// The file's text (Windows-1252) without its trailing CR LF pairs is blank
-// (Texto_Vacio).
-bool Archivo_En_Blanco(std::string_view bytes);
 // False when the name holds \ / : * ? " < > | or a space.
 bool Valida_Nombre_Archivo(std::u16string_view nombre);
 
