@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Banco_Principal.h"
+#include "Cp1252.h"
 #include "Ejecuta_Programa.h"
 #include "Mensajes.h"
 #include "Programa_Principal.h"
