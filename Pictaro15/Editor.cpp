@@ -13,6 +13,8 @@
 
 #include "Edicion_Lienzo_Qt.h"
 #include "Edicion_Widgets_Qt.h"
+#include "Cp1252.h"
+#include "MessageBoxHost.h"
 #include "Programa_Principal.h"
 #include "mainwindow/Linea_Comandos.h"
 #include "Modulo_Programa.h"
@@ -43,6 +45,27 @@ class Informe_Primer_Pintado final : public QObject {
   QWidget& ventana_;
 };
 
+// PX15_REPORT_MESSAGES (tests only, tests/mainwindow/): every message box is
+// written as one line on standard error instead of being shown,
+// "message STYLE: PROMPT" (its lines joined by " / "), and answered as
+// closing the box answers it: Cancel, No in a Yes/No box, otherwise Ok.
+class Informe_Mensajes final : public px::MessageBoxHost {
+ public:
+  int32_t show(const px::MessageBoxRequest& r) override {
+    std::string texto = px::utf16_to_utf8(r.prompt);
+    for (size_t i; (i = texto.find("\r\n")) != std::string::npos;) texto.replace(i, 2, " / ");
+    std::fprintf(stderr, "message %d: %s\n", static_cast<int>(r.style), texto.c_str());
+    std::fflush(stderr);
+    switch (r.style & 0x0F) {
+      case 1:
+      case 3:
+      case 5: return px::kResultCancel;
+      case 4: return px::kResultNo;
+      default: return px::kResultOk;
+    }
+  }
+};
+
 }  // namespace
 
 extern "C" PX15_ENTRADA int px15_editor(int argc, char** argv) {
@@ -53,7 +76,9 @@ extern "C" PX15_ENTRADA int px15_editor(int argc, char** argv) {
   // Qt gets the program name only: a document path is never read as one of its options.
   int argc_qt = argc > 0 ? 1 : 0;
   QApplication qt(argc_qt, argv);
-  pic::Programa_Principal programa(pic::Entorno_Sistema(), linea);
+  std::unique_ptr<Informe_Mensajes> mensajes;
+  if (!qEnvironmentVariableIsEmpty("PX15_REPORT_MESSAGES")) mensajes = std::make_unique<Informe_Mensajes>();
+  pic::Programa_Principal programa(pic::Entorno_Sistema(), linea, mensajes.get());
   // The page canvas editing: the drawing tools, selection and moves.
   pic::Edicion_Lienzo_Qt edicion(programa.app(), programa.ventana());
   edicion.Dialogo_Texto = [&programa] { return programa.FrmTexto_Herramienta(); };

@@ -51,9 +51,9 @@ Resultado_Intento Intenta(Aplicacion& app) {
   }
   const auto ruta = Busca_Archivo(app.Ruta_Trabajo / px::utf16_to_utf8(nombre));
   if (!ruta) return Resultado_Intento::Fallo;
-  const auto bytes = Lee_Todo(*ruta);
-  if (!bytes) return Resultado_Intento::Fallo;
-  if (Archivo_En_Blanco(*bytes)) {
+  const std::optional<bool> blanco = Archivo_En_Blanco_Por_Partes(*ruta);
+  if (!blanco) return Resultado_Intento::Fallo;
+  if (*blanco) {
     if (Muestra_Mensaje(app.Mensajes(), kMsgVacio) == px::kResultYes) {
       std::error_code ec;
       if (!fs::remove(*ruta, ec)) return Resultado_Intento::Fallo;

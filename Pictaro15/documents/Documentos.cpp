@@ -8,6 +8,8 @@
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
+#include "FileLimits.h"
+#include "RegularFile.h"
 #include "Mensajes.h"
 #include "MsgFile.h"
 #include "TextosRecurso.h"
@@ -22,6 +24,7 @@
 #include "render/Texto_CNC.h"
 #include "render/Vista.h"
 #include "sysstr.h"
+#include "Simbolo_Vacio.h"
 #include "wgd15/Wgd15.h"
 #include "widgets/Comprobacion_WGD.h"
 #include "widgets/Pagina_Widgets.h"
@@ -65,14 +68,6 @@ int32_t Numero_De_Nombre(std::u16string_view stem) {
 }  // namespace
 
 // ---- Helpers ----------------------------------------------------------------
-
-std::optional<std::string> Lee_Todo(const fs::path& ruta) { return px::read_whole_file(ruta); }
-
-bool Archivo_En_Blanco(std::string_view bytes) {
-  std::u16string t = px::cp1252_decode(bytes);
-  while (t.size() >= 2 && t[t.size() - 2] == u'\r' && t.back() == u'\n') t.resize(t.size() - 2);
-  return Texto_Vacio(t);
-}
 
 std::u16string Parte_Ruta(std::u16string_view ruta, bool carpeta) {
   const size_t i = ruta.find_last_of(u"/\\");
@@ -282,10 +277,13 @@ void Documentos::Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, in
   int16_t cuenta = 0;
   int16_t modo = 0;
   int32_t r;
-  const auto bytes = Lee_Todo(Ruta_Fs(ruta));
-  if (!bytes) {
+  // The blank test reads up to the first byte that is not blank (a page's
+  // first piece); a file that is not a regular one or is above the bound of
+  // pages is not read at all.
+  const std::optional<bool> blanco = Archivo_En_Blanco_Por_Partes(Ruta_Fs(ruta), px::limits::kPageFile);
+  if (!blanco) {
     r = Ilegible;
-  } else if (Archivo_En_Blanco(*bytes)) {
+  } else if (*blanco) {
     r = En_Blanco;
   } else {
     const std::string ruta8 = px::utf16_to_utf8(ruta);
@@ -293,21 +291,16 @@ void Documentos::Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, in
     r = static_cast<int16_t>(codecs.Decodifica_Pantalla(ruta8.c_str(), tipo8.c_str(), buf.first(), &cuenta, &pagina,
                                                         flag, &modo));
     cuenta = std::clamp<int16_t>(cuenta, 0, kMaxEntidades);
+    // The codec answers 0 with page number -1 for a file it could not open
+    // (gone or replaced since the test above): nothing was read.
+    if (r == px15::Res_Leido && pagina.Numero == -1) r = Ilegible;
   }
   const bool cabecera = r == px15::Res_Leido || r == px15::Res_Simbolo_No_Cargado ||
                         r == px15::Res_Simbolo_Corrupto || r == px15::Res_Demasiados_Registros;
+  leido_ = cabecera;
 
   // Colours of a symbol to place or preview.
-  bool choque = false;
-  if (cabecera && modo != app_.Modo_Colores) {
-    if (flag == kLecturaColocar) {
-      if (app_.Modo_Colores == 0) r = kResultadoColores;
-      else choque = true;
-    } else if (flag == kLecturaVistaPrevia) {
-      choque = true;
-      if (app_.Modo_Colores == 0) app_.Simbolo_Color_Incompatible = true;
-    }
-  }
+  const bool choque = cabecera && modo != app_.Modo_Colores && Choque_Colores(flag, r);
 
   switch (r) {
     case px15::Res_Leido:
@@ -339,21 +332,52 @@ void Documentos::Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, in
       break;
   }
 
-  Pone_Entidades_Leidas(buf, cuenta, pagina, documento);
+  Reconoce_Formas(buf.data(), cuenta, app_.edicion);
+  buf.resize(cuenta);
+  // A document that could not be read at all leaves the page as it was.
+  if (documento && r == Ilegible) return;
+  Pone_Entidades_Leidas(buf, pagina, documento, cabecera);
   if (sin_efectos) return;
   // The colour mode follows a file read as the document whose header was read.
   if (documento && cabecera && !choque) Modo_Colores_Final(modo);
   app_.Propiedades_Entidad().Configura_Paleta();
 }
 
-// The records read: the document's page, or the symbol to place or preview
-// (its texts measured at the view's zoom).
-void Documentos::Pone_Entidades_Leidas(px::List1<Entidad>& buf, int16_t cuenta, const Pagina& pagina, bool documento) {
-  Reconoce_Formas(buf.data(), cuenta, app_.edicion);
-  buf.resize(cuenta);
+// A symbol to place or preview whose colour mode is not the editor's: true
+// when it is read in the other mode; placing one in 16 colours is refused (r).
+bool Documentos::Choque_Colores(int16_t flag, int32_t& r) {
+  if (flag == kLecturaColocar) {
+    if (app_.Modo_Colores != 0) return true;
+    r = kResultadoColores;
+  } else if (flag == kLecturaVistaPrevia) {
+    if (app_.Modo_Colores == 0) app_.Simbolo_Color_Incompatible = true;
+    return true;
+  }
+  return false;
+}
+
+// The open command's offer to make the page folder's text file from old text
+// files when the folder has none.
+void Documentos::Ofrece_Textos(const fs::path& camino, const std::u16string& ruta) {
+  const fs::path carpeta = camino.parent_path();
+  if (!Busca_Archivo(carpeta / "MsgFile.txt") && Mensaje(kMsgSinTextos, Parte_Ruta(ruta, false)) == px::kResultYes) {
+    std::u16string pag = Ruta_U16(carpeta);
+    if (pag.empty() || pag.back() != u'/') pag += u'/';
+    const TextosAntiguos antiguos = Busca_Textos_Antiguos(carpeta);
+    s_.Convertir_Textos(antiguos.usuario ? Ruta_U16(*antiguos.usuario) : std::u16string(),
+                        antiguos.ayuda ? Ruta_U16(*antiguos.ayuda) : std::u16string(), pag);
+  }
+}
+
+// The records read: the document's page (its record with the file's header),
+// or the symbol to place or preview (its texts measured at the view's zoom).
+void Documentos::Pone_Entidades_Leidas(px::List1<Entidad>& buf, const Pagina& pagina, bool documento,
+                                       bool cabecera) {
   if (documento) {
     app_.modelo.Lista_Entidades = std::move(buf);
-    app_.modelo.Registro_Pagina_PAN = pagina;
+    // The page record comes with the file's header; without one the page
+    // keeps its own (a fresh record is all zeros: a black page).
+    if (cabecera) app_.modelo.Registro_Pagina_PAN = pagina;
     Prepara_Entidades_Cargadas(app_.ctx(), &app_.PicPAN);
   } else {
     for (Entidad& e : buf) {
@@ -388,6 +412,7 @@ void Documentos::Lee_Widgets(std::u16string& ruta, const std::u16string& tipo, b
     Libera_Textos(pagina);
   };
   const bool cabecera = r == WGD15_LEIDO || r == WGD15_LECTURA_PARCIAL || r == WGD15_MAS_DE_501;
+  leido_ = cabecera;
   switch (r) {
     case WGD15_LEIDO:
       if (!sin_efectos) app_.Modo_Colores_Archivo = modo;
@@ -416,14 +441,18 @@ void Documentos::Lee_Widgets(std::u16string& ruta, const std::u16string& tipo, b
 
   Pagina_Widgets& p = app_.widgets;
   p.Vacia_Lista();
-  Libera_Textos(p.Registro_Pagina_WGD);
   p.Lista_Widgets.reserve(cuenta);
   for (int32_t i = 0; i < cuenta; ++i) {
     p.Lista_Widgets.add(buf[static_cast<size_t>(i)]);
     buf[static_cast<size_t>(i)] = Registro_Widget{};
   }
-  p.Registro_Pagina_WGD = pagina;
-  pagina = Registro_Widget{};
+  // The page record comes with the file's header; without one the page keeps
+  // its own (a fresh record is all zeros: a black page).
+  if (cabecera) {
+    Libera_Textos(p.Registro_Pagina_WGD);
+    p.Registro_Pagina_WGD = pagina;
+    pagina = Registro_Widget{};
+  }
   libera();
   Comprueba_Marco(p, 0);
   app_.Controles().Etiquetas_ID(cuenta);
@@ -478,16 +507,30 @@ void Documentos::mnuAbrir() {
     ruta = *elegida;
   }
 
-  if (Termina_En(ruta, u"DXF")) {
+  const std::u16string tipo = Ultimas_Tres(ruta);
+  const fs::path camino = Ruta_Fs(ruta);
+  // The file is read before anything else is asked or changed: one that
+  // cannot be read (not a regular file, above its kind's bound, no
+  // permission, gone) gets its message and leaves the document as it was.
+  if (tipo == u"DXF") {
+    if (!px::RegularFile(camino, px::limits::kDxfFile).ok()) {
+      Archivo_Ilegible(ruta, al_iniciar, kMsgDxfError);
+      return;
+    }
     Camino_DXF(ruta);
     return;
   }
-
-  const std::u16string tipo = Ultimas_Tres(ruta);
-  const fs::path camino = Ruta_Fs(ruta);
+  const bool widgets = tipo == u"WGD" || tipo == u"DEF";
+  const std::optional<bool> blanco =
+      Archivo_En_Blanco_Por_Partes(camino, widgets ? px::limits::kWidgetPageFile : px::limits::kPageFile);
+  if (!blanco) {
+    Archivo_Ilegible(ruta, al_iniciar, kMsgIlegible);
+    return;
+  }
   // A blank file: offered for deletion. The open document keeps its path and
   // caption; only the first document of the start-up becomes untitled.
-  if (const auto bytes = Lee_Todo(camino); bytes && Archivo_En_Blanco(*bytes)) {
+  if (*blanco) {
+    if (app_.Modo_Miniatura) app_.Miniatura_Sin_Documento = true;
     bool reabre = false;
     if (!app_.Modo_Miniatura && Mensaje(kMsgVacio) == px::kResultYes) {
       if (s_.Borra_Archivo(camino)) reabre = true;
@@ -502,17 +545,7 @@ void Documentos::mnuAbrir() {
   }
 
   // The page folder's text file.
-  if (!app_.Modo_Miniatura) {
-    const fs::path carpeta = camino.parent_path();
-    if (!Busca_Archivo(carpeta / "MsgFile.txt") &&
-        Mensaje(kMsgSinTextos, Parte_Ruta(ruta, false)) == px::kResultYes) {
-      std::u16string pag = Ruta_U16(carpeta);
-      if (pag.empty() || pag.back() != u'/') pag += u'/';
-      const TextosAntiguos antiguos = Busca_Textos_Antiguos(carpeta);
-      s_.Convertir_Textos(antiguos.usuario ? Ruta_U16(*antiguos.usuario) : std::u16string(),
-                          antiguos.ayuda ? Ruta_U16(*antiguos.ayuda) : std::u16string(), pag);
-    }
-  }
+  if (!app_.Modo_Miniatura) Ofrece_Textos(camino, ruta);
 
   const bool pagina = tipo == u"PAN" || tipo == u"SIM";
   if (!pagina && tipo != u"WGD" && tipo != u"DEF") {
@@ -573,6 +606,8 @@ std::optional<std::u16string> Documentos::Elige_Archivo_Abrir() {
 // A document the open command could not read: the untitled document of its
 // kind, shown, saved and the undo base.
 void Documentos::Apertura_Fallida(const std::u16string& tipo, bool pagina) {
+  // A thumbnail of a document of which nothing was read is no picture of it.
+  if (app_.Modo_Miniatura && !leido_) app_.Miniatura_Sin_Documento = true;
   app_.Error_Carga = false;
   app_.Renombrado_Carga = false;
   app_.Ruta_Documento = tipo;
@@ -613,6 +648,22 @@ void Documentos::Apertura_Hecha(const std::u16string& tipo, bool pagina) {
     app_.Renombrado_Carga = false;
   }
   Pasos_Exito(guardado);
+}
+
+void Documentos::Archivo_Ilegible(const std::u16string& ruta, bool al_iniciar, int16_t mensaje) {
+  if (app_.Modo_Miniatura) {
+    app_.Miniatura_Sin_Documento = true;
+  } else if (mensaje == kMsgIlegible) {
+    Mensaje(kMsgIlegible, Parte_Ruta(ruta, false));
+  } else {
+    Mensaje(mensaje);
+  }
+  if (al_iniciar) {
+    const std::u16string tipo = Ultimas_Tres(ruta);
+    app_.Ruta_Documento = tipo;
+    v_.Titulo_Ventana(tipo);
+  }
+  Salida_Abrir();
 }
 
 void Documentos::Camino_DXF(const std::u16string& ruta) {

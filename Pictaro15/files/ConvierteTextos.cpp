@@ -6,6 +6,7 @@
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
+#include "FileLimits.h"
 #include "MsgFile.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +112,7 @@ LecturaTextos Lee_Textos_Antiguos_Datos(std::string_view bytes, TipoTextosAntigu
 
 LecturaTextos Lee_Textos_Antiguos(const fs::path& ruta, TipoTextosAntiguos tipo, std::u16string& bloque) {
   bloque.clear();
-  const auto bytes = px::read_whole_file(ruta);
+  const auto bytes = px::read_whole_file(ruta, px::limits::kTextsFile);
   if (!bytes) return LecturaTextos::Ilegible;
   return Lee_Textos_Antiguos_Datos(*bytes, tipo, bloque);
 }

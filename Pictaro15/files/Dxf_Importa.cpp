@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "Dxf_Interno.h"
+#include "FileLimits.h"
+#include "RegularFile.h"
 #include "page/Operaciones.h"
 #include "render/Contexto.h"
 
@@ -285,20 +287,16 @@ int16_t Importa_DXF(Contexto_Dibujo& ctx, std::span<const uint8_t> datos, Inform
 
 int16_t Importa_DXF(Contexto_Dibujo& ctx, const std::filesystem::path& ruta, Informe_DXF& informe,
                     Importacion_DXF* estado) {
-  std::error_code ec;
   std::vector<uint8_t> datos;
-  bool legible = std::filesystem::is_regular_file(ruta, ec) && !ec;
-  if (legible) {
-    std::ifstream f(ruta, std::ios::binary);
-    legible = static_cast<bool>(f);
-    if (legible) {
-      try {
-        datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        legible = !f.bad();
-      } catch (const std::bad_alloc&) {
-        legible = false;
-      }
-    }
+  // Only a regular file within the bound of drawings; a FIFO or device is
+  // never opened.
+  bool legible = false;
+  try {
+    const px::FileBytes f = px::read_regular_file(ruta, px::limits::kDxfFile);
+    legible = f.ok();
+    if (legible) datos.assign(f.bytes.begin(), f.bytes.end());
+  } catch (const std::bad_alloc&) {
+    legible = false;
   }
   if (!legible) {
     Importacion_DXF propio;

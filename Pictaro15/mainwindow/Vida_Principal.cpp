@@ -251,7 +251,8 @@ void Vida_Principal::Carga_Documento() {
     if (app_.Abrir_Al_Iniciar) app_.Comandos.Ejecuta("mnuAbrir");
   });
   Paso(23, [&] {
-    if (!app_.Modo_Miniatura) return;
+    // A document that could not be read leaves no picture at all.
+    if (!app_.Modo_Miniatura || app_.Miniatura_Sin_Documento) return;
     // The last redraw put the cursor cross back: the picture is the page
     // without it.
     Quita_Cruz_Para_Imagen(app_);
@@ -269,8 +270,12 @@ void Vida_Principal::Aplica_Linea_Comandos() {
     Cambia_interfaz(u"DEF");
   }
   if (linea_.ruta.empty()) return;
+  // A path that names nothing is ignored. Anything else by that name (a
+  // folder, a FIFO, a file that cannot be read) is opened, and the open
+  // command tells the user it cannot be read.
   std::error_code ec;
-  if (!fs::is_regular_file(fs::path(px::utf16_to_utf8(linea_.ruta)), ec)) return;
+  const fs::file_status estado = fs::status(fs::path(px::utf16_to_utf8(linea_.ruta)), ec);
+  if (estado.type() == fs::file_type::not_found || (ec && ec != std::errc::permission_denied)) return;
   const std::u16string tipo = Ultimas3_Mayusculas(linea_.ruta);
   if (tipo == u"PAN" || tipo == u"SIM") {
     Cambia_interfaz(u"PAN");

@@ -11,6 +11,7 @@
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
+#include "FileLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -185,12 +186,9 @@ void Lee_MsgFile_Datos(TextosCNC& tablas, std::string_view bytes) {
 
 void Lee_MsgFile(TextosCNC& tablas, const fs::path& ruta) {
   tablas.vacia();
-  std::error_code ec;
-  if (ruta.empty() || !fs::is_regular_file(ruta, ec)) return;
-  std::ifstream in(ruta, std::ios::binary);
-  if (!in) return;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Lee_MsgFile_Datos(tablas, bytes);
+  if (ruta.empty()) return;
+  const auto bytes = px::read_whole_file(ruta, px::limits::kTextsFile);
+  if (bytes) Lee_MsgFile_Datos(tablas, *bytes);
 }
 
 // ---- Locating and refreshing ----

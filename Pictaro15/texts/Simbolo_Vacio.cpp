@@ -1,7 +1,8 @@
 #include "Simbolo_Vacio.h"
 
 #include <array>
-#include <fstream>
+
+#include "RegularFile.h"
 
 namespace pic {
 
@@ -46,20 +47,17 @@ bool Blanco_Por_Partes::Trozo(std::string_view bytes) {
   return blanco_;
 }
 
-std::optional<bool> Archivo_En_Blanco_Por_Partes(const std::filesystem::path& ruta) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(ruta, ec)) return std::nullopt;
-  std::ifstream f(ruta, std::ios::binary);
-  if (!f) return std::nullopt;
+std::optional<bool> Archivo_En_Blanco_Por_Partes(const std::filesystem::path& ruta, std::uint64_t maximo) {
+  px::RegularFile f(ruta, maximo);
+  if (!f.ok()) return std::nullopt;
   std::array<char, 4096> trozo;
   Blanco_Por_Partes prueba;
-  while (f) {
-    f.read(trozo.data(), trozo.size());
-    const std::streamsize n = f.gcount();
-    if (n <= 0) break;
+  for (;;) {
+    const std::ptrdiff_t n = f.read(trozo.data(), trozo.size());
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
     if (!prueba.Trozo(std::string_view(trozo.data(), static_cast<size_t>(n)))) return false;
   }
-  if (f.bad()) return std::nullopt;
   return prueba.En_Blanco();
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "FileLimits.h"
+
 namespace pic {
 
 // "NNN.SIM", the file name of symbol `numero` (0 to 255) in three digits.
@@ -35,7 +37,9 @@ class Blanco_Por_Partes {
   bool cr_ = false;  // the last byte was a CR still waiting for its LF
 };
 
-// The file at `ruta` is blank; nothing when it cannot be read.
-std::optional<bool> Archivo_En_Blanco_Por_Partes(const std::filesystem::path& ruta);
+// The file at `ruta` is blank; nothing when it cannot be read (not a regular
+// file, which is never opened, above `maximo` bytes, a read error).
+std::optional<bool> Archivo_En_Blanco_Por_Partes(const std::filesystem::path& ruta,
+                                                 std::uint64_t maximo = px::limits::kPageFile);
 
 }  // namespace pic

@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "AtomicFile.h"
+#include "FileLimits.h"
+#include "RegularFile.h"
 
 namespace px15 {
 
@@ -37,12 +39,11 @@ int Flujo_Pantalla::Abre_Flujo(const std::string& path, bool escritura, bool fue
   *this = Flujo_Pantalla{};
   if (!escritura) {
     if (fuente_c) return -1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return -1;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return -1;
-    entrada_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return -1;
+    // Only a regular file within the bound of pages and symbols: a FIFO or a
+    // device named like a symbol is a symbol that cannot be opened.
+    px::FileBytes f = px::read_regular_file(path, px::limits::kPageFile);
+    if (!f.ok()) return -1;
+    entrada_ = std::move(f.bytes);
     abierto_ = true;
     return 0;
   }

@@ -14,15 +14,12 @@
 #include "Codec.h"
 
 #include "AtomicFile.h"
+#include "FileLimits.h"
+#include "RegularFile.h"
 #include "Mapeo.h"
 #include "wgd15/Wgd15.h"
 
 namespace wgd {
-
-namespace {
-constexpr size_t kMaxTamArchivo = 64u << 20;
-
-}  // namespace
 
 bool Tipo_Valido(const char* kind, bool& def) {
   if (!kind) return false;
@@ -34,25 +31,12 @@ bool Tipo_Valido(const char* kind, bool& def) {
 }
 
 bool Lee_Archivo(const std::string& ruta, std::string& datos) {
-  FILE* f = std::fopen(ruta.c_str(), "rb");
-  if (!f) return false;
-  datos.clear();
-  char buf[65536];
-  bool ok = true;
-  for (;;) {
-    const size_t n = std::fread(buf, 1, sizeof buf, f);
-    datos.append(buf, n);
-    if (datos.size() > kMaxTamArchivo) {
-      ok = false;
-      break;
-    }
-    if (n < sizeof buf) {
-      ok = !std::ferror(f);
-      break;
-    }
-  }
-  std::fclose(f);
-  return ok;
+  // Only a regular file within the bound of widget pages, refused on its size
+  // before any byte is read.
+  px::FileBytes f = px::read_regular_file(ruta, px::limits::kWidgetPageFile);
+  if (!f.ok()) return false;
+  datos = std::move(f.bytes);
+  return true;
 }
 
 bool Guarda_Archivo(const std::string& ruta, std::string_view datos) {

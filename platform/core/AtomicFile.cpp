@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace px {
@@ -115,14 +118,10 @@ bool copy_file_atomic(const std::string& source, const std::string& target_path)
   return ok;
 }
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::uint64_t max_bytes) {
+  FileBytes f = read_regular_file(path, max_bytes);
+  if (!f.ok()) return std::nullopt;
+  return std::move(f.bytes);
 }
 
 }  // namespace px

@@ -2,6 +2,7 @@
 // bytes go to a fresh temporary file in the target's folder, which replaces
 // the target only when every write, the flush to disk and the close succeeded.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +25,10 @@ bool write_file_atomic(const std::string& path, std::string_view bytes);
 // target untouched and no temporary file left, on any failure.
 bool copy_file_atomic(const std::string& source, const std::string& target);
 
-// The whole content of the regular file `path`; nothing when it is not a
-// regular file or cannot be read to its end.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path);
+// The whole content of the regular file `path` of at most `max_bytes` bytes
+// (px::limits, FileLimits.h); nothing when it is not a regular file, is
+// larger or cannot be read to its end. A FIFO or device is never opened
+// (read_regular_file, RegularFile.h, tells why a read failed).
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::uint64_t max_bytes);
 
 }  // namespace px

@@ -1,18 +1,23 @@
 #include "QtImageSource.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 #include <memory>
+#include <string>
+
+#include "FileLimits.h"
+#include "RegularFile.h"
 
 namespace px::ui {
 namespace {
 
 class Imagen_Qt final : public px::OpenImage {
  public:
-  Imagen_Qt(std::unique_ptr<QImageReader> reader, int32_t w, int32_t h)
-      : reader_(std::move(reader)), w_(w), h_(h) {}
+  Imagen_Qt(std::unique_ptr<QBuffer> datos, std::unique_ptr<QImageReader> reader, int32_t w, int32_t h)
+      : datos_(std::move(datos)), reader_(std::move(reader)), w_(w), h_(h) {}
   int32_t Width() const override { return w_; }
   int32_t Height() const override { return h_; }
   bool Pixels(std::vector<uint32_t>& argb) override {
@@ -52,6 +57,7 @@ class Imagen_Qt final : public px::OpenImage {
     return true;
   }
 
+  std::unique_ptr<QBuffer> datos_;  // the file's bytes, which the reader reads
   std::unique_ptr<QImageReader> reader_;
   int32_t w_;
   int32_t h_;
@@ -59,15 +65,10 @@ class Imagen_Qt final : public px::OpenImage {
 
 }  // namespace
 
-std::unique_ptr<QImageReader> OpenImageHeader(const QString& path, QSize& size, bool nameToo) {
-  auto reader = std::make_unique<QImageReader>(path);
-  // The format from the file's contents, and no EXIF rotation.
-  reader->setDecideFormatFromContent(true);
-  reader->setAutoTransform(false);
-  if (!reader->canRead() && nameToo) {
-    reader = std::make_unique<QImageReader>(path);
-    reader->setAutoTransform(false);
-  }
+namespace {
+
+// The size of an image from its header; the reader, or null (see OpenImageHeader).
+std::unique_ptr<QImageReader> Cabecera(std::unique_ptr<QImageReader> reader, QSize& size) {
   if (!reader->canRead()) return nullptr;
   size = reader->size();
   if (!size.isValid()) {
@@ -81,13 +82,40 @@ std::unique_ptr<QImageReader> OpenImageHeader(const QString& path, QSize& size, 
   return reader;
 }
 
+}  // namespace
+
+std::unique_ptr<QImageReader> OpenImageHeader(const QString& path, QSize& size, bool nameToo) {
+  auto reader = std::make_unique<QImageReader>(path);
+  // The format from the file's contents, and no EXIF rotation.
+  reader->setDecideFormatFromContent(true);
+  reader->setAutoTransform(false);
+  if (!reader->canRead() && nameToo) {
+    reader = std::make_unique<QImageReader>(path);
+    reader->setAutoTransform(false);
+  }
+  return Cabecera(std::move(reader), size);
+}
+
 std::unique_ptr<px::OpenImage> QtImageSource::Open(const std::filesystem::path& path) {
+  // Only a regular file within the bound of images is read (a FIFO or a
+  // device named like an image is a missing image), whole, and the reader
+  // reads those bytes: nothing else is opened by its name.
+  px::FileBytes f = px::read_regular_file(path, px::limits::kImageFile);
+  if (!f.ok()) return nullptr;
+  auto datos = std::make_unique<QBuffer>();
+  datos->setData(QByteArray(f.bytes.data(), static_cast<qsizetype>(f.bytes.size())));
+  f.bytes = std::string();
+  if (!datos->open(QIODevice::ReadOnly)) return nullptr;
+  // The format from the contents, and no EXIF rotation.
+  auto lector = std::make_unique<QImageReader>(datos.get());
+  lector->setDecideFormatFromContent(true);
+  lector->setAutoTransform(false);
   QSize s;
-  auto reader = OpenImageHeader(QString::fromStdString(path.string()), s, false);
+  auto reader = Cabecera(std::move(lector), s);
   if (!reader || !s.isValid()) return nullptr;
   const QByteArray formato = reader->format();
   if (formato != "png" && formato != "jpeg") return nullptr;
-  return std::make_unique<Imagen_Qt>(std::move(reader), s.width(), s.height());
+  return std::make_unique<Imagen_Qt>(std::move(datos), std::move(reader), s.width(), s.height());
 }
 
 }  // namespace px::ui

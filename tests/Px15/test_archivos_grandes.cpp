@@ -5,7 +5,10 @@
 #include <random>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "Ayuda.h"
+#include "FileLimits.h"
 #include "px15/Archivo.h"
 #include "px15/Simbolos.h"
 
@@ -179,6 +182,42 @@ TEST(LecturaAcotada, DecodingFollowsTheWholeFile) {
     g.cuenta = 1;
     ASSERT_EQ(g.Codifica(st, c / "010.pan"), Res_Escrito);
     EXPECT_EQ(Lee(c / "010.pan").find(con_color) != std::string::npos, color);
+  }
+}
+
+// Symbol files as archives bring them: a FIFO (opening it would wait for a
+// writer for ever), a link to an endless device, a sparse file far larger
+// than any symbol. Each is a symbol that cannot be opened: the page reads at
+// once as with those symbols missing (their placeholders). A page path of
+// each kind reads as a file that cannot be opened (result 0, page number -1).
+TEST(LecturaAcotada, SymbolsThatAreNoRegularFileWithinTheBoundAreNotOpened) {
+  Carpeta c, sin;
+  const Bytes pagina = Bytes(Cabecera_Pagina(1, 1, 0)).add(Lineas(3)).bs({103, 7, 103, 8, 103, 9}).b(0);
+  Escribe(c / "001.pan", Archivo("", pagina));
+  Escribe(sin / "001.pan", Archivo("", pagina));
+  ASSERT_EQ(::mkfifo((c.dir / "007.SIM").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", c.dir / "008.SIM");
+  Escribe(c / "009.SIM", "%,\r\n");
+  std::filesystem::resize_file(c.dir / "009.SIM", px::limits::kPageFile + 1);
+  Estado_Px15 st;
+  Registros r, esperado;
+  ASSERT_EQ(esperado.Decodifica(st, sin / "001.pan", "PAN", 0), Res_Leido);
+  ASSERT_EQ(r.Decodifica(st, c / "001.pan", "PAN", 0), Res_Leido);
+  ASSERT_EQ(r.cuenta, esperado.cuenta);
+  ASSERT_GT(r.cuenta, 3);
+  for (int i = 0; i < r.cuenta; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r[i].Tipo, esperado[i].Tipo);
+    EXPECT_EQ(r[i].Grupo, esperado[i].Grupo);
+    EXPECT_EQ(r[i].Puntos[0].X, esperado[i].Puntos[0].X);
+    EXPECT_EQ(r[i].Puntos[1].Y, esperado[i].Puntos[1].Y);
+  }
+  for (const char* n : {"007.SIM", "008.SIM", "009.SIM"}) {
+    SCOPED_TRACE(n);
+    Registros s;
+    EXPECT_EQ(s.Decodifica(st, c / n, "SIM", 1), Res_Leido);
+    EXPECT_EQ(s.cuenta, 0);
+    EXPECT_EQ(s.pagina.Numero, -1);
   }
 }
 

@@ -19,6 +19,8 @@
 #include "CanvasWidget.h"
 #include "Edicion_Lienzo_Qt.h"
 #include "Cp1252.h"
+#include "FileLimits.h"
+#include "Mensajes.h"
 #include "Programa_Principal.h"
 #include "TextosRecurso.h"
 #include <QLabel>
@@ -704,6 +706,155 @@ TEST(Documentos, ThePageGridShowsTheSelection) {
   app.Comandos.Ejecuta("mnuBorrarTodo");
   EXPECT_EQ(claves(), (std::vector<std::string>{"1a", "2a", "3a", "4a", "5a", "40a", "62a"}));
   EXPECT_EQ(t.p->ventana().LbPropiedades()->text(), QStringLiteral("PANTALLA"));
+}
+
+// A file larger than any of its kind: a sparse file, so it costs no disk.
+fs::path Escribe_Demasiado_Grande(const fs::path& ruta, std::uintmax_t cota) {
+  fs::create_directories(ruta.parent_path());
+  prueba::Escribe(ruta, "0");
+  fs::resize_file(ruta, cota + 1);
+  return ruta;
+}
+
+std::vector<std::u16string> Textos(const px::ScriptedMessageBox& caja) {
+  std::vector<std::u16string> v;
+  for (const auto& m : caja.shown) v.push_back(m.prompt);
+  return v;
+}
+
+// A page, symbol, widget page or drawing that cannot be read, chosen in the
+// open dialog (here: larger than any file of its kind, which is refused
+// before a byte is read), in a folder without MsgFile.txt: its read-failure
+// message alone, no question about the texts file, and the document open
+// before stays as it was, drawing, caption, path and mode.
+TEST(Documentos, AFileThatCannotBeReadLeavesTheOpenDocument) {
+  struct Caso {
+    const char* nombre;
+    int16_t indice;
+    std::uintmax_t cota;
+    int16_t mensaje;
+    const char16_t* argumento;
+  } casos[] = {
+      {"009.PAN", 1, px::limits::kPageFile, 67, u"009.PAN"},
+      {"009.SIM", 2, px::limits::kPageFile, 67, u"009.SIM"},
+      {"009.WGD", 3, px::limits::kWidgetPageFile, 67, u"009.WGD"},
+      {"plano.DXF", 4, px::limits::kDxfFile, 48, u""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Prueba_Doc t;
+    Aplicacion& app = t.app();
+    prueba::Escribe(t.docs() / "MsgFile.txt", "\r\n");
+    t.apertura.respuestas = {Respuesta_Dialogo{U(Escribe_Pagina(t.docs() / "005.PAN", 5)), 1}};
+    app.Comandos.Ejecuta("mnuAbrir");
+    ASSERT_EQ(app.Ruta_Documento, U(t.docs() / "005.PAN"));
+    // The opening steps erase the cursor cross (drawn in XOR): the page
+    // before, without it.
+    if (!app.vista.Cruz_Borrada) {
+      const Punto16 p = app.edicion.Posicion_Cursor[0];
+      Dibuja_Cursor(app.ctx(), p.X, p.Y, app.Lienzo_Activo());
+      app.vista.Cruz_Borrada = true;
+    }
+    const QImage antes = t.p->ventana().PicPAN()->grab().toImage();
+    const Registro_Pagina_PAN pagina = app.modelo.Registro_Pagina_PAN;
+
+    const fs::path ilegible = Escribe_Demasiado_Grande(t.tmp.ruta / "otra" / c.nombre, c.cota);
+    t.apertura.respuestas = {Respuesta_Dialogo{U(ilegible), c.indice}};
+    app.Comandos.Ejecuta("mnuAbrir");
+    EXPECT_EQ(Textos(t.caja), std::vector<std::u16string>{Compone_Mensaje(c.mensaje, c.argumento, u"", u"", 10000).prompt})
+        << (t.caja.shown.empty() ? std::string() : px::utf16_to_utf8(t.caja.shown[0].prompt));
+    EXPECT_EQ(app.Ruta_Documento, U(t.docs() / "005.PAN"));
+    EXPECT_EQ(t.Titulo(), "PICTARO 15 -- 005.PAN");
+    EXPECT_EQ(app.Ruta_Trabajo, t.docs());
+    EXPECT_FALSE(app.Modo_Widgets());
+    EXPECT_TRUE(app.Documento_Guardado());
+    EXPECT_EQ(app.modelo.Lista_Entidades.count(), 5);
+    EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Color_Fondo, pagina.Color_Fondo);
+    EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Numero, pagina.Numero);
+    EXPECT_TRUE(t.p->ventana().PicPAN()->grab().toImage() == antes) << "the page's drawing changed";
+  }
+}
+
+// Started with a path that names a folder (or a file that cannot be read):
+// the read-failure message, no question about the texts file, and the usual
+// new document of that kind, never a page of zeros. In thumbnail mode the
+// same run shows nothing and leaves no picture.
+TEST(Documentos, AStartUpPathThatCannotBeReadGetsItsMessageAndTheNewDocument) {
+  Prueba_Doc nuevo;
+  const int32_t fondo_wgd = nuevo.app().widgets.Registro_Pagina_WGD.BColor;
+  const int32_t marco_wgd = nuevo.app().widgets.Registro_Pagina_WGD.Marco;
+  nuevo.app().Comandos.Ejecuta("mnuPagina");
+  const Registro_Pagina_PAN pagina_nueva = nuevo.app().modelo.Registro_Pagina_PAN;
+  ASSERT_NE(pagina_nueva.Color_Fondo, 0u);
+  struct Caso {
+    const char* nombre;
+    bool carpeta;
+    const char16_t* ruta;
+    bool widgets;
+  } casos[] = {
+      {"007.PAN", true, u"PAN", false}, {"007.sim", true, u"SIM", false}, {"007.WGD", true, u"WGD", true},
+      {"008.PAN", false, u"PAN", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Carpeta_Temporal otra;
+    const fs::path ruta = otra.ruta / c.nombre;
+    if (c.carpeta) fs::create_directories(ruta);
+    else Escribe_Demasiado_Grande(ruta, px::limits::kPageFile);
+    Prueba_Doc t({ruta.string()});
+    Aplicacion& app = t.app();
+    EXPECT_EQ(Textos(t.caja), std::vector<std::u16string>{Compone_Mensaje(67, px::utf8_to_utf16(c.nombre), u"", u"",
+                                                                          10000).prompt});
+    EXPECT_EQ(app.Ruta_Documento, c.ruta);
+    EXPECT_EQ(app.Modo_Widgets(), c.widgets);
+    EXPECT_EQ(app.modelo.Lista_Entidades.count(), 0);
+    EXPECT_EQ(app.widgets.Lista_Widgets.count(), 0);
+    if (!c.widgets) {
+      EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Color_Fondo, pagina_nueva.Color_Fondo);
+      EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Color, pagina_nueva.Color);
+      EXPECT_EQ(app.modelo.Registro_Pagina_PAN.Color_Relleno, pagina_nueva.Color_Relleno);
+      const uint32_t fondo = pagina_nueva.Color_Fondo;
+      EXPECT_EQ(t.p->ventana().PicPAN()->grab().toImage().pixelColor(300, 200),
+                QColor(fondo & 0xFF, (fondo >> 8) & 0xFF, (fondo >> 16) & 0xFF));
+    } else {
+      EXPECT_EQ(app.widgets.Registro_Pagina_WGD.BColor, fondo_wgd);
+      EXPECT_EQ(app.widgets.Registro_Pagina_WGD.Marco, marco_wgd);
+    }
+    EXPECT_EQ(t.Titulo().toStdString().find(c.nombre), std::string::npos);
+
+    const fs::path png = otra.ruta / "miniatura.png";
+    Prueba_Doc m({ruta.string()}, true, true, png);
+    EXPECT_TRUE(m.caja.shown.empty());
+    EXPECT_TRUE(m.app().Miniatura_Sin_Documento);
+    EXPECT_FALSE(fs::exists(png));
+  }
+}
+
+// A page that was read but holds no page (damaged): the failure road as
+// before, with the new page's colours, not a page record of zeros; in
+// thumbnail mode no picture. A page that was read draws its picture.
+TEST(Documentos, ADamagedPageIsNeverAPageOfZeros) {
+  Prueba_Doc nuevo;
+  nuevo.app().Comandos.Ejecuta("mnuPagina");
+  const Registro_Pagina_PAN pagina_nueva = nuevo.app().modelo.Registro_Pagina_PAN;
+  Prueba_Doc t;
+  prueba::Escribe(t.docs() / "MsgFile.txt", "\r\n");
+  prueba::Escribe(t.docs() / "010.PAN", "this is no page at all\r\n");
+  t.apertura.respuestas = {Respuesta_Dialogo{U(t.docs() / "010.PAN"), 1}};
+  t.app().Comandos.Ejecuta("mnuAbrir");
+  EXPECT_EQ(Textos(t.caja), std::vector<std::u16string>{Compone_Mensaje(67, u"010.PAN", u"", u"", 10000).prompt});
+  EXPECT_EQ(t.app().Ruta_Documento, u"PAN");
+  EXPECT_EQ(t.app().modelo.Registro_Pagina_PAN.Color_Fondo, pagina_nueva.Color_Fondo);
+  EXPECT_EQ(t.app().modelo.Registro_Pagina_PAN.Color, pagina_nueva.Color);
+
+  for (const auto& [nombre, picture] : {std::pair{"010.PAN", false}, std::pair{"011.PAN", true}}) {
+    SCOPED_TRACE(nombre);
+    if (picture) Escribe_Pagina(t.docs() / nombre, 3);
+    const fs::path png = t.tmp.ruta / "m.png";
+    Prueba_Doc m({(t.docs() / nombre).string()}, true, true, png);
+    EXPECT_EQ(m.app().Miniatura_Sin_Documento, !picture);
+    EXPECT_EQ(fs::exists(png), picture);
+  }
 }
 
 }  // namespace

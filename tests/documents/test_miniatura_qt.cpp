@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -120,6 +121,7 @@ TEST(Miniatura, WithoutTheWindowTheSameBytesAsTheWindowsRunAndTheProgramsRun) {
       kCorpus / "wgd" / "badmodel.wgd",       kCorpus / "documentos" / "example.def",
       Pagina_Con_Imagenes(tmp.ruta / "docs" / "imagenes"), blanco,
       tmp.ruta / "docs" / "no-existe.PAN"};
+  const std::vector<fs::path> ilegibles{kCorpus / "pan" / "truncated.pan", kCorpus / "wgd" / "badmodel.wgd", blanco};
   // No settings; a language with comma decimals, the colour mode and the grid;
   // the Chinese interface.
   const std::vector<std::string> ajustes{"", "[Pictaro15]\nLang=ESP\nScale=1,5\nNCol=1\nReg=20\nHelpDraw=3\n",
@@ -131,9 +133,16 @@ TEST(Miniatura, WithoutTheWindowTheSameBytesAsTheWindowsRunAndTheProgramsRun) {
       const fs::path usuario = tmp.ruta / ("u" + std::to_string(n++));
       fs::create_directories(usuario / "config" / "Zerbo");
       if (!ajustes[a].empty()) Escribe(usuario / "config" / "Zerbo" / "Pictaro15.ini", ajustes[a]);
+      // A document that cannot be read (damaged, a wrong model word, bytes
+      // that are no page) leaves no picture on any road.
+      const bool ilegible = std::count(ilegibles.begin(), ilegibles.end(), doc) > 0;
       const std::string ventana = Por_La_Ventana(usuario, doc, usuario / "ventana.png");
-      ASSERT_GT(ventana.size(), 8u);
-      EXPECT_EQ(ventana.substr(1, 3), "PNG");
+      if (ilegible) {
+        EXPECT_EQ(ventana, "");
+      } else {
+        ASSERT_GT(ventana.size(), 8u);
+        EXPECT_EQ(ventana.substr(1, 3), "PNG");
+      }
       EXPECT_TRUE(Sin_Ventana(usuario, doc, usuario / "sin-ventana.png") == ventana);
       EXPECT_TRUE(Por_El_Programa(usuario, doc, usuario / "programa.png") == ventana);
       // Nothing written but the pictures (the settings file as it was).
@@ -142,6 +151,7 @@ TEST(Miniatura, WithoutTheWindowTheSameBytesAsTheWindowsRunAndTheProgramsRun) {
         if (f.is_regular_file()) escritos.push_back(f.path().filename().string());
       std::sort(escritos.begin(), escritos.end());
       std::vector<std::string> esperados{"programa.png", "sin-ventana.png", "ventana.png"};
+      if (ilegible) esperados.clear();
       if (!ajustes[a].empty()) esperados.insert(esperados.begin(), "Pictaro15.ini");
       EXPECT_EQ(escritos, esperados);
     }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "Banco_Principal.h"
+#include "Cp1252.h"
 #include "Ejecuta_Programa.h"
+#include "Mensajes.h"
 #include "Programa_Principal.h"
 #include "gdi/Png.h"
 #include "documents/Guardado.h"
@@ -202,6 +204,32 @@ TEST(Programa, WithoutTheFontLibraryTheWindowSaysSoInTheFirstPanel) {
 }
 
 // The window belongs to its desktop entry and carries the program's icon.
+// Started as a user or a file manager starts it, with a path that names a
+// folder: the one message the user gets (read through the program's own
+// message-box host, which writes each box on standard error when told to) is
+// the read failure, not the question about the texts file; the window then
+// comes up (its first paint ends the run).
+TEST(Programa, AStartUpPathNamingAFolderGetsTheReadFailureMessage) {
+  Carpeta_Temporal tmp;
+  const fs::path carpeta = tmp.ruta / "docs" / "007.PAN";
+  fs::create_directories(carpeta);
+  std::vector<std::string> entorno = Entorno_Privado(tmp.ruta / "usuario", tmp.ruta / "x.png");
+  std::erase_if(entorno, [](const std::string& v) { return v.starts_with("PX15_THUMBNAIL_FILE="); });
+  entorno.push_back("PX15_REPORT_MESSAGES=1");
+  entorno.push_back("PX15_REPORT_FIRST_PAINT=1");
+  const Salida s = Ejecuta(PX_PICTARO15_PROGRAM, {carpeta.string()}, entorno, tmp.ruta / "errores.txt");
+  ASSERT_EQ(s.estado, 0) << s.error;
+  std::vector<std::string> mensajes;
+  std::istringstream in(s.error);
+  for (std::string l; std::getline(in, l);)
+    if (l.starts_with("message ")) mensajes.push_back(l);
+  const px::MessageBoxRequest m = Compone_Mensaje(67, u"007.PAN", u"", u"", 10000);
+  std::string texto = px::utf16_to_utf8(m.prompt);
+  for (size_t i; (i = texto.find("\r\n")) != std::string::npos;) texto.replace(i, 2, " / ");
+  EXPECT_EQ(mensajes, std::vector<std::string>{"message " + std::to_string(m.style) + ": " + texto}) << s.error;
+  EXPECT_NE(texto.find("007.PAN"), std::string::npos);
+}
+
 TEST(Programa, DesktopEntryNameAndWindowIcon) {
   for (const char* modo : {"", "INT"}) {
     Carpeta_Temporal tmp;

@@ -102,7 +102,9 @@ TEST(Vida, StartUpByCommandLine) {
       {{"INT", "@005.Def"}, true, u"", "", 4, true, -1, true},
       {{"@007.sim"}, false, u"", "", 2, false, -1, true},
       {{"/no/such/file.pan"}, true, u"WGD", "PICTARO 15 -- Unnamed WGD page", 4, false, 1, false},
-      {{"@carpeta.pan/"}, true, u"WGD", "PICTARO 15 -- Unnamed WGD page", 4, false, 1, false},
+      // A folder named like a page is handed to the open command, which tells
+      // the user it cannot be read (the document tests).
+      {{"@carpeta.pan/"}, false, u"", "", 2, false, -1, true},
   };
   for (const Caso& c : casos) {
     Prueba_Vida t;

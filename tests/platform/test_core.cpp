@@ -13,6 +13,7 @@
 #include "AtomicFile.h"
 #include "Cp1252.h"
 #include "List1.h"
+#include "RegularFile.h"
 
 namespace test_core {
 
@@ -103,11 +104,79 @@ TEST(WholeFile, ReadsEveryByteOfARegularFileOnly) {
   TempDir d;
   const std::string bytes("a\0b\r\n\xff", 6);
   ASSERT_TRUE(px::write_file_atomic((d.path / "f").string(), bytes));
-  EXPECT_EQ(px::read_whole_file(d.path / "f"), bytes);
+  EXPECT_EQ(px::read_whole_file(d.path / "f", 6), bytes);
+  EXPECT_EQ(px::read_whole_file(d.path / "f", 5), std::nullopt);  // above the bound
   ASSERT_TRUE(px::write_file_atomic((d.path / "empty").string(), ""));
-  EXPECT_EQ(px::read_whole_file(d.path / "empty"), std::string());
-  EXPECT_EQ(px::read_whole_file(d.path / "missing"), std::nullopt);
-  EXPECT_EQ(px::read_whole_file(d.path), std::nullopt);  // a folder
+  EXPECT_EQ(px::read_whole_file(d.path / "empty", 0), std::string());
+  EXPECT_EQ(px::read_whole_file(d.path / "missing", 100), std::nullopt);
+  EXPECT_EQ(px::read_whole_file(d.path, 100), std::nullopt);  // a folder
+}
+
+// Hostile names: a FIFO (opening it would wait for a writer for ever), a link
+// to an endless device, a sparse file far above the bound. Each is refused at
+// once with its reason, and nothing of it is read.
+TEST(RegularFile, RefusesWhatIsNotARegularFileWithinTheBound) {
+  TempDir d;
+  ASSERT_TRUE(px::write_file_atomic((d.path / "page.pan").string(), "0123456789"));
+  ASSERT_EQ(::mkfifo((d.path / "fifo.sim").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", d.path / "zero.sim");
+  std::filesystem::create_symlink(d.path / "page.pan", d.path / "link.pan");
+  std::filesystem::create_symlink(d.path / "nowhere", d.path / "dangling.pan");
+  {
+    std::ofstream(d.path / "sparse.wgd").put('x');
+  }
+  std::filesystem::resize_file(d.path / "sparse.wgd", std::uintmax_t{4} << 30);
+  struct Case {
+    const char* name;
+    std::uint64_t bound;
+    px::ReadStatus status;
+    std::string bytes;
+  } cases[] = {
+      {"page.pan", 10, px::ReadStatus::Ok, "0123456789"},
+      {"page.pan", 9, px::ReadStatus::TooLarge, ""},
+      {"link.pan", 10, px::ReadStatus::Ok, "0123456789"},
+      {"fifo.sim", 1 << 20, px::ReadStatus::NotRegular, ""},
+      {"zero.sim", 1 << 20, px::ReadStatus::NotRegular, ""},
+      {"sparse.wgd", 16 << 20, px::ReadStatus::TooLarge, ""},
+      {"dangling.pan", 10, px::ReadStatus::Missing, ""},
+      {"missing.pan", 10, px::ReadStatus::Missing, ""},
+      {"page.pan/x", 10, px::ReadStatus::Missing, ""},
+      {".", 1 << 20, px::ReadStatus::NotRegular, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.bound));
+    const px::FileBytes f = px::read_regular_file(d.path / c.name, c.bound);
+    EXPECT_EQ(f.status, c.status);
+    EXPECT_EQ(f.bytes, c.bytes);
+    px::RegularFile r(d.path / c.name, c.bound);
+    EXPECT_EQ(r.status(), c.status);
+    char b[4];
+    if (!r.ok()) EXPECT_EQ(r.read(b, sizeof b), -1);
+  }
+  // Read in pieces: the size known at the open, then the bytes, then the end.
+  px::RegularFile r(d.path / "page.pan", 10);
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.size(), 10u);
+  char b[8];
+  EXPECT_EQ(r.read(b, sizeof b), 8);
+  EXPECT_EQ(r.read(b, sizeof b), 2);
+  EXPECT_EQ(r.read(b, sizeof b), 0);
+}
+
+// A file that grows past the bound while it is read is refused at the bound.
+TEST(RegularFile, AFileGrowingPastTheBoundIsRefused) {
+  TempDir d;
+  const auto f = d.path / "growing.pan";
+  ASSERT_TRUE(px::write_file_atomic(f.string(), "01234"));
+  px::RegularFile r(f, 8);
+  ASSERT_TRUE(r.ok());
+  std::ofstream(f, std::ios::app) << "56789";
+  char b[16];
+  std::ptrdiff_t n = 0, total = 0;
+  while ((n = r.read(b, sizeof b)) > 0) total += n;
+  EXPECT_EQ(n, -1);
+  EXPECT_EQ(r.status(), px::ReadStatus::TooLarge);
+  EXPECT_LE(total, 8);
 }
 
 TEST(AtomicFile, ReplacesKeepsModeAndFollowsLinks) {

@@ -60,6 +60,7 @@ struct Orden {
   std::map<std::string, std::optional<std::string>> env;  // set, or removed when empty
   fs::path directorio;                                    // working folder (empty: ours)
   std::optional<rlim_t> limite_archivo;                   // RLIMIT_FSIZE
+  std::optional<rlim_t> limite_memoria;                   // RLIMIT_AS, inherited by its children
   fs::path errores = "/dev/null";                         // standard error
   fs::path salida = "/dev/null";                          // standard output
 };
@@ -99,6 +100,10 @@ inline pid_t Lanza(const Orden& o) {
       const rlimit l{*o.limite_archivo, *o.limite_archivo};
       setrlimit(RLIMIT_FSIZE, &l);
     }
+    if (o.limite_memoria) {
+      const rlimit l{*o.limite_memoria, *o.limite_memoria};
+      setrlimit(RLIMIT_AS, &l);
+    }
     execve(pa[0], pa.data(), pe.data());
     _exit(127);
   }
@@ -128,6 +133,25 @@ inline bool Vivo(pid_t pid) {
   if (!std::getline(in, s)) return false;
   const size_t p = s.rfind(')');
   return p != std::string::npos && p + 2 < s.size() && s[p + 2] != 'Z';
+}
+
+// The exit status as Ejecuta, or -2 when the run was still going after
+// `segundos` (it is then killed).
+inline int Ejecuta_Con_Plazo(const Orden& o, double segundos) {
+  const pid_t pid = Lanza(o);
+  const double fin = Ahora() + segundos;
+  for (;;) {
+    int w = 0;
+    const pid_t r = waitpid(pid, &w, WNOHANG);
+    if (r == pid) return WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
+    if (r < 0 && errno != EINTR) return -1;
+    if (Ahora() > fin) {
+      kill(pid, SIGKILL);
+      Espera(pid);
+      return -2;
+    }
+    usleep(10000);
+  }
 }
 
 }  // namespace prueba

@@ -1,6 +1,10 @@
 // The thumbnailer with the real editor on files written by the codecs.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <random>
 #include <set>
 
 #include "Proceso.h"
@@ -188,6 +192,103 @@ TEST(ProgramaEditor, AMissingInsertedSymbolShowsItsPlaceholder) {
   ASSERT_TRUE(ausente && sin && presente);
   EXPECT_NE(Filas(*ausente, 61, 134), Filas(*sin, 61, 134));
   EXPECT_NE(Filas(*ausente, 61, 134), Filas(*presente, 61, 134));
+}
+
+// The address space a run may take: the editor's thumbnail run needs a small
+// part of it; a file read without bound would pass it. Sanitizer builds
+// reserve terabytes of shadow memory, so there the cap is left out (the
+// bound still shows in the run ending at once with its answer).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kConCota = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kConCota = false;
+#else
+constexpr bool kConCota = true;
+#endif
+#else
+constexpr bool kConCota = true;
+#endif
+constexpr rlim_t kMemoria = rlim_t{1} << 30;
+
+// A page folder as archives and downloads bring them: symbols that are a
+// FIFO and a link to an endless device, a sparse 4 GB widget page, 4 KB of
+// random bytes named as each kind of document. The editor's own thumbnail
+// run and the thumbnailer end at once with their address space capped: the
+// page is drawn, the two symbols as the placeholders of symbols that cannot
+// be opened (the same picture as with the symbols missing); a document that
+// cannot be read leaves no picture, so the thumbnailer fails and writes
+// nothing.
+TEST(ProgramaEditor, HostileFilesEndAtOnceWithBoundedMemory) {
+  Banco b;
+  const fs::path h = b.docs();
+  const std::vector<Registro_Entidad> pagina{Linea(10, 10, 100, 10), Instancia(7, 200, 100), Instancia(8, 400, 200)};
+  Escribe_Pagina(h / "001.PAN", pagina);
+  fs::create_directories(b.tmp.ruta / "sin");
+  Escribe_Pagina(b.tmp.ruta / "sin" / "001.PAN", pagina);
+  ASSERT_EQ(::mkfifo((h / "007.SIM").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", h / "008.SIM");
+  Escribe(h / "002.WGD", "0");
+  fs::resize_file(h / "002.WGD", std::uintmax_t{4} << 30);
+  std::mt19937 azar(92);
+  std::string ruido(4096, '\0');
+  for (char& c : ruido) c = static_cast<char>(azar());
+  for (const char* n : {"003.PAN", "004.SIM", "005.WGD"}) Escribe(h / n, ruido);
+
+  struct Caso {
+    fs::path documento;
+    bool dibujo;
+  } casos[] = {
+      {h / "001.PAN", true},  {b.tmp.ruta / "sin" / "001.PAN", true}, {h / "002.WGD", false},
+      {h / "003.PAN", false}, {h / "004.SIM", false},                  {h / "005.WGD", false},
+  };
+  std::vector<std::vector<uint32_t>> dibujos;
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.documento.string());
+    const std::string k = std::to_string(n++);
+    // The editor's thumbnail run, as the thumbnailer starts it.
+    const fs::path png = b.tmp.ruta / ("editor" + k + ".png");
+    Orden e;
+    e.args = {PX_PICTARO15_PROGRAM, "::Thumb::" + c.documento.string()};
+    e.env["PX15_THUMBNAIL_FILE"] = png.string();
+    e.env["HOME"] = (b.tmp.ruta / "home").string();
+    e.env["XDG_CONFIG_HOME"] = (b.tmp.ruta / "config").string();
+    e.env["XDG_DATA_HOME"] = (b.tmp.ruta / "data").string();
+    e.env["XDG_RUNTIME_DIR"] = (b.tmp.ruta / "run").string();
+    e.errores = b.tmp.ruta / ("editor" + k + ".txt");
+    if (kConCota) e.limite_memoria = kMemoria;
+    EXPECT_EQ(Ejecuta_Con_Plazo(e, 60), 0) << Lee(e.errores);
+    EXPECT_EQ(fs::exists(png), c.dibujo);
+
+    // The thumbnailer, as a file manager runs it.
+    const fs::path out = b.salida() / ("t" + k + ".png");
+    Orden o;
+    o.args = {PX_THUMBNAILER, "-s", "256", c.documento.string(), out.string()};
+    o.env = e.env;
+    o.env.erase("PX15_THUMBNAIL_FILE");
+    o.env["PX15_THUMBNAIL_EDITOR"] = PX_PICTARO15_PROGRAM;
+    o.env["PX15_THUMBNAIL_TIMEOUT_MS"] = "60000";
+    o.errores = b.tmp.ruta / ("thumbnailer" + k + ".txt");
+    if (kConCota) o.limite_memoria = kMemoria;
+    const int estado = Ejecuta_Con_Plazo(o, 90);
+    const std::string error = Lee(o.errores);
+    if (c.dibujo) {
+      EXPECT_EQ(estado, 0) << error;
+      HBITMAP t;
+      ASSERT_EQ(px::gdi::ReadPng(out, t), px::gdi::PngResult::Ok);
+      dibujos.push_back(Filas(*t, 61, 134));
+    } else {
+      EXPECT_EQ(estado, 1) << error;
+      EXPECT_NE(error.find("the editor left no picture"), std::string::npos) << error;
+      EXPECT_FALSE(fs::exists(out));
+    }
+  }
+  // FIFO and device symbols are symbols that cannot be opened.
+  ASSERT_EQ(dibujos.size(), 2u);
+  EXPECT_TRUE(dibujos[0] == dibujos[1]);
+  EXPECT_EQ(Nombres(h), (std::vector<std::string>{"001.PAN", "002.WGD", "003.PAN", "004.SIM", "005.WGD", "007.SIM",
+                                                  "008.SIM"}));
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ class Flujo_Pantalla {
 
   // Opens `path` for reading (escritura false; nibble form only) or for
   // writing (nibble form, or C source when fuente_c). 0, or -1 when the file
-  // cannot be read. Opening for writing touches nothing on disk.
+  // cannot be read: not a regular file (a FIFO or device is never opened),
+  // above px::limits::kPageFile, or a read error. Opening for writing
+  // touches nothing on disk.
   int Abre_Flujo(const std::string& path, bool escritura, bool fuente_c = false);
   // Reads from bytes in memory instead of a file.
   void Abre_Memoria(std::string contenido);

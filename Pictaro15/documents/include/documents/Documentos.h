@@ -23,11 +23,6 @@ namespace pic {
 std::u16string Parte_Ruta(std::u16string_view ruta, bool carpeta);
 // True when every line (CR LF separated) holds only spaces; true for "".
 bool Texto_Vacio(std::u16string_view texto);
-// The whole file, or nothing when it cannot be read (a folder included).
-std::optional<std::string> Lee_Todo(const std::filesystem::path& ruta);
-// The file's text (Windows-1252) without its trailing CR LF pairs is blank
-// (Texto_Vacio).
-bool Archivo_En_Blanco(std::string_view bytes);
 // False when the name holds \ / : * ? " < > | or a space.
 bool Valida_Nombre_Archivo(std::u16string_view nombre);
 
@@ -139,8 +134,10 @@ class Documentos final : public Servicios_Documentos {
 
  private:
   void Lee_Pagina(std::u16string& ruta, const std::u16string& tipo, int16_t flag, bool sin_efectos);
-  void Pone_Entidades_Leidas(px::List1<Entidad>& buf, int16_t cuenta, const Pagina& pagina, bool documento);
+  void Pone_Entidades_Leidas(px::List1<Entidad>& buf, const Pagina& pagina, bool documento, bool cabecera);
   std::optional<std::u16string> Elige_Archivo_Abrir();
+  bool Choque_Colores(int16_t flag, int32_t& r);
+  void Ofrece_Textos(const std::filesystem::path& camino, const std::u16string& ruta);
   void Apertura_Fallida(const std::u16string& tipo, bool pagina);
   void Apertura_Hecha(const std::u16string& tipo, bool pagina);
   void Lee_Widgets(std::u16string& ruta, const std::u16string& tipo, bool sin_efectos);
@@ -150,9 +147,15 @@ class Documentos final : public Servicios_Documentos {
   void Salida_Abrir();
   void Pasos_Exito(bool guardado);
   void Camino_DXF(const std::u16string& ruta);
+  // The open command's file could not be read: its message (none in
+  // thumbnail mode) and nothing else; the document before stays, and at
+  // start-up the first document becomes untitled of the file's kind.
+  void Archivo_Ilegible(const std::u16string& ruta, bool al_iniciar, int16_t mensaje);
   int32_t Mensaje(int16_t codigo, std::u16string_view a1 = {}, std::u16string_view a2 = {},
                   std::u16string_view a3 = {});
 
+  // The last reading read the file's header (some of the file is in the model).
+  bool leido_ = false;
   Aplicacion& app_;
   Vida_Principal& vida_;
   Ventana_Vida& v_;

@@ -181,6 +181,9 @@ class Aplicacion {
   bool Modo_INT() const { return widgets.Modo_INT; }
   void Modo_INT(bool v) { widgets.Modo_INT = v; }
   bool Modo_Miniatura = false;
+  // A thumbnail run's document could not be read (refused, blank, nothing
+  // of it read): the run leaves no picture.
+  bool Miniatura_Sin_Documento = false;
   bool Abrir_Al_Iniciar = false;
   int16_t Contexto_Foco = 0;
   // The last help request opened its page.
