@@ -184,6 +184,7 @@ function(px_add_fuzz name)
     add_executable(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY PX_FUZZ_HARNESSES ${name})
   else()
     # The replay main is compiled once per tree and linked into every replay.
     if(NOT TARGET px_fuzz_replay_main)

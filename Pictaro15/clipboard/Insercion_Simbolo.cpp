@@ -49,7 +49,7 @@ Resultado_Intento Intenta(Aplicacion& app) {
     Muestra_Mensaje(app.Mensajes(), kMsgAnidado);
     return Resultado_Intento::Otra_Vez;
   }
-  const auto ruta = Busca_Archivo(app.Ruta_Trabajo / px::utf16_to_utf8(nombre));
+  const auto ruta = Busca_Archivo_Pagina(app.Ruta_Trabajo / px::utf16_to_utf8(nombre));
   if (!ruta) return Resultado_Intento::Fallo;
   const std::optional<bool> blanco = Archivo_En_Blanco_Por_Partes(*ruta);
   if (!blanco) return Resultado_Intento::Fallo;
@@ -67,7 +67,7 @@ Resultado_Intento Intenta(Aplicacion& app) {
 
 bool Lee_Simbolo_Colocar(Aplicacion& app, int32_t numero) {
   if (numero < 0 || numero > 255) return false;
-  const auto ruta = Busca_Archivo(app.Ruta_Trabajo / px::utf16_to_utf8(Nombre_Simbolo(numero)));
+  const auto ruta = Busca_Archivo_Pagina(app.Ruta_Trabajo / px::utf16_to_utf8(Nombre_Simbolo(numero)));
   return ruta && Lee_Para_Colocar(app, *ruta);
 }
 

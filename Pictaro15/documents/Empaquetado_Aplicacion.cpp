@@ -90,6 +90,8 @@ std::optional<Referencias_Documento> Lee_Referencias_Archivo(const std::u16strin
 
 std::u16string Empaquetado_Aplicacion::Ruta_Trabajo() { return U(app_.Ruta_Trabajo); }
 std::u16string Empaquetado_Aplicacion::Ruta_Intercambio() { return U(app_.Ruta_Intercambio); }
-std::u16string Empaquetado_Aplicacion::Ruta_MsgFile() { return U(app_.msgfile.Ruta_MsgFile); }
+// The page folder's own texts file, whether or not it exists: the file in use
+// may be the program's fallback, which belongs to no page.
+std::u16string Empaquetado_Aplicacion::Ruta_MsgFile() { return U(app_.Ruta_Trabajo / "MsgFile.txt"); }
 
 }  // namespace pic

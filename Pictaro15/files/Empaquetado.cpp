@@ -51,6 +51,16 @@ std::u16string Formato_000(int32_t n) {
   return t;
 }
 
+// The names left out of a package, joined by ", "; past the twentieth only
+// how many more.
+std::u16string Lista_Sin_Empaquetar(const std::vector<std::u16string>& nombres) {
+  constexpr size_t kMostrados = 20;
+  std::u16string r;
+  for (size_t k = 0; k < nombres.size() && k < kMostrados; ++k) r += (k ? u", " : u"") + nombres[k];
+  if (nombres.size() > kMostrados) r += u" (+" + px::utf8_to_utf16(std::to_string(nombres.size() - kMostrados)) + u")";
+  return r;
+}
+
 // The lists of a run, released on every way out.
 struct Run {
   Listas_Empaquetado listas;
@@ -89,12 +99,19 @@ Clasificacion_Empaquetado::Clasificacion_Empaquetado(Listas_Empaquetado& listas,
     : listas_(listas), lector_(lector), mensajes_(mensajes), Ruta_Trabajo_(std::move(Ruta_Trabajo)) {}
 
 void Clasificacion_Empaquetado::Agrega_Archivo_Empaquetado(const std::u16string& ruta) {
-  const std::optional<std::u16string> hallada = Busca_Ruta(ruta);
+  const std::optional<std::u16string> hallada = Busca_Ruta(ruta, &indice_);
   if (!hallada) {
-    listas_.Archivos_No_Encontrados.add(Mayusculas_ASCII(Nombre_De(ruta)), ruta);
+    listas_.Archivos_No_Encontrados.add(Mayusculas_Nombre(Nombre_De(ruta)), ruta);
     return;
   }
-  const std::u16string clave = Mayusculas_ASCII(Nombre_De(*hallada));
+  const std::u16string clave = Mayusculas_Nombre(Nombre_De(*hallada));
+  // Another file packed under the same name already (names that differ in
+  // letter case only, or the name given to the texts file): the package can
+  // hold one of them, so this one is listed as not found and the user is told.
+  if (const std::u16string* ya = listas_.Archivos_Encontrados.item(clave); ya && *ya != *hallada) {
+    listas_.Archivos_No_Encontrados.add(clave, *hallada);
+    return;
+  }
   const bool simbolo = Ultimas_Tres(*hallada) == u"SIM";
   const std::optional<std::vector<int16_t>>* anidados = nullptr;
   if (simbolo) {
@@ -125,7 +142,7 @@ void Clasificacion_Empaquetado::Agrega_Simbolo(int32_t numero) {
 void Clasificacion_Empaquetado::Agrega_Imagen(std::u16string_view nombre) {
   if (nombre.empty()) return;
   if (Nombre_Imagen_Inseguro(nombre)) {
-    const std::u16string clave = Mayusculas_ASCII(nombre);
+    const std::u16string clave = Mayusculas_Nombre(nombre);
     listas_.Archivos_No_Encontrados.add(clave, clave);
     return;
   }
@@ -159,7 +176,7 @@ void Recoge_Archivos_Referenciados(int16_t modo, const Referencias_Documento& re
 }
 
 std::u16string Nombre_Base_Empaquetado(std::u16string_view nombre_documento) {
-  return Ultimas_Tres(nombre_documento) + u"_" + Mayusculas_ASCII(nombre_documento) + u"_FILES";
+  return Ultimas_Tres(nombre_documento) + u"_" + Mayusculas_Nombre(nombre_documento) + u"_FILES";
 }
 
 bool Huesped_Empaquetado::Existe(const fs::path& ruta) {
@@ -209,9 +226,9 @@ Fin_Empaquetado Empaqueta_Pantalla(Huesped_Empaquetado& h) {
   if (const std::optional<std::u16string> textos = Busca_Ruta(msgfile)) {
     const std::u16string nombre = h.frmRenombraTextFile(*textos);
     if (nombre.empty()) return Fin_Empaquetado::Cancelado;
-    L.Archivos_Encontrados.add(Mayusculas_ASCII(nombre), *textos);
+    L.Archivos_Encontrados.add(Mayusculas_Nombre(nombre), *textos);
   } else {
-    L.Archivos_No_Encontrados.add(Mayusculas_ASCII(Nombre_De(msgfile)), msgfile);
+    L.Archivos_No_Encontrados.add(Mayusculas_Nombre(Nombre_De(msgfile)), msgfile);
   }
 
   // The references.
@@ -232,13 +249,25 @@ Fin_Empaquetado Empaqueta_Pantalla(Huesped_Empaquetado& h) {
     mensaje(kMensaje_Sin_Principal);
     return Fin_Empaquetado::Sin_Principal;
   }
-  L.Archivos_Encontrados.add(Mayusculas_ASCII(Nombre_De(*principal)), *principal);
+  // A texts file named like the main file takes its key: the main file is
+  // then reported as not packed, never dropped in silence.
+  const std::u16string clave_principal = Mayusculas_Nombre(Nombre_De(*principal));
+  if (const std::u16string* ya = L.Archivos_Encontrados.item(clave_principal); ya && *ya != *principal)
+    L.Archivos_No_Encontrados.add(clave_principal, *principal);
+  else
+    L.Archivos_Encontrados.add(clave_principal, *principal);
 
   // Files not found.
+  std::vector<std::u16string> sin_empaquetar;
   if (!L.Archivos_No_Encontrados.empty()) {
     aviso(kPaso_Resolver);
     h.frmReemplazarEMP(L);
     if (L.Archivos_Encontrados.empty()) return Fin_Empaquetado::Cancelado;
+    // The rows the user went on without (an empty replacement set).
+    const auto& faltan = L.Archivos_No_Encontrados.entries();
+    for (size_t k = 0; k < faltan.size(); ++k)
+      if (k + 1 >= L.Reemplazos_Archivos.size() || L.Reemplazos_Archivos[k + 1].empty())
+        sin_empaquetar.push_back(faltan[k].key);
   }
 
   // The packing folder.
@@ -274,7 +303,7 @@ Fin_Empaquetado Empaqueta_Pantalla(Huesped_Empaquetado& h) {
     if (!copiados.add(e.key, true)) return;
     op.AddSourceFile(Ruta_Fs(e.item));
     const std::u16string propio = Nombre_De(e.item);
-    if (Mayusculas_ASCII(propio) != e.key) renombres.add(Une_Ruta(carpeta_u, e.key), Une_Ruta(carpeta_u, propio));
+    if (Mayusculas_Nombre(propio) != e.key) renombres.add(Une_Ruta(carpeta_u, e.key), Une_Ruta(carpeta_u, propio));
   };
   for (const auto& e : L.Archivos_Encontrados.entries()) fuente(e);
   for (size_t k = 1; k < L.Reemplazos_Archivos.size(); ++k)
@@ -303,8 +332,15 @@ Fin_Empaquetado Empaqueta_Pantalla(Huesped_Empaquetado& h) {
     return Fin_Empaquetado::Error_Copia;
   }
 
+  // The folder by its whole path: the exchange folder lies in the user's data
+  // folder, which the user may not know.
   aviso(kPaso_Completado, false);
-  mensaje(kMensaje_Completado, nombre_documento, u".../Exchange/" + nombre);
+  if (!sin_empaquetar.empty()) {
+    Muestra_Mensaje(h.Mensajes(), kMensajeEmpaquetadoParcial, nombre_documento, carpeta_u,
+                    Lista_Sin_Empaquetar(sin_empaquetar));
+    return Fin_Empaquetado::Incompleto;
+  }
+  mensaje(kMensaje_Completado, nombre_documento, carpeta_u);
   return Fin_Empaquetado::Completado;
 }
 

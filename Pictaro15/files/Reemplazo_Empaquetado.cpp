@@ -9,6 +9,7 @@
 #include "MsgFile.h"
 #include "NombresValores.h"
 #include "TextosRecurso.h"
+#include "UpperCase.h"
 
 namespace pic {
 
@@ -45,6 +46,7 @@ struct Comprobacion {
   Lector_Simbolos& lector;
   std::u16string& Archivo_Erroneo;
   std::map<std::u16string, std::optional<std::vector<int16_t>>> leidos;
+  px::FolderIndex indice;
 
   const std::optional<std::vector<int16_t>>& Lee(const std::u16string& ruta) {
     auto it = leidos.find(ruta);
@@ -58,12 +60,12 @@ struct Comprobacion {
   }
 
   int16_t Comprueba(std::u16string ruta) {
-    const std::u16string N = Mayusculas_ASCII(Nombre_De(ruta));
+    const std::u16string N = Mayusculas_Nombre(Nombre_De(ruta));
     const bool simbolo = Es_Simbolo(ruta);
     // 1. Existence and reading; the file as it is on disk.
     std::optional<std::vector<int16_t>> anidados;
     if (simbolo || Es_Imagen(ruta)) {
-      const std::optional<std::u16string> hallada = Busca_Ruta(ruta);
+      const std::optional<std::u16string> hallada = Busca_Ruta(ruta, &indice);
       if (!hallada) return Falla(N, simbolo ? kSimboloInexistente : kImagenInexistente);
       ruta = *hallada;
     }
@@ -114,9 +116,11 @@ std::u16string Une_Ruta(std::u16string_view carpeta, std::u16string_view nombre)
   return r + std::u16string(nombre);
 }
 
-std::optional<std::u16string> Busca_Ruta(std::u16string_view ruta) {
+std::u16string Mayusculas_Nombre(std::u16string_view texto) { return px::upper_case(texto); }
+
+std::optional<std::u16string> Busca_Ruta(std::u16string_view ruta, px::FolderIndex* indice) {
   if (ruta.empty()) return std::nullopt;
-  const std::optional<fs::path> p = Busca_Archivo(fs::path(px::utf16_to_utf8(ruta)));
+  const std::optional<fs::path> p = Busca_Archivo_Pagina(fs::path(px::utf16_to_utf8(ruta)), indice);
   if (!p) return std::nullopt;
   return px::utf8_to_utf16(p->string());
 }
@@ -131,7 +135,7 @@ int16_t Comprueba_Simbolos_anidados_Reemplazo(Listas_Empaquetado& listas, int32_
                                               std::u16string_view ruta, Lector_Simbolos& lector,
                                               std::u16string& Archivo_Erroneo) {
   if (fila < 1 || static_cast<size_t>(fila) >= listas.Reemplazos_Archivos.size()) return kSimboloInexistente;
-  Comprobacion c{listas, fila, std::u16string(carpeta), lector, Archivo_Erroneo, {}};
+  Comprobacion c{listas, fila, std::u16string(carpeta), lector, Archivo_Erroneo, {}, {}};
   return c.Comprueba(std::u16string(ruta));
 }
 
@@ -162,9 +166,21 @@ void Resolucion_Empaquetado::Carga() {
 }
 
 bool Resolucion_Empaquetado::Continuar() {
-  for (const Fila_Reemplazo& f : Filas)
-    if (f.reemplazo.empty()) return Muestra_Mensaje(mensajes_, kMensaje_Sin_Reemplazar) == px::kResultYes;
-  return true;
+  // The question names the rows left for what they are: symbols, images, or
+  // files when they are of several kinds (or the texts file).
+  bool simbolos = false, imagenes = false, otros = false;
+  for (const Fila_Reemplazo& f : Filas) {
+    if (!f.reemplazo.empty()) continue;
+    const std::u16string u = Ultimas_Tres(f.nombre);
+    if (u == u"SIM") simbolos = true;
+    else if (Es_Imagen(f.nombre)) imagenes = true;
+    else otros = true;
+  }
+  if (!simbolos && !imagenes && !otros) return true;
+  const std::u16string_view clase = otros || (simbolos && imagenes) ? kSinReemplazarArchivos
+                                    : imagenes                     ? kSinReemplazarImagenes
+                                                                   : std::u16string_view();
+  return Muestra_Mensaje(mensajes_, kMensaje_Sin_Reemplazar, clase) == px::kResultYes;
 }
 
 void Resolucion_Empaquetado::Cancelar() { listas_.Archivos_Encontrados.remove_all(); }
@@ -186,6 +202,9 @@ void Resolucion_Empaquetado::Vacia_Fila(int32_t fila) {
 }
 
 void Resolucion_Empaquetado::Marca_Reemplazada(int32_t fila, const std::u16string& ruta) {
+  // A replacement that is the very file packed already under that name added
+  // nothing to the set; the row still counts as replaced for the packing.
+  if (Conjunto(fila).empty()) Conjunto(fila).add(Mayusculas_Nombre(Nombre_De(ruta)), ruta);
   Fila_Reemplazo& f = Filas[static_cast<size_t>(fila - 1)];
   f.reemplazo = ruta;
   f.negrita = false;
@@ -256,10 +275,10 @@ void Resolucion_Empaquetado::Reemplaza_Textos(int32_t fila) {
   f.reemplazo = *elegido;
   f.negrita = false;
   f.consejo.clear();
-  const std::u16string N = Mayusculas_ASCII(nombre);
+  const std::u16string N = Mayusculas_Nombre(nombre);
   Conjunto(fila).remove_all();
   Conjunto(fila).add(N, *elegido);
-  if (Mayusculas_ASCII(Nombre_De(*elegido)) != N) {
+  if (Mayusculas_Nombre(Nombre_De(*elegido)) != N) {
     f.consejo = Texto_Empaquetado(kEmpaquetado_Renombrado, mensajes_.Base_Idioma) + u" " + N;
     f.negrita = true;
   }
@@ -268,7 +287,7 @@ void Resolucion_Empaquetado::Reemplaza_Textos(int32_t fila) {
 void Resolucion_Empaquetado::Reemplaza_Imagen(int32_t fila) {
   const Eleccion_Selector e = servicios_.Elige_Imagen(Ruta_Trabajo_);
   if (e.seleccion.empty()) return;
-  if (Mayusculas_ASCII(Filas[static_cast<size_t>(fila - 1)].nombre) != Mayusculas_ASCII(e.seleccion)) {
+  if (Mayusculas_Nombre(Filas[static_cast<size_t>(fila - 1)].nombre) != Mayusculas_Nombre(e.seleccion)) {
     Muestra_Mensaje(mensajes_, kMensaje_Otro_Nombre);
     return;
   }

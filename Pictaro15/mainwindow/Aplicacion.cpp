@@ -171,7 +171,7 @@ void Aplicacion::Pon_Fuente_Imagen(px::ImageSource* s) { imagenes_ = s ? s : &nu
 
 Contexto_Widgets Aplicacion::Contexto_WGD() {
   return Contexto_Widgets{ctx_,        widgets,     msgfile,     Tablas_Caracteres, Ruta_Trabajo,
-                          Error_Carga, Mensajes(), *documentos_, *imagenes_};
+                          Error_Carga, Mensajes(), *documentos_, *imagenes_,         &memoria_widgets_};
 }
 
 std::string Aplicacion::Ruta_Documento_Bytes() const { return px::utf16_to_utf8(Ruta_Documento); }
@@ -238,7 +238,7 @@ void Aplicacion::Inicializa_Configuracion() {
   }
 
   msgfile.Carpeta_Programa = crea ? datos : fs::path();
-  if (const auto f = Busca_Archivo(Ruta_Trabajo / "MsgFile.txt")) msgfile.Ruta_MsgFile = *f;
+  if (const auto f = Busca_Archivo_Pagina(Ruta_Trabajo / "MsgFile.txt")) msgfile.Ruta_MsgFile = *f;
   else msgfile.Ruta_MsgFile = datos / "MsgFile.txt";
 
   std::error_code ec;

@@ -181,7 +181,7 @@ std::optional<int16_t> Eventos_Rejilla_PAN::Comprueba_Simbolo(std::u16string_vie
 
   const std::u16string nombre = Nombre_Simbolo(valor);
   digitos = nombre.substr(0, 3);
-  const auto ruta = Busca_Archivo(c_.servicios.Ruta_Trabajo() / px::utf16_to_utf8(nombre));
+  const auto ruta = Busca_Archivo_Pagina(c_.servicios.Ruta_Trabajo() / px::utf16_to_utf8(nombre));
   if (!ruta) return 4;
   // A symbol cannot hold itself, whatever folder either lies in.
   if (Mismo_Simbolo(c_.servicios.Ruta_Documento(), nombre)) return 30;

@@ -69,7 +69,7 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
   const Compositor c{base};
   auto T = [&c](int32_t n) { return c.T(n); };
   const std::u16string app = c.Titulo_Aplicacion();
-  const std::u16string A1(a1), A2(a2);
+  const std::u16string A1(a1), A2(a2), A3(a3);
   const std::u16string S(kSalto);
   px::MessageBoxRequest r;
 
@@ -102,7 +102,11 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     case 40: r = Peticion(T(554) + u" " + A1 + u" " + T(555) + u".", 48, T(556)); break;
     case 41: r = Peticion(T(557) + u" " + A1 + u" " + T(555) + u".", 48, T(556)); break;
     case 42: r = Peticion(T(558) + u" " + A1 + u" " + T(559) + u".", 48, T(556)); break;
-    case 43: r = Peticion(T(560) + u"." + S + T(561), 36, app); break;
+    case 43: {
+      const int32_t texto = a1 == kSinReemplazarImagenes ? 9403 : a1 == kSinReemplazarArchivos ? 9404 : 560;
+      r = Peticion(T(texto) + u"." + S + T(561), 36, app);
+      break;
+    }
     case 44: r = Peticion(T(562) + u".", 16, app); break;
     case 45: {
       // The opening follows the kind of the packed document; a name of any
@@ -164,6 +168,7 @@ px::MessageBoxRequest Compone_Mensaje(int16_t codigo, std::u16string_view a1, st
     case 73: r = Peticion(T(3608) + u":" + S + A1, 48, app); break;
     // An image replacement whose name another file chosen for packing has.
     case 74: r = Peticion(T(597) + u" " + A1 + u" " + T(9400) + u".", 48, T(598)); break;
+    case 75: r = Peticion(T(9401) + u" " + A1 + u" " + T(565) + u" " + A2 + u"." + S + T(9402) + u": " + A3 + u".", 48, app); break;
     default: break;  // no entry: empty prompt and title, style 0
   }
   Pon_Textos_Botones(r, base);

@@ -18,6 +18,15 @@ struct ContextoMensajes {
   std::u16string_view Ruta_Documento{}; // read by message 21 only (symbol or page wording)
 };
 
+// Message 43's first argument, naming the rows left unreplaced: empty for
+// symbols, these for images or for files of several kinds.
+inline constexpr std::u16string_view kSinReemplazarImagenes = u"PNG";
+inline constexpr std::u16string_view kSinReemplazarArchivos = u"*";
+
+// Message 75: a packing that went on without some files (a1 the document's
+// file name, a2 the packing folder, a3 the names of the files left out).
+inline constexpr int16_t kMensajeEmpaquetadoParcial = 75;
+
 // Composes message `codigo` of the main catalogue without showing it: prompt,
 // style, title and button captions. A code without entry gives an empty
 // prompt and title, style 0 and the single caption "Ok".

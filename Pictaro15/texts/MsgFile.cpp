@@ -245,8 +245,18 @@ std::optional<fs::path> Busca_Archivo(const fs::path& ruta) {
   return std::nullopt;
 }
 
+std::optional<fs::path> Busca_Archivo_Pagina(const fs::path& ruta, px::FolderIndex* indice) {
+  if (ruta.empty() || !ruta.has_filename()) return std::nullopt;
+  const fs::path carpeta = ruta.parent_path();
+  const std::string nombre = ruta.filename().string();
+  if (indice) return indice->find(carpeta, nombre);
+  return px::find_in_folder(carpeta, nombre);
+}
+
 void Actualiza_MsgFile(EstadoMsgFile& e) {
-  auto archivo = Busca_Archivo(e.Ruta_MsgFile);
+  // The page folder's file is one a document names; the program's own is not.
+  const bool propio = !e.Carpeta_Programa.empty() && e.Ruta_MsgFile.parent_path() == e.Carpeta_Programa;
+  auto archivo = propio ? Busca_Archivo(e.Ruta_MsgFile) : Busca_Archivo_Pagina(e.Ruta_MsgFile);
   if (!archivo) {
     e.Ruta_MsgFile = e.Carpeta_Programa.empty() ? fs::path() : e.Carpeta_Programa / "MsgFile.txt";
     archivo = Busca_Archivo(e.Ruta_MsgFile);

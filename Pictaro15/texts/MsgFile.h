@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FolderIndex.h"
+
 namespace pic {
 
 inline constexpr int32_t kIdiomasMsgFile = 12;
@@ -120,8 +122,9 @@ struct EstadoMsgFile {
   std::filesystem::path Carpeta_Programa;                    // writable program data folder
 };
 
-// Makes the tables reflect the current text file. When no file exists at
-// Ruta_MsgFile, Ruta_MsgFile becomes Carpeta_Programa/MsgFile.txt, created
+// Makes the tables reflect the current text file. A file in a page folder is
+// looked up with `Busca_Archivo_Pagina` (the program data folder's own file
+// with `Busca_Archivo`). When no file exists at Ruta_MsgFile, Ruta_MsgFile becomes Carpeta_Programa/MsgFile.txt, created
 // holding one empty line when missing; when that cannot be created every cell
 // is left without text. Otherwise the file is read when no time is remembered,
 // when it is another file than the one last read, or when its modification
@@ -131,6 +134,13 @@ void Actualiza_MsgFile(EstadoMsgFile& estado);
 // The file at `ruta`, looked up by its exact name first and then by a
 // case-insensitive match of the name in its folder; only regular files count.
 std::optional<std::filesystem::path> Busca_Archivo(const std::filesystem::path& ruta);
+
+// A file a document names (a symbol, an image, the page folder's texts file)
+// at `ruta`: found as `Busca_Archivo` finds it, but a symbolic link counts only
+// when its target lies inside the file's folder. With `indice` the folder is
+// read once for every name looked up through it (px::FolderIndex).
+std::optional<std::filesystem::path> Busca_Archivo_Pagina(const std::filesystem::path& ruta,
+                                                          px::FolderIndex* indice = nullptr);
 
 // The program's writable data folder: the program's own folder when files can
 // be written there, otherwise $XDG_DATA_HOME/Pictaro15 (or ~/.local/share/Pictaro15).

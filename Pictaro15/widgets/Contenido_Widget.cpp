@@ -65,7 +65,8 @@ void Carga_Simbolo_Widget(const Contexto_Widgets& w, int32_t numero, std::u16str
   }
   const std::filesystem::path base =
       carpeta.empty() ? w.Ruta_Trabajo : std::filesystem::path(px::utf16_to_utf8(carpeta));
-  const auto archivo = Busca_Archivo(Ruta_En_Carpeta(base, Nombre_Simbolo(numero)));
+  const auto archivo =
+      Busca_Archivo_Pagina(Ruta_En_Carpeta(base, Nombre_Simbolo(numero)), w.memoria ? &w.memoria->indice : nullptr);
   if (!archivo) {
     w.Error_Carga = true;
     return;
@@ -106,19 +107,24 @@ void Dibuja_Imagen_Widget(const Contexto_Widgets& w, int32_t ancho, int32_t alto
   // Only files of the page folder itself.
   if (nombre.find_first_of(u"/\\") != std::u16string_view::npos) return;
   if (ancho <= 0 || alto <= 0) return;
-  const auto archivo = Busca_Archivo(Ruta_En_Carpeta(w.Ruta_Trabajo, nombre));
+  const auto archivo =
+      Busca_Archivo_Pagina(Ruta_En_Carpeta(w.Ruta_Trabajo, nombre), w.memoria ? &w.memoria->indice : nullptr);
   if (!archivo) return;
   const std::unique_ptr<px::OpenImage> imagen = w.imagenes.Open(*archivo);
   if (!imagen) return;
-  switch (Comprueba_Imagen(imagen->Width(), imagen->Height(), nombre.substr(0, nombre.size() - 4))) {
-    case 1:
-      Muestra_Mensaje(w.mensajes, kMensajeImagenGrande);
-      return;
-    case 2:
-      Muestra_Mensaje(w.mensajes, kMensajeNombreImagen);
-      return;
-    default:
-      break;
+  const int32_t comprobacion = Comprueba_Imagen(imagen->Width(), imagen->Height(), nombre.substr(0, nombre.size() - 4));
+  if (comprobacion == 1 || comprobacion == 2) {
+    // Reported once per image and document, not at every redraw.
+    bool muestra = true;
+    if (Memoria_Dibujo_Widgets* m = w.memoria) {
+      if (m->documento != w.mensajes.Ruta_Documento) {
+        m->documento = std::u16string(w.mensajes.Ruta_Documento);
+        m->imagenes_avisadas.clear();
+      }
+      muestra = m->imagenes_avisadas.insert(*archivo).second;
+    }
+    if (muestra) Muestra_Mensaje(w.mensajes, comprobacion == 1 ? kMensajeImagenGrande : kMensajeNombreImagen);
+    return;
   }
   std::vector<uint32_t> pixeles;
   if (!imagen->Pixels(pixeles)) return;

@@ -37,6 +37,8 @@ void Dibuja_WGD(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, Lienzo& 
   Contexto_Dibujo& ctx = w.ctx;
   px::gdi::Canvas& c = lienzo.c;
   Actualiza_MsgFile(w.msgfile);
+  // One read of the page folder per redraw for the names not found as spelled.
+  if (w.memoria) w.memoria->indice.clear();
   c.SetBackColor(static_cast<px::gdi::COLORREF>(static_cast<uint32_t>(w.pagina.Registro_Pagina_WGD.BColor) & 0xFFFFFFu));
   c.Cls();
   const Factor f = ctx.vista.Factor_Zoom;

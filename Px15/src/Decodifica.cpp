@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Cp1252.h"
+#include "FolderIndex.h"
 #include "SysString.h"
 #include "px15/Archivo.h"
 #include "px15/Codec.h"
@@ -334,6 +335,14 @@ int32_t Decodifica_Entidades(Estado_Px15& st, const char* path, const char* kind
   doc.Simbolo = sim;
   Inicia_Documento(doc, st);
   Tabla_Simbolos tabla(10);
+  // Symbol files are looked up in the document's folder through one index
+  // per decode.
+  px::FolderIndex indice;
+  struct Con_Indice {
+    Estado_Px15& st;
+    Con_Indice(Estado_Px15& e, px::FolderIndex& i) : st(e) { st.Indice_Simbolos = &i; }
+    ~Con_Indice() { st.Indice_Simbolos = nullptr; }
+  } con_indice(st, indice);
   doc.Ruta = path;
   doc.Carpeta = Carpeta_Archivo(doc.Ruta);
 

@@ -1,27 +1,18 @@
 #include "px15/Simbolos.h"
 
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
+#include "FolderIndex.h"
 #include "px15/Archivo.h"
 #include "px15/Registros.h"
 
 namespace px15 {
 
 namespace {
-
-bool igual_sin_caso(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto la = static_cast<unsigned char>(a[i]), lb = static_cast<unsigned char>(b[i]);
-    if (la >= 'A' && la <= 'Z') la = static_cast<unsigned char>(la + 32);
-    if (lb >= 'A' && lb <= 'Z') lb = static_cast<unsigned char>(lb + 32);
-    if (la != lb) return false;
-  }
-  return true;
-}
 
 void enlaza_anidados(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
   for (auto& ent : e.Entidades)
@@ -34,7 +25,8 @@ void enlaza_anidados(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
 void lee_simbolo(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
   if (e.Estado != 0) return;
   Flujo_Pantalla s;
-  if (s.Abre_Flujo(Ruta_Simbolo(e.Carpeta, e.Numero), false) != 0) {
+  const std::optional<std::string> ruta = Ruta_Simbolo(e.Carpeta, e.Numero, st.Indice_Simbolos);
+  if (!ruta || s.Abre_Flujo(*ruta, false) != 0) {
     e.Estado = 1;
     return;
   }
@@ -88,18 +80,16 @@ void lee_simbolo(Simbolo& e, Tabla_Simbolos& tabla, Estado_Px15& st) {
 
 }  // namespace
 
-std::string Ruta_Simbolo(const std::string& carpeta, int32_t numero) {
+std::optional<std::string> Ruta_Simbolo(const std::string& carpeta, int32_t numero, px::FolderIndex* indice) {
   char nombre[32];
   std::snprintf(nombre, sizeof nombre, "%03d.SIM", static_cast<int>(numero));
-  std::string exacta = carpeta + nombre;
-  std::error_code ec;
-  if (std::filesystem::exists(exacta, ec)) return exacta;
-  std::filesystem::path dir = carpeta.empty() ? std::filesystem::path(".") : std::filesystem::path(carpeta);
-  for (std::filesystem::directory_iterator it(dir, ec), fin; !ec && it != fin; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (igual_sin_caso(n, nombre)) return carpeta + n;
-  }
-  return exacta;
+  // `carpeta` ends in its separator (or is empty: the current folder).
+  std::string dir = carpeta;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  const std::filesystem::path p(dir);
+  const std::optional<std::filesystem::path> r = indice ? indice->find(p, nombre) : px::find_in_folder(p, nombre);
+  if (!r) return std::nullopt;
+  return carpeta + r->filename().string();
 }
 
 Simbolo* Busca_Simbolo(Tabla_Simbolos& tabla, int32_t numero, const std::string& carpeta, Estado_Px15& st) {

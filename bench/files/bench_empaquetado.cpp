@@ -1,9 +1,11 @@
 // Packing a page of 800 entities that uses 25 symbols, each nesting one more
 // (50 symbol files, two deep), written by the page codec and read back with it:
-// collecting the references, and a whole run that copies the 52 files.
+// collecting the references, and a whole run that copies the 52 files; and
+// the references of a widget page in folders of 1,000 to 4,000 files.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -97,6 +99,31 @@ void BM_Recoge_Referencias(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Recoge_Referencias)->Unit(benchmark::kMillisecond);
+
+// The references of a widget page naming n images whose files are spelled in
+// another letter case, in a folder of n such files (and the 52 above): every
+// name is found through the folder's index, read once per run.
+void BM_Recoge_Carpeta_Grande(benchmark::State& state) {
+  Banco b;
+  const int n = static_cast<int>(state.range(0));
+  pic::Referencias_Documento refs;
+  for (int i = 0; i < n; ++i) {
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "img%05d.png", i);
+    std::ofstream(b.pag / nombre) << "png";
+    std::snprintf(nombre, sizeof nombre, "IMG%05d.PNG", i);
+    refs.widgets.push_back({2, 2, u"", u"", px::utf8_to_utf16(nombre), u""});
+  }
+  for (auto _ : state) {
+    pic::Listas_Empaquetado l;
+    pic::Clasificacion_Empaquetado c(l, b, b.Mensajes(), b.Ruta_Trabajo());
+    pic::Recoge_Archivos_Referenciados(1, refs, c);
+    if (l.Archivos_Encontrados.count() != n) state.SkipWithError("collection failed");
+    benchmark::DoNotOptimize(l);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Recoge_Carpeta_Grande)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void BM_Empaqueta_Pagina(benchmark::State& state) {
   Banco b;

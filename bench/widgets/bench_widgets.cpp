@@ -1,12 +1,16 @@
 // Drawing widgets: an image widget with a 640 x 432 PNG of the page folder
-// (open, header check, decode, stretch) at zoom 1 and 0.25, per call.
+// (open, header check, decode, stretch) at zoom 1 and 0.25, per call; whole
+// page redraws, also in folders of 1,000 to 4,000 files.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QColor>
 #include <QImage>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
+#include "Cp1252.h"
 #include "MessageBoxHost.h"
 #include "PaletaCNC.h"
 #include "QtImageSource.h"
@@ -191,6 +195,66 @@ void BM_Dibuja_WGD(benchmark::State& state) {
   std::filesystem::remove_all(carpeta);
 }
 BENCHMARK(BM_Dibuja_WGD)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One redraw of a 500-widget page in a folder of n files (1,000 to 4,000)
+// whose names differ from the widgets' in letter case: 250 statics showing
+// symbols (000.sim for "0") and 250 naming images (foto000.png for
+// "FOTO000.PNG"), with the application's drawing memory: one folder read per
+// redraw.
+void BM_Dibuja_WGD_Carpeta(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::filesystem::path carpeta =
+      std::filesystem::temp_directory_path() / ("px15_bench_carpeta_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(carpeta);
+  for (int i = 0; i < n; ++i) {
+    char nombre[32];
+    if (i < 250) std::snprintf(nombre, sizeof nombre, "%03d.sim", i);
+    else if (i < 500) std::snprintf(nombre, sizeof nombre, "foto%03d.png", i - 250);
+    else std::snprintf(nombre, sizeof nombre, "otro%05d.dat", i);
+    std::ofstream(carpeta / nombre) << "x\r\n";
+  }
+  pic::Modelo_Pagina modelo;
+  pic::Estado_Vista vista;
+  pic::Estado_Edicion edicion;
+  Ajustes ajustes;
+  pic::Servicios servicios{&ajustes};
+  px::gdi::Canvas canvas(641, 433);
+  pic::Lienzo dwg{canvas, pic::Clase_Lienzo::PicDWG};
+  pic::Contexto_Dibujo ctx{modelo, vista, edicion, servicios, nullptr, &dwg};
+  pic::Pagina_Widgets pagina;
+  pic::EstadoMsgFile msgfile;
+  const pic::Tablas_Caracteres tablas = pic::Crea_Tablas_Caracteres();
+  bool error = false;
+  px::ScriptedMessageBox caja;
+  Lector_Simbolo documentos;
+  documentos.destino = &modelo.Lista_Simbolo;
+  px::NoImageSource imagenes;
+  pic::Memoria_Dibujo_Widgets memoria;
+  pic::Contexto_Widgets w{ctx,       pagina,    msgfile, tablas, carpeta, error, pic::ContextoMensajes{caja, 0, {}},
+                          documentos, imagenes, &memoria};
+  for (int32_t i = 0; i < 500; ++i) {
+    Registro_Widget r{};
+    r.Tipo = pic::W_ESTATICO, r.X = (i * 37) % 560, r.Y = (i * 23) % 380, r.SX = 80, r.SY = 40, r.Marco = 4;
+    char nombre[32];
+    if (i % 2 == 0) {
+      r.Grafico = 1;
+      pic::Asigna_Texto(r.NTexto, px::utf8_to_utf16(std::to_string(i / 2)));
+    } else {
+      r.Grafico = 2;
+      std::snprintf(nombre, sizeof nombre, "FOTO%03d.PNG", i / 2);
+      pic::Asigna_Texto(r.NImagen, px::utf8_to_utf16(nombre));
+    }
+    pagina.Lista_Widgets.add(r);
+  }
+  pic::Servicios_Pagina_Widgets s;
+  for (auto _ : state) {
+    pic::Dibuja_WGD(w, s, dwg, false);
+    benchmark::ClobberMemory();
+  }
+  state.counters["folder_reads"] = static_cast<double>(memoria.indice.reads()) / static_cast<double>(state.iterations());
+  std::filesystem::remove_all(carpeta);
+}
+BENCHMARK(BM_Dibuja_WGD_Carpeta)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // A type-20 LED bar in relief, 9999 units long (horizontal: 0, vertical: 1),
 // at a quarter of a pixel per unit, per call.

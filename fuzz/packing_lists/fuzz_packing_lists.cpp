@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   for (const auto& e : listas.Archivos_Encontrados.entries()) {
     if (!en_carpeta(e.item) || !Mayusculas(e.key) || e.key.find_first_of(u"/\\") != std::u16string::npos) std::abort();
-    if (pic::Mayusculas_ASCII(e.item.substr(carpeta.size() + 1)) != e.key) std::abort();
+    if (pic::Mayusculas_Nombre(e.item.substr(carpeta.size() + 1)) != e.key) std::abort();
   }
   for (const auto& e : listas.Archivos_No_Encontrados.entries()) {
     if (!Mayusculas(e.key)) std::abort();

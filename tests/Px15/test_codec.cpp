@@ -218,6 +218,26 @@ TEST(Codec, SymbolFilesByNumberInThePagesFolder) {
   EXPECT_EQ(r.Texto(3), u"SYM 008");
 }
 
+TEST(Codec, SymbolLinksLeavingThePagesFolderAreMissing) {
+  // A page unpacked from an archive may hold links anywhere: a symbol file
+  // that is a link out of the page's folder is a missing symbol (its bytes
+  // never read); a link to a file of the folder is read.
+  Carpeta c, fuera;
+  Estado_Px15 st;
+  Simbolo_En(fuera, "007.SIM", 7, Linea(0, 0, 8, 8));
+  Simbolo_En(c, "nueve.dat", 9, Linea(0, 0, 4, 4));
+  std::filesystem::create_symlink(fuera / "007.SIM", c / "007.sim");
+  std::filesystem::create_symlink("nueve.dat", c / "009.SIM");
+  std::filesystem::create_symlink("/dev/zero", c / "006.SIM");
+  Pagina_En(c, "001.pan", Instancia(0, 0, 9).add(Instancia(0, 0, 7)).add(Instancia(0, 0, 6)).add(Linea(0, 0, 1, 1)));
+  Registros r;
+  EXPECT_EQ(r.Decodifica(st, c / "001.pan"), Res_Leido);  // placeholders, as for any missing symbol
+  ASSERT_EQ(r.cuenta, 1 + 3 + 3 + 1);
+  EXPECT_EQ(r[0].Puntos[1].X, 4);
+  EXPECT_EQ(r.Texto(3), u"SYM 007");
+  EXPECT_EQ(r.Texto(6), u"SYM 006");
+}
+
 TEST(Codec, RecordLimit) {
   Carpeta c;
   Estado_Px15 st;

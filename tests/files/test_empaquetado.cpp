@@ -224,7 +224,7 @@ TEST(Empaquetado, PaginaConSimboloAnidadoQueFalta) {
   Pagina_Ejemplo(h);
   std::vector<Fila_Reemplazo> filas;
   h.resolver = [&](Listas_Empaquetado& l) { filas = Resuelve_Sin_Reemplazar(l, h.caja, U(h.pag)); };
-  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Completado);
+  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Incompleto);
   ASSERT_EQ(filas.size(), 1u);
   EXPECT_EQ(filas[0].nombre, u"007.SIM");
   EXPECT_EQ(filas[0].tipo, u"Symbol");
@@ -244,13 +244,15 @@ TEST(Empaquetado, PaginaConSimboloAnidadoQueFalta) {
   // The copy's windows belong to the main window.
   ASSERT_EQ(h.progreso.started.size(), 1u);
   EXPECT_EQ(h.progreso.started[0].owner, 77u);
-  // Message 43 of the resolve dialog, then 45; and the notice's steps.
+  // Message 43 of the resolve dialog, then the end message, which does not
+  // claim every file was packed: it names the one left out and the folder by
+  // its whole path. And the notice's steps.
   ASSERT_EQ(h.caja.shown.size(), 2u);
   EXPECT_EQ(h.caja.shown[0].prompt, u"Unreplaced symbols will not be packed.\r\nContinue?");
-  EXPECT_EQ(h.caja.shown[1].prompt,
-            u"All the files for the page 001.pan have been packed in the exchange folder .../Exchange/PAN_001.PAN_FILES");
-  EXPECT_EQ(h.caja.shown[1].title, u"Packing operation complete");
-  EXPECT_EQ(h.caja.shown[1].style, 64);
+  EXPECT_EQ(h.caja.shown[1].prompt, u"The files found for 001.pan have been packed in the exchange folder " +
+                                        U(h.inter / "PAN_001.PAN_FILES") + u".\r\nNot packed: 007.SIM.");
+  EXPECT_EQ(h.caja.shown[1].prompt.find(u"All the files"), std::u16string::npos);
+  EXPECT_EQ(h.caja.shown[1].style, 48);
   EXPECT_EQ(h.avisos, (std::vector<std::u16string>{u"Checking texts file ...", u"File packing operation",
                                                    u"Checking symbols and PNGs ...", u"Checking main file ...",
                                                    u"Solving files not found ...", u"Copying files ...",
@@ -274,8 +276,10 @@ TEST(Empaquetado, NombreDeTextosCarpetasSucesivasYSimbolo) {
   EXPECT_EQ(Nombres(h.Salida("PAN_001.PAN_FILES_002")),
             (std::set<std::string>{"MsgFile.txt", "005.sim", "007.SIM", "001.pan"}));
   EXPECT_EQ(h.caja.shown.back().prompt,
-            u"All the files for the page 001.pan have been packed in the exchange folder "
-            u".../Exchange/PAN_001.PAN_FILES_002");
+            u"All the files for the page 001.pan have been packed in the exchange folder " +
+                U(h.inter / "PAN_001.PAN_FILES_002"));
+  EXPECT_EQ(h.caja.shown.back().title, u"Packing operation complete");
+  EXPECT_EQ(h.caja.shown.back().style, 64);
 
   // A symbol document.
   Huesped s;
@@ -287,8 +291,8 @@ TEST(Empaquetado, NombreDeTextosCarpetasSucesivasYSimbolo) {
   EXPECT_EQ(Empaqueta_Pantalla(s), Fin_Empaquetado::Completado);
   EXPECT_EQ(Nombres(s.Salida("SIM_009.SIM_FILES")), (std::set<std::string>{"MsgFile.txt", "005.SIM", "009.SIM"}));
   EXPECT_EQ(s.caja.shown.back().prompt,
-            u"All the files for the symbol 009.SIM have been packed in the exchange folder "
-            u".../Exchange/SIM_009.SIM_FILES");
+            u"All the files for the symbol 009.SIM have been packed in the exchange folder " +
+                U(s.inter / "SIM_009.SIM_FILES"));
 }
 
 TEST(Empaquetado, PaginaDeWidgets) {
@@ -305,8 +309,8 @@ TEST(Empaquetado, PaginaDeWidgets) {
   EXPECT_EQ(Nombres(h.Salida("WGD_003.WGD_FILES")),
             (std::set<std::string>{"003.wgd", "LOGO.png", "004.SIM", "006.SIM", "TEXTOS.TXT"}));
   EXPECT_EQ(h.caja.shown.back().prompt,
-            u"All the files for the page 003.wgd have been packed in the exchange folder "
-            u".../Exchange/WGD_003.WGD_FILES");
+            u"All the files for the page 003.wgd have been packed in the exchange folder " +
+                U(h.inter / "WGD_003.WGD_FILES"));
 }
 
 TEST(Empaquetado, ArchivoDeTextosQueFalta) {
@@ -318,7 +322,9 @@ TEST(Empaquetado, ArchivoDeTextosQueFalta) {
   // symbol exists.
   std::vector<Fila_Reemplazo> filas;
   h.resolver = [&](Listas_Empaquetado& l) { filas = Resuelve_Sin_Reemplazar(l, h.caja, U(h.pag)); };
-  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Completado);
+  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Incompleto);
+  EXPECT_EQ(h.caja.shown.front().prompt, u"Unreplaced files will not be packed.\r\nContinue?");
+  EXPECT_NE(h.caja.shown.back().prompt.find(u"Not packed: MSGFILE.TXT."), std::u16string::npos);
   EXPECT_TRUE(h.propuestos.empty());  // nothing to name
   EXPECT_EQ(h.resoluciones, 1);
   ASSERT_EQ(filas.size(), 1u);
@@ -352,8 +358,7 @@ TEST(Empaquetado, GuardarAntes) {
     Fin_Empaquetado fin;
   };
   const std::u16string k21 = u"The current page has changed.\r\nSave changes before continue?.";
-  const std::u16string k45 = u"All the files for the page 001.pan have been packed in the exchange folder "
-                             u".../Exchange/PAN_001.PAN_FILES";
+  const std::u16string k45 = u"(45)";  // the success message, with the folder's whole path
   const std::vector<Caso> casos = {
       {"sin titulo, Guardar como cancelado", false, false, {false}, {}, {}, {"Guardar_Como"}, {kNoEmpaquetado},
        Fin_Empaquetado::No_Guardado},
@@ -380,7 +385,12 @@ TEST(Empaquetado, GuardarAntes) {
     h.caja.answers = c.respuestas;
     EXPECT_EQ(Empaqueta_Pantalla(h), c.fin);
     EXPECT_EQ(h.llamadas, c.llamadas);
-    EXPECT_EQ(h.Mensajes_Vistos(), c.mensajes);
+    std::vector<std::u16string> esperados = c.mensajes;
+    for (std::u16string& m : esperados)
+      if (m == k45)
+        m = u"All the files for the page 001.pan have been packed in the exchange folder " +
+            U(h.inter / "PAN_001.PAN_FILES");
+    EXPECT_EQ(h.Mensajes_Vistos(), esperados);
     if (c.guarda.size()) EXPECT_EQ(h.NumPadreAnt, U(h.pag / "001.pan"));
     EXPECT_EQ(fs::exists(h.inter), c.fin == Fin_Empaquetado::Completado);
   }
@@ -595,6 +605,113 @@ TEST(Empaquetado, CarpetasImposibles) {
   EXPECT_EQ(preguntados[2].filename(), "PAN_001.PAN_FILES_001");
   EXPECT_EQ(preguntados.back().filename(), "PAN_001.PAN_FILES_32767");
   EXPECT_FALSE(fs::exists(g.inter));
+}
+
+TEST(Empaquetado, NombresEnMayusculasDeTodasLasLetras) {
+  // Keys upper-case every letter: the texts file named "año.txt" arrives as
+  // AÑO.TXT; an image found as "señal.png" is keyed SEÑAL.PNG and keeps its
+  // own name; the folder's name upper-cases the document's.
+  Huesped h;
+  h.ruta_documento = U(h.pag / "peña.wgd");
+  Escribe(h.pag / "peña.wgd", "widgets");
+  Escribe(h.pag / "MsgFile.txt", "textos");
+  Escribe(h.pag / "señal.png", "png");
+  h.refs.widgets = {{2, 2, u"", u"", u"señal.png", u""}};
+  h.nombres_textos = {u"año.txt"};
+  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Completado);
+  const fs::path d = h.Salida("WGD_PEÑA.WGD_FILES");
+  EXPECT_EQ(Nombres(d), (std::set<std::string>{"AÑO.TXT", "señal.png", "peña.wgd"}));
+  EXPECT_EQ(Lee(d / "AÑO.TXT"), "textos");
+
+  Listas_Empaquetado l;
+  Clasificacion_Empaquetado c(l, h, h.Mensajes(), U(h.pag));
+  c.Agrega_Imagen(u"SEÑAL.png");  // found under any letter case, keyed in upper case
+  c.Agrega_Imagen(u"żółw.png");   // missing
+  EXPECT_EQ(Claves(l.Archivos_Encontrados), std::vector<std::u16string>{u"SEÑAL.PNG"});
+  EXPECT_EQ(Items(l.Archivos_Encontrados), std::vector<std::u16string>{U(h.pag / "señal.png")});
+  EXPECT_EQ(Claves(l.Archivos_No_Encontrados), std::vector<std::u16string>{u"ŻÓŁW.PNG"});
+}
+
+TEST(Empaquetado, NombresQueChocanSeAvisan) {
+  // Two images whose names differ in letter case only, each named by a
+  // widget: the package can hold one; the other is listed as not found, left
+  // out when the user goes on, and the end message says so.
+  Huesped h;
+  h.ruta_documento = U(h.pag / "003.wgd");
+  Escribe(h.pag / "003.wgd", "widgets");
+  Escribe(h.pag / "MsgFile.txt", "t");
+  Escribe(h.pag / "CASE.png", "upper");
+  Escribe(h.pag / "case.png", "lower");
+  h.refs.widgets = {{2, 2, u"", u"", u"CASE.png", u""}, {2, 2, u"", u"", u"case.png", u""}};
+  std::vector<Fila_Reemplazo> filas;
+  h.resolver = [&](Listas_Empaquetado& l) { filas = Resuelve_Sin_Reemplazar(l, h.caja, U(h.pag)); };
+  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Incompleto);
+  EXPECT_EQ(Claves(h.vistas.Archivos_No_Encontrados), std::vector<std::u16string>{u"CASE.PNG"});
+  EXPECT_EQ(Items(h.vistas.Archivos_No_Encontrados), std::vector<std::u16string>{U(h.pag / "case.png")});
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0].tipo, u"PNG");
+  ASSERT_EQ(h.caja.shown.size(), 2u);
+  EXPECT_EQ(h.caja.shown[0].prompt, u"Unreplaced images will not be packed.\r\nContinue?");
+  EXPECT_NE(h.caja.shown[1].prompt.find(u"Not packed: CASE.PNG."), std::u16string::npos);
+  EXPECT_EQ(Nombres(h.Salida("WGD_003.WGD_FILES")), (std::set<std::string>{"003.wgd", "CASE.png", "MsgFile.txt"}));
+
+  // The texts file named after an image: the image is the one reported.
+  Huesped t;
+  t.ruta_documento = U(t.pag / "003.wgd");
+  Escribe(t.pag / "003.wgd", "widgets");
+  Escribe(t.pag / "MsgFile.txt", "t");
+  Escribe(t.pag / "logo.png", "png");
+  t.refs.widgets = {{2, 2, u"", u"", u"logo.png", u""}};
+  t.nombres_textos = {u"LOGO.PNG"};
+  t.resolver = [&](Listas_Empaquetado& l) { Resuelve_Sin_Reemplazar(l, t.caja, U(t.pag)); };
+  EXPECT_EQ(Empaqueta_Pantalla(t), Fin_Empaquetado::Incompleto);
+  EXPECT_EQ(Claves(t.vistas.Archivos_No_Encontrados), std::vector<std::u16string>{u"LOGO.PNG"});
+  EXPECT_EQ(Lee(t.Salida("WGD_003.WGD_FILES") / "LOGO.PNG"), "t");
+
+  // The texts file named like the main file: the main file is the one reported.
+  Huesped m;
+  Escribe(m.pag / "001.pan", "p");
+  Escribe(m.pag / "MsgFile.txt", "t");
+  m.nombres_textos = {u"001.Pan"};
+  m.resolver = [&](Listas_Empaquetado& l) { Resuelve_Sin_Reemplazar(l, m.caja, U(m.pag)); };
+  EXPECT_EQ(Empaqueta_Pantalla(m), Fin_Empaquetado::Incompleto);
+  EXPECT_EQ(Claves(m.vistas.Archivos_No_Encontrados), std::vector<std::u16string>{u"001.PAN"});
+  EXPECT_NE(m.caja.shown.back().prompt.find(u"Not packed: 001.PAN."), std::u16string::npos);
+}
+
+TEST(Empaquetado, EnlacesFueraDeLaCarpetaNoSeSiguen) {
+  // Links that leave the page folder (an unpacked archive may hold any) are
+  // listed as not found: the package holds no byte from outside. A link to a
+  // file inside the folder is packed.
+  Huesped h;
+  h.ruta_documento = U(h.pag / "003.wgd");
+  Escribe(h.pag / "003.wgd", "widgets");
+  Escribe(h.tmp.ruta / "secreto", "SECRET BYTES");
+  Simbolo(h.tmp.ruta / "fuera" / "005.SIM", {});
+  Escribe(h.pag / "dentro.png", "inside");
+  fs::create_symlink("../secreto", h.pag / "MsgFile.txt");
+  fs::create_symlink("../secreto", h.pag / "link.png");
+  fs::create_symlink(h.tmp.ruta / "secreto", h.pag / "ABS.PNG");  // absolute, found in another case
+  fs::create_symlink("../fuera/005.SIM", h.pag / "005.SIM");
+  fs::create_symlink("dentro.png", h.pag / "bien.png");
+  fs::create_symlink("../pag/dentro.png", h.pag / "vuelta.png");  // leaves and comes back: inside
+  fs::create_symlink(".", h.pag / "carpeta.png");                 // no regular file
+  h.refs.widgets = {{2, 2, u"", u"", u"link.png", u""}, {2, 2, u"", u"", u"abs.png", u""},
+                    {2, 1, u"5"}, {2, 2, u"", u"", u"bien.png", u""}, {2, 2, u"", u"", u"vuelta.png", u""},
+                    {2, 2, u"", u"", u"carpeta.png", u""}};
+  h.resolver = [&](Listas_Empaquetado& l) { Resuelve_Sin_Reemplazar(l, h.caja, U(h.pag)); };
+  EXPECT_EQ(Empaqueta_Pantalla(h), Fin_Empaquetado::Incompleto);
+  EXPECT_TRUE(h.propuestos.empty());  // the texts file is not offered for naming
+  EXPECT_EQ(Claves(h.vistas.Archivos_No_Encontrados),
+            (std::vector<std::u16string>{u"MSGFILE.TXT", u"LINK.PNG", u"ABS.PNG", u"005.SIM", u"CARPETA.PNG"}));
+  EXPECT_TRUE(h.lecturas.empty());  // the outside symbol was never read
+  const fs::path d = h.Salida("WGD_003.WGD_FILES");
+  EXPECT_EQ(Nombres(d), (std::set<std::string>{"003.wgd", "bien.png", "vuelta.png"}));
+  for (const auto& e : fs::directory_iterator(d)) {
+    EXPECT_FALSE(fs::is_symlink(e.symlink_status()));
+    EXPECT_EQ(Lee(e.path()).find("SECRET"), std::string::npos) << e.path();
+  }
+  EXPECT_EQ(Lee(d / "bien.png"), "inside");
 }
 
 }  // namespace

@@ -132,7 +132,10 @@ struct Banco {
 
   // Loads the dialog over the missing keys given.
   Resolucion_Empaquetado& Carga(std::initializer_list<const char16_t*> faltan) {
-    for (const char16_t* k : faltan) listas.Archivos_No_Encontrados.add(k, U(pag()) + u"/" + k);
+    return Carga(std::vector<std::u16string>(faltan.begin(), faltan.end()));
+  }
+  Resolucion_Empaquetado& Carga(const std::vector<std::u16string>& faltan) {
+    for (const std::u16string& k : faltan) listas.Archivos_No_Encontrados.add(k, U(pag()) + u"/" + k);
     r = std::make_unique<Resolucion_Empaquetado>(listas, guion, ContextoMensajes{caja, 10000}, U(pag()));
     r->Carga();
     return *r;
@@ -173,7 +176,8 @@ TEST(Reemplazo, FilasContinuarYCancelar) {
   EXPECT_FALSE(r.Continuar());
   EXPECT_TRUE(r.Continuar());
   ASSERT_EQ(b.caja.shown.size(), 2u);
-  EXPECT_EQ(b.caja.shown[0].prompt, u"Unreplaced symbols will not be packed.\r\nContinue?");
+  // The rows left are of several kinds: files.
+  EXPECT_EQ(b.caja.shown[0].prompt, u"Unreplaced files will not be packed.\r\nContinue?");
   for (auto& f : r.Filas) f.reemplazo = u"x";
   EXPECT_TRUE(r.Continuar());
   EXPECT_EQ(b.caja.shown.size(), 2u);
@@ -190,6 +194,31 @@ TEST(Reemplazo, FilasContinuarYCancelar) {
   r.Cancelar();
   EXPECT_TRUE(b.listas.Archivos_Encontrados.empty());
   EXPECT_EQ(b.Claves(1).size(), 1u);
+}
+
+TEST(Reemplazo, LaPreguntaNombraLoQueQuedaSinReemplazar) {
+  struct Caso {
+    std::vector<std::u16string> filas;
+    size_t reemplazadas;  // the first rows replaced
+    const char16_t* prompt;
+  };
+  const Caso casos[] = {
+      {{u"012.SIM", u"013.SIM"}, 0, u"Unreplaced symbols will not be packed.\r\nContinue?"},
+      {{u"LOGO.PNG", u"FOTO.JPG", u"FOTO.JPEG"}, 0, u"Unreplaced images will not be packed.\r\nContinue?"},
+      {{u"LOGO.PNG", u"012.SIM"}, 1, u"Unreplaced symbols will not be packed.\r\nContinue?"},
+      {{u"012.SIM", u"LOGO.PNG"}, 1, u"Unreplaced images will not be packed.\r\nContinue?"},
+      {{u"MSGFILE.TXT"}, 0, u"Unreplaced files will not be packed.\r\nContinue?"},
+      {{u"012.SIM", u"LOGO.PNG"}, 0, u"Unreplaced files will not be packed.\r\nContinue?"},
+  };
+  for (const Caso& c : casos) {
+    Banco b;
+    auto& r = b.Carga(c.filas);
+    for (size_t k = 0; k < c.reemplazadas; ++k) r.Filas[k].reemplazo = u"x";
+    b.caja.answers = {px::kResultYes};
+    EXPECT_TRUE(r.Continuar());
+    ASSERT_EQ(b.caja.shown.size(), 1u);
+    EXPECT_EQ(b.caja.shown[0].prompt, c.prompt) << px::utf16_to_utf8(c.filas[0]);
+  }
 }
 
 TEST(Reemplazo, SimboloConOtroNumeroOEnOtraCarpeta) {

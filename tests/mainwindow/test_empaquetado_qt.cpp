@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <set>
 
 #include "Banco_Documentos.h"
 #include "SysString.h"
+#include "Dialogo_Reemplazar_Qt.h"
 #include "Dialogos_Textos_Qt.h"
 #include "documents/Empaquetado_Aplicacion.h"
 
@@ -123,8 +125,9 @@ TEST(EmpaquetadoQt, DesdeElMenuHerramientas) {
   const fs::path carpeta = t.app().Ruta_Intercambio / "PAN_001.PAN_FILES";
   EXPECT_EQ(Nombres(carpeta), (std::set<std::string>{"MsgFile.txt", "005.SIM", "001.pan"}));
   EXPECT_EQ(prueba::Lee(carpeta / "001.pan"), prueba::Lee(pag / "001.pan"));
+  // The folder by its whole path, under the user's data folder.
   EXPECT_EQ(Mensajes(t.caja), std::vector<std::u16string>{u"All the files for the page 001.pan have been packed in "
-                                                          u"the exchange folder .../Exchange/PAN_001.PAN_FILES"});
+                                                          u"the exchange folder " + U(carpeta)});
   EXPECT_EQ(t.p->empaquetado().Ultimo_Fin, Fin_Empaquetado::Completado);
   // The notice gone and the window taking input again.
   QApplication::processEvents();
@@ -255,9 +258,76 @@ TEST(EmpaquetadoQt, PaginaDeWidgetsAbierta) {
   EXPECT_EQ(faltan, std::vector<std::u16string>{u"../X.PNG"});
   EXPECT_EQ(Nombres(a.Ruta_Intercambio / "WGD_003.WGD_FILES"),
             (std::set<std::string>{"MsgFile.txt", "LOGO.png", "004.SIM", "006.SIM", "003.wgd"}));
-  EXPECT_EQ(Mensajes(t.caja), std::vector<std::u16string>{u"All the files for the page 003.wgd have been packed in "
-                                                          u"the exchange folder .../Exchange/WGD_003.WGD_FILES"});
+  // The unsafe name was left without a replacement: not packed, and said so.
+  EXPECT_EQ(Mensajes(t.caja), std::vector<std::u16string>{u"The files found for 003.wgd have been packed in the "
+                                                          u"exchange folder " +
+                                                          U(a.Ruta_Intercambio / "WGD_003.WGD_FILES") +
+                                                          u".\r\nNot packed: ../X.PNG."});
+  EXPECT_EQ(t.p->empaquetado().Ultimo_Fin, Fin_Empaquetado::Incompleto);
   EXPECT_EQ(prueba::Lee(t.docs() / "x.png"), "outside");
+}
+
+TEST(EmpaquetadoQt, CarpetaSinArchivoDeTextos) {
+  // A page opened from a folder without MsgFile.txt, message 51 answered No:
+  // the texts file in use is then the program's own fallback, which is no
+  // page's and is never packed; the resolve dialog lists MSGFILE.TXT.
+  prueba::Prueba_Doc t;
+  Principal& v = t.p->ventana();
+  v.show();
+  QApplication::processEvents();
+  const fs::path pag = t.docs() / "pag";
+  Pagina_Con(pag / "005.SIM", {}, "SIM");
+  Pagina_Con(pag / "001.pan", {5});
+  t.caja.answers = {px::kResultNo};
+  t.apertura.respuestas = {Respuesta_Dialogo{U(pag / "001.pan"), 1}};
+  t.app().Comandos.Ejecuta("mnuAbrir");
+  ASSERT_EQ(t.app().Ruta_Documento, U(pag / "001.pan"));
+  ASSERT_EQ(t.caja.shown.size(), 1u);  // message 51
+  EXPECT_EQ(t.caja.shown[0].style, 36);
+  t.caja.shown.clear();
+  // The fallback in use, made by the editor in its data folder.
+  const fs::path propio = t.app().msgfile.Ruta_MsgFile;
+  ASSERT_NE(propio.parent_path(), pag);
+  ASSERT_TRUE(fs::is_regular_file(propio));
+
+  QStringList filas;
+  bool dialogo = false;
+  t.caja.answers = {px::kResultYes, px::kResultOk};  // 43: go on without it
+  QTimer::singleShot(0, &v, [&] {
+    auto* d = dynamic_cast<Dialogo_ReemplazarEMP*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    dialogo = true;
+    for (int i = 0; i < d->Lista->topLevelItemCount(); ++i) filas << d->Lista->topLevelItem(i)->text(0);
+    if (const QByteArray dir = qgetenv("PX_GRAB_DIR"); !dir.isEmpty())
+      d->grab().save(QString::fromUtf8(dir) + "/empaquetado_sin_textos.png");
+    QTest::mouseClick(d->Boton[0], Qt::LeftButton);
+  });
+  Accion_Empaquetar(v)->trigger();
+  EXPECT_TRUE(dialogo);
+  EXPECT_EQ(filas, QStringList{"MSGFILE.TXT"});
+  const fs::path carpeta = t.app().Ruta_Intercambio / "PAN_001.PAN_FILES";
+  EXPECT_EQ(Nombres(carpeta), (std::set<std::string>{"005.SIM", "001.pan"}));
+  const auto m = Mensajes(t.caja);
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], u"Unreplaced files will not be packed.\r\nContinue?");
+  EXPECT_EQ(m[1], u"The files found for 001.pan have been packed in the exchange folder " + U(carpeta) +
+                      u".\r\nNot packed: MSGFILE.TXT.");
+  EXPECT_EQ(t.p->empaquetado().Ultimo_Fin, Fin_Empaquetado::Incompleto);
+
+  // With the page folder's own file it is packed byte for byte.
+  prueba::Escribe(pag / "MsgFile.txt", "[CO999995/1]\r\n;1$ page texts\r\n");
+  t.caja.shown.clear();
+  t.caja.answers = {px::kResultOk};
+  struct Renombra : Servicios_Dialogos_Texto {
+    std::u16string frmRenombraTextFile(std::u16string_view) override { return u"MsgFile.txt"; }
+  } renombra;
+  t.app().Pon_Dialogos_Texto(&renombra);
+  t.app().Empaquetado().Empaqueta_Pantalla();
+  t.app().Pon_Dialogos_Texto(nullptr);
+  const fs::path segunda = t.app().Ruta_Intercambio / "PAN_001.PAN_FILES_001";
+  EXPECT_EQ(Nombres(segunda), (std::set<std::string>{"MsgFile.txt", "005.SIM", "001.pan"}));
+  EXPECT_EQ(prueba::Lee(segunda / "MsgFile.txt"), prueba::Lee(pag / "MsgFile.txt"));
+  EXPECT_EQ(t.p->empaquetado().Ultimo_Fin, Fin_Empaquetado::Completado);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
        u"It has been found matching numbers of symbols between a symbol 005.SIM necessary in the specified replacement and "
        u"the symbols already selected for packing.", 48, u"Symbol replacement not allowed"},
       {43, u"", u"", u"", u"Unreplaced symbols will not be packed.\r\nContinue?", 36, APP},
+      {43, u"PNG", u"", u"", u"Unreplaced images will not be packed.\r\nContinue?", 36, APP},
+      {43, u"*", u"", u"", u"Unreplaced files will not be packed.\r\nContinue?", 36, APP},
       {44, u"", u"", u"", u"Error copying files to the exchange folder.", 16, APP},
       {45, u"001.pan", u"...\\Exchange\\PAN_001.PAN_FILES", u"",
        u"All the files for the page 001.pan have been packed in the exchange folder ...\\Exchange\\PAN_001.PAN_FILES", 64,
@@ -118,6 +120,9 @@ TEST(CatalogoMensajes, EveryCodeInEnglish) {
        u"The file x.WGD was not read whole: it holds more than 501 widgets.\r\nWhat was read is shown as an untitled "
        u"document.", 48, APP},
       {73, u"/tmp/a.dxf", u"", u"", u"The file could not be deleted:\r\n/tmp/a.dxf", 48, APP},
+      {75, u"001.pan", u"/home/u/.local/share/Pictaro15/Exchange/PAN_001.PAN_FILES", u"LOGO.PNG, 007.SIM",
+       u"The files found for 001.pan have been packed in the exchange folder "
+       u"/home/u/.local/share/Pictaro15/Exchange/PAN_001.PAN_FILES.\r\nNot packed: LOGO.PNG, 007.SIM.", 48, APP},
       {74, u"(LOGO.PNG)", u"", u"", u"An image (LOGO.PNG) has the name of another file already selected for packing.", 48,
        u"Image replacement not allowed"},
       {69, u"A closed or filled polyline has more than 255 segments.", u"", u"",
@@ -337,8 +342,8 @@ TEST(CatalogoMensajesDialogo, SpanishWording) {
 TEST(CatalogosMensajes, EveryTextTheyUseExistsInEveryLanguage) {
   // A text missing from a bank would show as "[number]".
   for (int16_t base : {ES, EN, ZH}) {
-    for (int16_t codigo = 0; codigo <= 74; ++codigo) {
-      for (const char16_t* a : {u"", u"1", u"2", u"3", u"P", u"PAN", u"x.SIM", u"x.WGD"}) {
+    for (int16_t codigo = 0; codigo <= 75; ++codigo) {
+      for (const char16_t* a : {u"", u"1", u"2", u"3", u"P", u"PAN", u"x.SIM", u"x.WGD", u"PNG", u"*"}) {
         for (const auto& r : {Compone_Mensaje(codigo, a, a, a, base, a), Compone_Mensaje_Dialogo(codigo, a, base)}) {
           EXPECT_EQ(r.prompt.find(u'['), std::u16string::npos) << codigo << " base " << base;
           EXPECT_EQ(r.title.find(u'['), std::u16string::npos) << codigo;

@@ -23,7 +23,7 @@ std::vector<int32_t> Numeros_Usados() {
       {2460, 2473}, {2475, 2477}, {2480, 2482}, {2485, 2496}, {2500, 2503}, {2510, 2511}, {2600, 2605},
       {2620, 2629}, {2640, 2642}, {2650, 2650}, {2800, 2818}, {2850, 2859}, {2880, 2888}, {2900, 2929},
       {3000, 3011}, {3100, 3115}, {3150, 3158}, {3170, 3171}, {3200, 3207}, {3300, 3302},
-      {3600, 3619}, {3620, 3630}, {3640, 3647}, {3700, 3700}, {9400, 9400}};
+      {3600, 3619}, {3620, 3630}, {3640, 3647}, {3700, 3700}, {9400, 9404}};
   std::vector<int32_t> n;
   for (auto [a, b] : rangos)
     for (int32_t i = a; i <= b; ++i) n.push_back(i);
@@ -34,7 +34,7 @@ std::vector<int32_t> Numeros_Usados() {
 
 TEST(TablaTextos, EveryUsedNumberHasATextInAllThreeBanksAndNoOtherNumberExists) {
   const auto usados = Numeros_Usados();
-  ASSERT_EQ(usados.size(), 778u);
+  ASSERT_EQ(usados.size(), 782u);
   const std::set<int32_t> esperados(usados.begin(), usados.end());
 
   std::set<int32_t> presentes;

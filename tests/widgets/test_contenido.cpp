@@ -309,4 +309,62 @@ TEST(ImagenWidget, NamesThatAreNeverOpened) {
   EXPECT_TRUE(b.caja.shown.empty());
 }
 
+TEST(ImagenWidget, RefusedImageReportedOncePerImageAndDocument) {
+  // The application's drawing keeps what it reported: a redraw (or a zoom
+  // step) does not bring the box back for the same image of the same document.
+  Banco_Widgets b;
+  Memoria_Dibujo_Widgets memoria;
+  std::u16string documento = u"/p/001.wgd";
+  auto contexto = [&] {
+    Contexto_Widgets w = b.w;
+    w.mensajes.Ruta_Documento = documento;
+    w.memoria = &memoria;
+    return w;
+  };
+  b.imagenes.archivos["grande.png"] = Cuadricula(700, 300);
+  b.imagenes.archivos["otra.png"] = Cuadricula(10, 500);
+  b.imagenes.archivos["abcdefghijklm.png"] = Cuadricula(10, 10);
+  for (const char* n : {"grande.png", "otra.png", "abcdefghijklm.png"}) b.Escribe(n, "");
+  for (int vez = 0; vez < 3; ++vez) {
+    Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"grande.png");
+    Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"GRANDE.PNG");  // the same file
+  }
+  EXPECT_EQ(b.caja.shown.size(), 1u);
+  Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"otra.png");
+  Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"otra.png");
+  Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"abcdefghijklm.png");
+  Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"abcdefghijklm.png");
+  ASSERT_EQ(b.caja.shown.size(), 3u);
+  EXPECT_EQ(b.caja.shown[2].title, u"Insertar imagen");
+  // Another document reports again.
+  documento = u"/p/002.wgd";
+  Dibuja_Imagen_Widget(contexto(), 20, 20, b.canvas, {0, 0}, u"grande.png");
+  EXPECT_EQ(b.caja.shown.size(), 4u);
+  EXPECT_EQ(b.imagenes.decodificados, 0);
+}
+
+TEST(ContenidoWidget, LinksOutOfThePageFolderAreNotFollowed) {
+  // Files a page names are found in its folder only: a link whose target lies
+  // outside is no file (neither opened nor read); one inside is.
+  Banco_Widgets b;
+  const std::filesystem::path fuera = b.carpeta.string() + "_fuera";
+  std::filesystem::create_directories(fuera);
+  std::ofstream(fuera / "005.SIM") << "x";
+  std::ofstream(fuera / "f.png") << "x";
+  b.Escribe("dentro.png", "");
+  b.imagenes.archivos["f.png"] = Cuadricula(2, 2);
+  b.imagenes.archivos["vinculo.png"] = Cuadricula(2, 2);
+  b.imagenes.archivos["bien.png"] = Cuadricula(2, 2);
+  std::filesystem::create_symlink(fuera / "005.SIM", b.carpeta / "005.SIM");
+  std::filesystem::create_symlink(fuera / "f.png", b.carpeta / "VINCULO.PNG");
+  std::filesystem::create_symlink("dentro.png", b.carpeta / "bien.png");
+  Carga_Simbolo_Widget(b.w, 5, u"", 0);
+  EXPECT_TRUE(b.Error_Carga);
+  EXPECT_TRUE(b.lector.leidos.empty());
+  Dibuja_Imagen_Widget(b.w, 2, 2, b.canvas, {0, 0}, u"vinculo.png");
+  Dibuja_Imagen_Widget(b.w, 2, 2, b.canvas, {0, 0}, u"bien.png");
+  EXPECT_EQ(b.imagenes.abiertos, std::vector<std::string>{"bien.png"});
+  std::filesystem::remove_all(fuera);
+}
+
 }  // namespace test_contenido

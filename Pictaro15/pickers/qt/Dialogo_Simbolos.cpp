@@ -291,9 +291,10 @@ void Dialogo_Simbolos::Dibuja_Vista(int i) {
     std::u16string ruta = app_.Ruta_Trabajo.u16string();
     if (ruta.empty() || ruta.back() != u'/') ruta += u'/';
     ruta += caja;
-    // The name as typed or picked may differ in letter case from the file's.
+    // The name as typed or picked may differ in letter case from the file's;
+    // a link out of the page folder is no file (an empty slot).
     const std::filesystem::path pedido(ruta);
-    Pinta_PNG(app_.Fuente_Imagen(), Busca_Archivo(pedido).value_or(pedido), ranuras_[k]);
+    Pinta_PNG(app_.Fuente_Imagen(), Busca_Archivo_Pagina(pedido).value_or(std::filesystem::path()), ranuras_[k]);
     picture1_[k]->refresh();
   }
 }

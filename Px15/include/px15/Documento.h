@@ -8,6 +8,10 @@
 #include "px15/Figura.h"
 #include "px15/Lista_Nodos.h"
 
+namespace px {
+class FolderIndex;
+}
+
 namespace px15 {
 
 // What the library remembers from call to call. One instance per library.
@@ -20,6 +24,9 @@ struct Estado_Px15 {
   // Set for the duration of a decode of the document being edited (a page,
   // or a symbol in mode 1): only then does reading set or clear Sin_Color.
   bool Sigue_Color = false;
+  // The symbol folder's index during one decode (symbol files looked up in
+  // any letter case read the folder once per decode); none outside one.
+  px::FolderIndex* Indice_Simbolos = nullptr;
 };
 
 // Attributes of an entity or of the page, palette indexes in the library's

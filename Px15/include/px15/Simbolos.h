@@ -2,6 +2,7 @@
 // most once, with its entities.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "px15/Documento.h"
@@ -31,9 +32,11 @@ using Tabla_Simbolos = Lista_Nodos<Simbolo>;
 Simbolo* Busca_Simbolo(Tabla_Simbolos& tabla, int32_t numero, const std::string& carpeta, Estado_Px15& st);
 // Sets the instance's number and, below 500, binds it to the table entry.
 void Asigna_Simbolo(Fig_Llamada& d, int32_t numero, Tabla_Simbolos& tabla, Estado_Px15& st);
-// Path of NNN.SIM in the folder: the exact name when it exists, otherwise a
-// file whose name matches without regard to case; the exact name when none.
-std::string Ruta_Simbolo(const std::string& carpeta, int32_t numero);
+// Path of NNN.SIM in the folder (`carpeta` ends in its separator): the exact
+// name when it is a regular file, otherwise a regular file whose name matches
+// without regard to ASCII case; a link counts only when its target lies in
+// the folder. Nothing when none. `indice` (may be null) keeps the folder read.
+std::optional<std::string> Ruta_Simbolo(const std::string& carpeta, int32_t numero, px::FolderIndex* indice);
 // Whether expanding the entry writes any record (or meets a missing or
 // corrupt symbol) in any context.
 bool Aporta_Registros(Simbolo& s);

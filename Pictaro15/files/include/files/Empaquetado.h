@@ -66,6 +66,8 @@ class Clasificacion_Empaquetado {
   // The file at `ruta` (a formed path in the working folder): missing under
   // its upper-cased name with `ruta` as item, or found as the file on disk
   // under any letter case; a symbol's nested symbols followed unless listed.
+  // A file whose key is packed already from another file is listed missing
+  // with its own path, so the user sees it.
   void Agrega_Archivo_Empaquetado(const std::u16string& ruta);
   // A symbol by number, an image by the name stored (an empty name names no
   // file; an unsafe one is listed missing under itself, upper-cased).
@@ -82,6 +84,7 @@ class Clasificacion_Empaquetado {
   std::u16string Ruta_Trabajo_;
   std::map<std::u16string, std::optional<std::vector<int16_t>>> leidos_;
   std::map<std::u16string, int32_t> lecturas_;
+  px::FolderIndex indice_;  // the working folder read once per run
 };
 
 // Passes every file the references name to the classification: mode 1 the
@@ -135,6 +138,7 @@ class Huesped_Empaquetado : public Lector_Simbolos {
 // How a run ended.
 enum class Fin_Empaquetado {
   Completado,       // message 45
+  Incompleto,       // packed without the files the user left unreplaced: message 75
   Cancelado,        // by the user, no message
   No_Guardado,      // message 35
   Sin_Principal,    // message 39

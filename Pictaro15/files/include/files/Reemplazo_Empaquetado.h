@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FolderIndex.h"
 #include "Mensajes.h"
 #include "OrderedDictionary.h"
 
@@ -29,9 +30,12 @@ struct Listas_Empaquetado {
   std::vector<Diccionario_Archivos> Reemplazos_Archivos = std::vector<Diccionario_Archivos>(1);
 };
 
-// ASCII letters upper-cased, every other code unit as it is (the way file
-// names are compared when looked up).
+// ASCII letters upper-cased, every other code unit as it is (extensions).
 std::u16string Mayusculas_ASCII(std::u16string_view texto);
+
+// A name upper-cased the way packing keys are: every letter that has a single
+// upper-case letter (px::upper_case), so "año.txt" gives "AÑO.TXT".
+std::u16string Mayusculas_Nombre(std::u16string_view texto);
 
 // The file-name part of a path (after its last "/" or "\").
 std::u16string Nombre_De(std::u16string_view ruta);
@@ -45,8 +49,9 @@ std::u16string Ultimas_Tres(std::u16string_view texto);
 std::u16string Une_Ruta(std::u16string_view carpeta, std::u16string_view nombre);
 
 // The file at `ruta` as it is on disk (exact name first, then any letter
-// case; regular files only), or nothing.
-std::optional<std::u16string> Busca_Ruta(std::u16string_view ruta);
+// case; regular files only, a link only when its target lies in the file's
+// folder), or nothing. With `indice` each folder is read once.
+std::optional<std::u16string> Busca_Ruta(std::u16string_view ruta, px::FolderIndex* indice = nullptr);
 
 // The symbol file name of a number: three digits at least, then ".SIM".
 std::u16string Archivo_Simbolo(int32_t numero);

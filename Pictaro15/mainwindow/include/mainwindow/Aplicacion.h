@@ -294,6 +294,7 @@ class Aplicacion {
   Servicios_Selector_Simbolo* selector_simbolo_ = &nulo_selector_simbolo_;
   px::NoImageSource nula_imagen_;
   px::ImageSource* imagenes_ = &nula_imagen_;
+  Memoria_Dibujo_Widgets memoria_widgets_;
   Servicios_Empaquetado nulo_empaquetado_;
   Servicios_Empaquetado* empaquetado_ = &nulo_empaquetado_;
   Servicios_Dialogos_Texto nulo_dialogos_texto_;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@
 
 namespace pic {
 
+// What widget drawing keeps between the redraws of one document: the page
+// folder's index for file names looked up in any letter case (emptied at each
+// whole-page redraw, kept by the folder's modification time between) and the
+// images already reported with message 65 or 66 for that document.
+struct Memoria_Dibujo_Widgets {
+  px::FolderIndex indice;
+  std::u16string documento;                     // the document the reports belong to
+  std::set<std::filesystem::path> imagenes_avisadas;
+};
+
 // What a widget drawing operation reads and writes besides its arguments.
 // Plain references: the application builds one from its own members for each
 // redraw, tests build one over fakes.
@@ -32,6 +43,7 @@ struct Contexto_Widgets {
   ContextoMensajes mensajes;                 // messages 65 and 66
   Servicios_Documentos& documentos;          // the symbol reader
   px::ImageSource& imagenes;                 // image files
+  Memoria_Dibujo_Widgets* memoria = nullptr; // kept between redraws (none: every look-up reads the folder)
 };
 
 // The corners of a widget's box: P1, P2 in canvas pixels and U1, U2 in page
@@ -97,7 +109,8 @@ void Dibuja_Simbolo_Widget(const Contexto_Widgets& w, px::gdi::Canvas& auxiliar,
 // Draws the image file `nombre` of the page folder onto the ancho x alto
 // pixels at P1: one image pixel per page unit, cut from its top-left corner,
 // never fitted; pixels beyond the image stay as they are. Shows message 65
-// for an image larger than 640 x 432 and 66 for an overlong name. An empty
+// for an image larger than 640 x 432 and 66 for an overlong name, once per
+// image file and document when `memoria` is given. An empty
 // name, one shorter than four characters or holding a folder separator, and
 // a file that cannot be read draw and show nothing.
 void Dibuja_Imagen_Widget(const Contexto_Widgets& w, int32_t ancho, int32_t alto, px::gdi::Canvas& c, Punto32 P1,
