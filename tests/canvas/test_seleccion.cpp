@@ -254,6 +254,20 @@ TEST(Seleccion, CtrlBandWithoutRedrawDrawsTheHandlesOfEachUnit) {
   EXPECT_EQ(b.raster(), r.raster());
 }
 
+// A Ctrl band keeps the selection's order as unit-by-unit marking leaves it:
+// a symbol added after an own record comes after the entries already there.
+TEST(Seleccion, CtrlBandKeepsTheOrderOfTheSelection) {
+  Hoja b = con_simbolo();
+  b.clic(50, 300);
+  ASSERT_EQ(b.seleccion(), Lista{5});
+  b.arrastra(5, 5, 250, 250, 1, kControl);
+  EXPECT_EQ(b.seleccion(), (Lista{1, 5, 2, 3, 4}));
+  EXPECT_EQ(b.raster(), b.referencia());
+  b.arrastra(5, 5, 250, 250, 1, kControl);
+  EXPECT_EQ(b.seleccion(), Lista{5});
+  EXPECT_EQ(b.raster(), b.referencia());
+}
+
 TEST(Seleccion, BandOnAnEmptyPageIsOnlyErased) {
   Hoja b;
   b.arrastra(10, 10, 150, 100, 3);
