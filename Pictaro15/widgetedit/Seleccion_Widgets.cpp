@@ -61,8 +61,8 @@ void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, i
   Registro_Widget& r = p.Lista_Widgets[indice];
   const bool estaba = r.Seleccionado != 0;
   r.Seleccionado = -1;
-  Dibuja_Asas_Widget(w, r, lienzo.c);
   const bool ctrl = (shift & kShiftCtrl) != 0;
+  if (!ctrl || reordena) Dibuja_Asas_Widget(w, r, lienzo.c);
   if (!estaba) {
     p.Seleccion_Widgets.add(indice);
     p.Widget_Referencia = indice <= 32767 ? static_cast<int16_t>(indice) : 0;

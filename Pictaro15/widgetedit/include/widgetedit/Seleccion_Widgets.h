@@ -22,7 +22,7 @@ int32_t Medio_Asa(int16_t nivel_zoom);
 // and status panel 1 (count and wording, empty without selection). Nothing
 // for an index that names no widget. With `reordena` false the Ctrl step
 // (rebuild and redraw) is left to the caller, which does it once after a run
-// of calls.
+// of calls: with Ctrl no handles are drawn then (the redraw draws them).
 void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, int16_t shift, Lienzo& lienzo,
                        int32_t indice, bool reordena = true);
 
