@@ -76,10 +76,16 @@ void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, i
   } else if (ctrl) {
     r.Seleccionado = 0;
   }
-  if (ctrl && reordena) {
+  if (!reordena) return;
+  if (ctrl) {
     Reconstruye_Seleccion_Widgets(p);
     Dibuja_WGD(w, s, lienzo, false);
   }
+  Anuncia_Seleccion_Widgets(w, s, lienzo);
+}
+
+void Anuncia_Seleccion_Widgets(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, Lienzo& lienzo) {
+  const Pagina_Widgets& p = w.pagina;
   s.Actualiza_Menus(lienzo);
   const int32_t n = p.Seleccion_Widgets.count();
   if (n == 0) {
