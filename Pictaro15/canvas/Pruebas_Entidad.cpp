@@ -254,6 +254,7 @@ std::vector<Asa> Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* p
     case 2:
     case 7:
     case 8:
+      a.reserve(static_cast<size_t>(L) + 1);
       for (int k = 0; k <= L; ++k) a.push_back(asa(tabla(r, k, v)));
       break;
     case 3:

@@ -83,6 +83,14 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   if (n == 0) return;
   const bool ctrl = (Shift & kControl) != 0;
   const bool clasifica = ed.Arrastre_Clasificado;
+  // A Ctrl band draws the handles at its end, or redraws the page instead.
+  if (clasifica) Asegura_Seleccion();
+  auto asas = [&](int32_t k, int32_t a) {
+    if (!banda_ctrl_)
+      Dibuja_Asas(Pantalla, Puntos_Asa(lista[k], &lista[a], v), h);
+    else if (!redibujo_pendiente_)
+      asas_banda_.emplace_back(k, a);
+  };
 
   // A redraw during a drag re-marks by number: it only marks the record and
   // draws its handles, so that it never turns the drag into another kind. The
@@ -96,7 +104,7 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
       int32_t a, b;
       par_de(lista, k, a, b);
       r.Seleccionada = -1;
-      Dibuja_Asas(Pantalla, Puntos_Asa(r, &lista[a], v), h);
+      asas(k, a);
     }
     return;
   }
@@ -139,12 +147,15 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   int32_t k = i;
   for (;;) {
     Entidad& r = lista[k];
+    // A symbol's additions stay: the selection is rebuilt before its marks
+    // change. An own record's are replaced by the rebuild that follows.
+    if (r.Grupo < 300) Asegura_Seleccion();
     if (r.Seleccionada) ya = true;
     int32_t a, b;
     par_de(lista, k, a, b);
     r.Seleccionada = -1;
     if (b != 0) lista[a].Seleccionada = lista[b].Seleccionada = -1;
-    Dibuja_Asas(Pantalla, Puntos_Asa(r, &lista[a], v), h);
+    asas(k, a);
     trazo.restaura();
     if (ed.Moviendo_Seleccion) return;
     if (ctrl && ya && !en_run) {
@@ -197,17 +208,25 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
 }
 
 void Controlador_Lienzo::Reconstruye_Seleccion(Lienzo& Pantalla) {
+  // A Ctrl band rebuilds and redraws once.
+  if (banda_ctrl_) {
+    seleccion_pendiente_ = true;
+    redibujo_pendiente_ = true;
+    return;
+  }
+  seleccion_pendiente_ = true;
+  Asegura_Seleccion();
+  Dibuja_Pantalla(ctx_, Pantalla, false);
+}
+
+void Controlador_Lienzo::Asegura_Seleccion() {
+  if (!seleccion_pendiente_) return;
+  seleccion_pendiente_ = false;
   auto& lista = ctx_.modelo.Lista_Entidades;
   auto& sel = ctx_.modelo.Seleccion_Entidades;
   sel.clear();
   for (int32_t j = 1; j <= lista.count(); ++j)
     if (lista[j].Seleccionada) sel.add(j);
-  // A Ctrl band redraws once at its end.
-  if (banda_ctrl_) {
-    redibujo_pendiente_ = true;
-    return;
-  }
-  Dibuja_Pantalla(ctx_, Pantalla, false);
 }
 
 void Controlador_Lienzo::Termina_Seleccion() {
@@ -348,6 +367,8 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
     // redraw the page; the page is redrawn once after the last.
     banda_ctrl_ = (Shift & kControl) != 0;
     redibujo_pendiente_ = false;
+    seleccion_pendiente_ = false;
+    asas_banda_.clear();
     struct Banda {
       Controlador_Lienzo& c;
       explicit Banda(Controlador_Lienzo& ctl) : c(ctl) {
@@ -385,11 +406,22 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
       if (pb != 0) j = pb;
     }
     banda_ctrl_ = false;
+    Asegura_Seleccion();
     if (redibujo_pendiente_) {
       redibujo_pendiente_ = false;
       Dibuja_Pantalla(ctx_, pan(), false);
       Termina_Seleccion();
+    } else if (!asas_banda_.empty()) {
+      // Nothing drew since: the handles land as they would have at each mark.
+      const Vista_Prueba v = Vista_De(ctx_.vista, pan());
+      const int32_t h = Medio_Lado(ctx_.vista.Nivel_Zoom);
+      for (const auto& [k, pa] : asas_banda_) {
+        Estado_Trazo trazo(c);
+        trazo.para_asas();
+        Dibuja_Asas(pan(), Puntos_Asa(lista[k], &lista[pa], v), h);
+      }
     }
+    asas_banda_.clear();
   }
   int16_t tipo = 0;
   ventana_.Gestiona_Propiedades_PAN(tipo);

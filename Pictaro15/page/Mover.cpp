@@ -3,7 +3,9 @@
 // coordinate, insertion point, frame corner or depth would not fit its 16-bit
 // field.
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -216,19 +218,109 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
     if (!Mueve_Todo(e, ddx, ddy)) ok = false;
   };
 
+  // A record that only shifts (no outline rebuilt from it) and is selected
+  // once is checked here and moved in place when the whole move fits, without
+  // a copy; the others are moved on copies. A selection that names a record
+  // twice moves every record on copies.
+  auto solo_desplaza = [](int16_t t) { return t < 12 || t > 15; };
+  bool unicos = true;
+  {
+    std::vector<uint8_t> visto(static_cast<size_t>(std::max<int32_t>(lista.count(), 0)) + 1, 0);
+    for (int32_t i = 1; i <= ns && unicos; ++i) {
+      const int32_t idx = sel[i];
+      if (!lista.valid(idx)) continue;
+      uint8_t& v = visto[static_cast<size_t>(idx)];
+      if (v) unicos = false;
+      v = 1;
+    }
+  }
+  // The moved coordinates fit when the extreme ones do (the move is monotone).
+  auto comprueba = [&](const Registro_Entidad& e) {
+    int64_t x0 = INT64_MAX, x1 = INT64_MIN, y0 = INT64_MAX, y1 = INT64_MIN;
+    auto toma = [&](int64_t x, int64_t y) {
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    };
+    switch (e.Tipo) {
+      case 1:
+      case 5:
+      case 6:
+      case 9:
+      case 10:
+      case 11:
+        toma(e.Puntos[0].X, e.Puntos[0].Y);
+        toma(e.Puntos[1].X, e.Puntos[1].Y);
+        break;
+      case 2:
+      case 7:
+      case 8:
+        for (int32_t k = 0; k <= ultimo_valido(e); ++k) toma(e.Lista_Puntos[k].X, e.Lista_Puntos[k].Y);
+        break;
+      case 3:
+        for (int k : {1, 3, 4}) toma(e.Lista_Puntos[k].X, e.Lista_Puntos[k].Y);
+        for (int k = 0; k < 3; ++k) toma(e.Puntos[k].X, e.Puntos[k].Y);
+        break;
+      default:
+        break;
+    }
+    if (e.Grupo < 300) toma(e.Insercion_X, e.Insercion_Y);
+    if (x0 <= x1) {
+      (void)mx(x0);
+      (void)mx(x1);
+      (void)my(y0);
+      (void)my(y1);
+    }
+  };
+  auto mueve_simple = [&](Registro_Entidad& e) {
+    switch (e.Tipo) {
+      case 1:
+      case 5:
+      case 6:
+      case 9:
+      case 10:
+      case 11:
+        mueve_p(e.Puntos[0]);
+        mueve_p(e.Puntos[1]);
+        break;
+      case 2:
+      case 7:
+      case 8:
+        for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
+        break;
+      case 3:
+        for (int k : {1, 3, 4}) mueve_l(e.Lista_Puntos[k]);
+        for (int k = 0; k < 3; ++k) mueve_p(e.Puntos[k]);
+        break;
+      default:
+        break;
+    }
+    if (e.Grupo < 300) {
+      e.Insercion_X = satura<int16_t>(mx(e.Insercion_X));
+      e.Insercion_Y = satura<int16_t>(my(e.Insercion_Y));
+    }
+  };
+
   struct Paso {
     int32_t indice;
-    Entidad nuevo;
+    bool en_sitio = false;
+    std::unique_ptr<Entidad> nuevo;
     int32_t indice_b = 0;  // second part of a filled cylinder
-    Entidad nuevo_b;
+    std::unique_ptr<Entidad> nuevo_b;
   };
   std::vector<Paso> pasos;
   pasos.reserve(static_cast<size_t>(ns));
   for (int32_t i = 1; i <= ns && ok; ++i) {
     const int32_t idx = sel[i];
     if (!lista.valid(idx)) continue;
-    Paso paso{idx, Entidad(lista[idx]), 0, Entidad()};
-    Entidad& e = paso.nuevo;
+    if (unicos && solo_desplaza(lista[idx].Tipo)) {
+      comprueba(lista[idx]);
+      pasos.push_back(Paso{idx, true, nullptr, 0, nullptr});
+      continue;
+    }
+    Paso paso{idx, false, std::make_unique<Entidad>(lista[idx]), 0, nullptr};
+    Entidad& e = *paso.nuevo;
     switch (e.Tipo) {
       case 1:
       case 5:
@@ -281,21 +373,21 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
           break;
         }
         paso.indice_b = sel[i + 1];
-        paso.nuevo_b = lista[paso.indice_b];
-        const int16_t p = Profundidad_Cilindro(paso.nuevo_b, ok);
+        paso.nuevo_b = std::make_unique<Entidad>(lista[paso.indice_b]);
+        const int16_t p = Profundidad_Cilindro(*paso.nuevo_b, ok);
         const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
         const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
         if (ok) {
-          const Regenerado r = Regenera_Cilindro(e, &paso.nuevo_b, ax, ay, bx, by, p, ed);
+          const Regenerado r = Regenera_Cilindro(e, paso.nuevo_b.get(), ax, ay, bx, by, p, ed);
           ok = r != Regenerado::Fuera_De_Rango;
           if (r == Regenerado::Sin_Contorno) {
             mueve_todo(e);
-            mueve_todo(paso.nuevo_b);
+            mueve_todo(*paso.nuevo_b);
           }
         }
         if (e.Grupo < 300) {
-          paso.nuevo_b.Insercion_X = satura<int16_t>(mx(paso.nuevo_b.Insercion_X));
-          paso.nuevo_b.Insercion_Y = satura<int16_t>(my(paso.nuevo_b.Insercion_Y));
+          paso.nuevo_b->Insercion_X = satura<int16_t>(mx(paso.nuevo_b->Insercion_X));
+          paso.nuevo_b->Insercion_Y = satura<int16_t>(my(paso.nuevo_b->Insercion_Y));
         }
         ++i;
         break;
@@ -320,8 +412,11 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       viejo = Puntos_De_Entidad(actual, ed);
       s = Busca_Tramo(m.Puntos_Ayuda, viejo);
     }
-    actual = std::move(paso.nuevo);
-    if (paso.indice_b != 0) lista[paso.indice_b] = std::move(paso.nuevo_b);
+    if (paso.en_sitio)
+      mueve_simple(actual);
+    else
+      actual = std::move(*paso.nuevo);
+    if (paso.indice_b != 0) lista[paso.indice_b] = std::move(*paso.nuevo_b);
     if (propia && s != 0) {
       const std::vector<Punto_Ayuda> run = Puntos_De_Entidad(actual, ed);
       if (run.size() == viejo.size())

@@ -280,7 +280,8 @@ void Controlador_Widgets::Termina_Banda(int16_t Shift) {
     if (r.Seleccionado != 0) continue;
     const Limites_Widget lim = Limites_Registro(r, ctx.vista.Factor_Zoom);
     if (!dentro(lim.P1) || !dentro(lim.P2)) continue;
-    // With Ctrl each call would rebuild the list and redraw the page: done once below.
+    // With Ctrl each call would rebuild the list and redraw the page, and each
+    // would refresh the menus and the panel: done once below.
     pic::Selecciona_Widget(w, ventana_, Shift, dwg_, j, false);
     alguno = true;
   }
@@ -288,6 +289,7 @@ void Controlador_Widgets::Termina_Banda(int16_t Shift) {
     Reconstruye_Seleccion_Widgets(p);
     ventana_.Dibuja_WGD(0);
   }
+  if (alguno) pic::Anuncia_Seleccion_Widgets(w, ventana_, dwg_);
 }
 
 void Controlador_Widgets::Termina_Estiramiento(float X, float Y) {

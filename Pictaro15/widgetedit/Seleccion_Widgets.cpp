@@ -1,5 +1,6 @@
 #include "widgetedit/Seleccion_Widgets.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,15 @@ void Dibuja_Asas_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px:
   c.SetDrawWidth(1);
   c.SetFillStyle(px::gdi::vbFSSolid);
   c.SetFillColor(kResaltado);
+  // The four corner boxes at once, outlined in white (pen and brush set up once).
   const double esquinas[4][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
-  for (const auto& e : esquinas)
-    c.Line(e[0] - h, e[1] - h, e[0] + h, e[1] + h, px::gdi::RGB(255, 255, 255), px::gdi::LineForm::Box);
+  std::array<std::array<double, 4>, 4> cajas;
+  for (size_t k = 0; k < 4; ++k)
+    cajas[k] = {esquinas[k][0] - h, esquinas[k][1] - h, esquinas[k][0] + h, esquinas[k][1] + h};
+  const px::gdi::COLORREF frente = c.ForeColor();
+  c.SetForeColor(px::gdi::RGB(255, 255, 255));
+  c.Boxes(cajas.data(), cajas.size());
+  c.SetForeColor(frente);
 }
 
 void Reconstruye_Seleccion_Widgets(Pagina_Widgets& p) {
@@ -61,18 +68,24 @@ void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, i
   Registro_Widget& r = p.Lista_Widgets[indice];
   const bool estaba = r.Seleccionado != 0;
   r.Seleccionado = -1;
-  Dibuja_Asas_Widget(w, r, lienzo.c);
   const bool ctrl = (shift & kShiftCtrl) != 0;
+  if (!ctrl || reordena) Dibuja_Asas_Widget(w, r, lienzo.c);
   if (!estaba) {
     p.Seleccion_Widgets.add(indice);
     p.Widget_Referencia = indice <= 32767 ? static_cast<int16_t>(indice) : 0;
   } else if (ctrl) {
     r.Seleccionado = 0;
   }
-  if (ctrl && reordena) {
+  if (!reordena) return;
+  if (ctrl) {
     Reconstruye_Seleccion_Widgets(p);
     Dibuja_WGD(w, s, lienzo, false);
   }
+  Anuncia_Seleccion_Widgets(w, s, lienzo);
+}
+
+void Anuncia_Seleccion_Widgets(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, Lienzo& lienzo) {
+  const Pagina_Widgets& p = w.pagina;
   s.Actualiza_Menus(lienzo);
   const int32_t n = p.Seleccion_Widgets.count();
   if (n == 0) {

@@ -236,6 +236,38 @@ TEST(Seleccion, BandActsOncePerUnit) {
   }
 }
 
+// A Ctrl band that asks for no redraw (it adds the members of a symbol) draws
+// the handles of the units it marked at its end; a plain band on the same page
+// draws them as it marks each unit, after clearing the (empty) selection with
+// a redraw of the page as it stands: the pictures are the same.
+TEST(Seleccion, CtrlBandWithoutRedrawDrawsTheHandlesOfEachUnit) {
+  Hoja b = con_simbolo();
+  const auto antes = b.raster();
+  b.arrastra(90, 90, 250, 160, 1, kControl);
+  EXPECT_EQ(b.seleccion(), (Lista{2, 3, 4}));
+  EXPECT_NE(b.raster(), antes);
+
+  Hoja r = con_simbolo();
+  ASSERT_EQ(r.raster(), antes);
+  r.arrastra(90, 90, 250, 160);
+  EXPECT_EQ(r.seleccion(), (Lista{2, 3, 4}));
+  EXPECT_EQ(b.raster(), r.raster());
+}
+
+// A Ctrl band keeps the selection's order as unit-by-unit marking leaves it:
+// a symbol added after an own record comes after the entries already there.
+TEST(Seleccion, CtrlBandKeepsTheOrderOfTheSelection) {
+  Hoja b = con_simbolo();
+  b.clic(50, 300);
+  ASSERT_EQ(b.seleccion(), Lista{5});
+  b.arrastra(5, 5, 250, 250, 1, kControl);
+  EXPECT_EQ(b.seleccion(), (Lista{1, 5, 2, 3, 4}));
+  EXPECT_EQ(b.raster(), b.referencia());
+  b.arrastra(5, 5, 250, 250, 1, kControl);
+  EXPECT_EQ(b.seleccion(), Lista{5});
+  EXPECT_EQ(b.raster(), b.referencia());
+}
+
 TEST(Seleccion, BandOnAnEmptyPageIsOnlyErased) {
   Hoja b;
   b.arrastra(10, 10, 150, 100, 3);

@@ -2,6 +2,7 @@
 // symbol being inserted, frames, new page and shape recognition.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "../render/Servicios_Prueba.h"
@@ -262,6 +263,65 @@ TEST(DesplazaSeleccion, FilledCylinderAndMembersAndRefusal) {
   EXPECT_EQ(b.modelo.Lista_Entidades[3].Puntos[0].X, guardado.Puntos[0].X);
   EXPECT_EQ(b.modelo.Lista_Entidades[1].Lista_Puntos[0].X, p1.Lista_Puntos[0].X);
   EXPECT_EQ(puntos(b.modelo), runs);
+}
+
+// Records that only shift are moved in place once the whole move is known to
+// fit: a refusal by a later record (a table point, a member's insertion point)
+// leaves the earlier ones untouched, and a record the selection names twice
+// moves once.
+TEST(DesplazaSeleccion, InPlaceMovesRefuseWholeAndMoveOnce) {
+  struct Caso {
+    const char* nombre;
+    int16_t dx;
+    bool cabe;
+  };
+  for (const Caso& c : {Caso{"fits", 10, true}, Caso{"polyline point out", 40, false}}) {
+    SCOPED_TRACE(c.nombre);
+    Banco b;
+    agrega(b, linea(0, 0, 10, 10));
+    Entidad poli = linea(0, 0, 0, 0);
+    poli.Tipo = 2;
+    poli.Lista_Puntos[0] = {5, 5};
+    poli.Lista_Puntos[1] = {32740, 6};
+    poli.Ultimo_Punto = 1;
+    b.modelo.Lista_Entidades.add(poli);
+    b.modelo.Lista_Entidades.add(elipse(12, 100, 100, 140, 120));
+    for (int32_t i = 1; i <= 3; ++i) b.modelo.Seleccion_Entidades.add(i);
+    std::vector<Entidad> antes(b.modelo.Lista_Entidades.begin(), b.modelo.Lista_Entidades.end());
+    const auto ayuda = puntos(b.modelo);
+    EXPECT_EQ(Desplaza_Seleccion(b.modelo, c.dx, 0, 1, 1, b.edicion), c.cabe);
+    if (!c.cabe) {
+      for (int32_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(std::memcmp(&b.modelo.Lista_Entidades[i], &antes[static_cast<size_t>(i - 1)],
+                              sizeof(Registro_Entidad)), 0) << i;
+      EXPECT_EQ(puntos(b.modelo), ayuda);
+      continue;
+    }
+    EXPECT_EQ(b.modelo.Lista_Entidades[1].Puntos[1].X, 20);
+    EXPECT_EQ(b.modelo.Lista_Entidades[2].Lista_Puntos[1].X, 32750);
+    EXPECT_EQ(b.modelo.Lista_Entidades[3].Puntos[0].X, antes[2].Puntos[0].X + 10);
+  }
+
+  // A member whose insertion point would leave the range refuses the move.
+  Banco m;
+  agrega(m, linea(0, 0, 10, 10));
+  Entidad miembro = linea(0, 0, 10, 0);
+  miembro.Grupo = 7;
+  miembro.Insercion_X = 32760;
+  m.modelo.Lista_Entidades.add(miembro);
+  for (int32_t i = 1; i <= 2; ++i) m.modelo.Seleccion_Entidades.add(i);
+  EXPECT_FALSE(Desplaza_Seleccion(m.modelo, 10, 0, 1, 1, m.edicion));
+  EXPECT_EQ(m.modelo.Lista_Entidades[1].Puntos[0].X, 0);
+  EXPECT_EQ(m.modelo.Lista_Entidades[2].Puntos[0].X, 0);
+
+  // Named twice: moved once, its run of helper points too.
+  Banco d;
+  agrega(d, linea(10, 10, 20, 10));
+  d.modelo.Seleccion_Entidades.add(1);
+  d.modelo.Seleccion_Entidades.add(1);
+  ASSERT_TRUE(Desplaza_Seleccion(d.modelo, 5, 0, 1, 1, d.edicion));
+  EXPECT_EQ(d.modelo.Lista_Entidades[1].Puntos[0].X, 15);
+  EXPECT_EQ(puntos(d.modelo), (std::vector<P>{{15, 10}, {25, 10}, {20, 10}}));
 }
 
 // Shapes whose outline cannot be built again from their moved frame: a

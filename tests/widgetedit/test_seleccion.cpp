@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "Banco_Widgetedit.h"
+#include "render/Numeros.h"
+#include "widgetedit/Seleccion_Widgets.h"
 
 namespace pic::test_seleccion {
 namespace {
@@ -169,6 +171,61 @@ TEST(EstirarWidget, PorSusAsas) {
     EXPECT_FALSE(b.app.edicion.Estirando_Entidad);
     EXPECT_EQ(b.lado.deshacer, 1);
     EXPECT_EQ(b.Raster(), b.Referencia());
+  }
+}
+
+// A widget's handles drawn at once come out as its four corner boxes drawn one
+// by one in white: on a page of overlapping widgets at each zoom with handles,
+// from any drawing state, the same pixels and the same state after.
+TEST(AsasWidget, LasCuatroCajasDeUnaVezComoUnaAUna) {
+  for (const int16_t nivel : {1, 2, 4}) {
+    SCOPED_TRACE(nivel);
+    Banco_Widgetedit a, b;
+    for (Banco_Widgetedit* x : {&a, &b}) {
+      x->Zoom(nivel);
+      for (int k = 0; k < 60; ++k)
+        x->Agrega(W_CAJA_BOTONES, 5 + (k * 37) % 300, 5 + (k * 53) % 200, 10 + k % 40, 6 + k % 25,
+                  static_cast<int16_t>(k + 1));
+      x->lado.Dibuja_WGD(0);
+      px::gdi::Canvas& c = x->app.Raster_DWG();
+      c.SetDrawMode(px::gdi::R2_XORPEN);
+      c.SetForeColor(0x123456);
+      c.SetFillStyle(px::gdi::vbFSTransparent);
+    }
+    const Contexto_Widgets w = b.app.Contexto_WGD();
+    const Factor f = a.app.vista.Factor_Zoom;
+    const double h = Medio_Asa(nivel);
+    px::gdi::Canvas& ca = a.app.Raster_DWG();
+    px::gdi::Canvas& cb = b.app.Raster_DWG();
+    for (int32_t i = 1; i <= a.app.widgets.Lista_Widgets.count(); ++i) {
+      const Registro_Widget& r = a.W(i);
+      const double x1 = redondea_par(r.X / static_cast<double>(f.X)), y1 = redondea_par(r.Y / static_cast<double>(f.Y));
+      const double x2 = redondea_par((static_cast<double>(r.X) + r.SX - 1) / f.X);
+      const double y2 = redondea_par((static_cast<double>(r.Y) + r.SY - 1) / f.Y);
+      const int modo = ca.DrawMode(), estilo = ca.DrawStyle(), ancho = ca.DrawWidth(), relleno = ca.FillStyle();
+      const px::gdi::COLORREF color = ca.FillColor();
+      ca.SetDrawMode(px::gdi::R2_COPYPEN);
+      ca.SetDrawStyle(px::gdi::vbSolid);
+      ca.SetDrawWidth(1);
+      ca.SetFillStyle(px::gdi::vbFSSolid);
+      ca.SetFillColor(0x8000000D);
+      for (const auto& e : {std::pair{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}})
+        ca.Line(e.first - h, e.second - h, e.first + h, e.second + h, px::gdi::RGB(255, 255, 255),
+                px::gdi::LineForm::Box);
+      ca.SetDrawMode(modo);
+      ca.SetDrawStyle(estilo);
+      ca.SetDrawWidth(ancho);
+      ca.SetFillStyle(relleno);
+      ca.SetFillColor(color);
+      Dibuja_Asas_Widget(w, b.W(i), cb);
+    }
+    EXPECT_EQ(a.Raster(), b.Raster());
+    EXPECT_EQ(ca.ForeColor(), cb.ForeColor());
+    EXPECT_EQ(ca.DrawMode(), cb.DrawMode());
+    EXPECT_EQ(ca.FillStyle(), cb.FillStyle());
+    EXPECT_EQ(ca.FillColor(), cb.FillColor());
+    EXPECT_EQ(ca.CurrentX(), cb.CurrentX());
+    EXPECT_EQ(ca.CurrentY(), cb.CurrentY());
   }
 }
 

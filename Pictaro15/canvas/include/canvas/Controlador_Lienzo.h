@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/Ventana_Lienzo.h"
@@ -225,6 +226,14 @@ class Controlador_Lienzo {
   // A Ctrl band is selecting: the page is redrawn once at its end.
   bool banda_ctrl_ = false;
   bool redibujo_pendiente_ = false;
+  // The units a Ctrl band marked before a redraw was asked for (record and
+  // first record of its pair): their handles are drawn at the band's end, in
+  // order, unless the page is redrawn then.
+  std::vector<std::pair<int32_t, int32_t>> asas_banda_;
+  // A Ctrl band rebuilds the selection from the marks once, when the
+  // selection is next used or at its end, not at each unit.
+  bool seleccion_pendiente_ = false;
+  void Asegura_Seleccion();
   // The selection's count of units, kept for the marking steps of one page
   // redraw (Estado_Vista::Serie_Redibujo), which leave the selection as it is.
   struct Cuenta_Redibujo {

@@ -21,10 +21,14 @@ int32_t Medio_Asa(int16_t nivel_zoom);
 // the selection rebuilt in list order and the page redrawn; then the menus
 // and status panel 1 (count and wording, empty without selection). Nothing
 // for an index that names no widget. With `reordena` false the Ctrl step
-// (rebuild and redraw) is left to the caller, which does it once after a run
-// of calls.
+// (rebuild and redraw), the menus and the panel are left to the caller, which
+// does them once after a run of calls: with Ctrl no handles are drawn then
+// (the redraw draws them).
 void Selecciona_Widget(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, int16_t shift, Lienzo& lienzo,
                        int32_t indice, bool reordena = true);
+
+// The menus and status panel 1 for the selection as it stands.
+void Anuncia_Seleccion_Widgets(const Contexto_Widgets& w, Servicios_Pagina_Widgets& s, Lienzo& lienzo);
 
 // Rebuilds Seleccion_Widgets from the Seleccionado flags, in list order.
 void Reconstruye_Seleccion_Widgets(Pagina_Widgets& p);
