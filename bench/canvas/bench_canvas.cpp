@@ -63,6 +63,18 @@ double segundos_cpu() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The test fixture's stand-ins of the window record every call for the
+// tests to read; a benchmark's thousands of steps would grow those records
+// all run long (a window keeps only its last text), so each step starts from
+// empty ones.
+void olvida(Banco_Lienzo& b) {
+  b.principal.marcas.clear();
+  b.principal.herramientas.clear();
+  b.principal.clases.clear();
+  b.lado.panel1.clear();
+  b.lado.widgets.clear();
+}
+
 // The median time of a plain redraw of the 800-record page, nothing selected.
 double redibujo_plano() {
   Banco_Lienzo b;
@@ -100,7 +112,10 @@ void BM_PickMisses(benchmark::State& s) {
   const Por_Redibujo pr;
   Banco_Lienzo b;
   llena(b);
-  for (auto _ : s) b.ctl.Selecciona_Entidad(1, 0, 639, 334, b.pan, 0);
+  for (auto _ : s) {
+    b.ctl.Selecciona_Entidad(1, 0, 639, 334, b.pan, 0);
+    olvida(b);
+  }
   pr.fija(s);
 }
 BENCHMARK(BM_PickMisses);
@@ -110,7 +125,10 @@ void BM_BandOverAll(benchmark::State& s) {
   const int16_t shift = static_cast<int16_t>(s.range(0));
   Banco_Lienzo b;
   llena(b);
-  for (auto _ : s) b.arrastra(0, 0, 640, 335, 1, shift);
+  for (auto _ : s) {
+    b.arrastra(0, 0, 640, 335, 1, shift);
+    olvida(b);
+  }
   pr.fija(s);
 }
 BENCHMARK(BM_BandOverAll)->Arg(0)->Arg(kControl)->Unit(benchmark::kMillisecond);
@@ -120,7 +138,10 @@ void BM_RedrawAllSelected(benchmark::State& s) {
   Banco_Lienzo b;
   llena(b);
   b.arrastra(0, 0, 640, 335);
-  for (auto _ : s) Dibuja_Pantalla(b.ctx, b.pan, false);
+  for (auto _ : s) {
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    olvida(b);
+  }
   pr.fija(s);
 }
 BENCHMARK(BM_RedrawAllSelected)->Unit(benchmark::kMillisecond);
@@ -181,6 +202,7 @@ void BM_MoveStep(benchmark::State& s) {
   for (auto _ : s) {
     d = static_cast<int16_t>((d + 1) % 20);
     b.ctl.Mueve_Entidades_Seleccionadas(d, d, b.pan);
+    olvida(b);
   }
   pr.fija(s);
 }
@@ -195,6 +217,7 @@ void BM_MoveEnd(benchmark::State& s) {
     b.edicion.Desplazamiento_Actual = {d, 0};
     d = static_cast<int16_t>(-d);
     b.ctl.Termina_Movimiento();
+    olvida(b);
   }
   pr.fija(s);
 }
@@ -208,6 +231,7 @@ void BM_Nudge(benchmark::State& s) {
   int16_t tecla = 39;
   for (auto _ : s) {
     b.ctl.KeyDown(tecla, kControl);
+    olvida(b);
     tecla = tecla == 39 ? 37 : 39;
   }
   pr.fija(s);

@@ -33,6 +33,18 @@ void selecciona_todos(Banco_Widgetedit& b) {
   for (int32_t i = 1; i <= kWidgets; ++i) b.Selecciona({i});
 }
 
+// The test fixture's stand-ins of the window record every call for the
+// tests to read; a benchmark's thousands of steps would grow those records
+// all run long (a window keeps only its last text), so each step starts from
+// empty ones.
+void olvida(Banco_Widgetedit& b) {
+  b.lado.panel1.clear();
+  b.lado.guardado.clear();
+  b.lado.emergentes.clear();
+  b.controles.deshacer.clear();
+  b.controles.rehacer.clear();
+}
+
 // CPU seconds of this process (the clock the benchmarks' own times use).
 double segundos_cpu() {
   timespec t{};
@@ -84,6 +96,7 @@ void BM_MoveDragStep(benchmark::State& s) {
   for (auto _ : s) {
     x = x == 20 ? 30 : 20;
     b.mueve(x, 25, 1);
+    olvida(b);
   }
   s.SetItemsProcessed(s.iterations() * kWidgets);
   pr.fija(s);
@@ -101,6 +114,7 @@ void BM_BandStep(benchmark::State& s) {
   for (auto _ : s) {
     x = x == 620 ? 610 : 620;
     b.mueve(x, 430, 1);
+    olvida(b);
   }
   pr.fija(s);
 }
@@ -116,6 +130,7 @@ void BM_BandRelease(benchmark::State& s) {
     s.PauseTiming();
     for (int32_t i = 1; i <= kWidgets; ++i) b.W(i).Seleccionado = 0;
     b.app.widgets.Seleccion_Widgets.clear();
+    olvida(b);
     b.arrastra(2, 2, {{620, 430}}, shift);
     s.ResumeTiming();
     b.suelta(620, 430, shift);
@@ -139,6 +154,7 @@ void BM_ResizeStep(benchmark::State& s) {
   for (auto _ : s) {
     x = x == 320 ? 330 : 320;
     b.mueve(x, 230, 1);
+    olvida(b);
   }
   pr.fija(s);
 }
@@ -155,6 +171,7 @@ void BM_Nudge(benchmark::State& s) {
   int16_t tecla = 39;
   for (auto _ : s) {
     b.lienzo.KeyDown(tecla, kCtrl);
+    olvida(b);
     tecla = tecla == 39 ? 37 : 39;
   }
   pr.fija(s);
