@@ -231,17 +231,22 @@ void Controlador_Lienzo::Asegura_Seleccion() {
 
 void Controlador_Lienzo::Termina_Seleccion() {
   if (banda_ctrl_) return;
-  if (Ventana_Principal* w = ctx_.servicios.ventana; w && ctx_.PicPAN) w->Actualiza_Menus_Lienzo(pan());
   const auto& lista = ctx_.modelo.Lista_Entidades;
   const auto& sel = ctx_.modelo.Seleccion_Entidades;
+  const Estado_Vista& vista = ctx_.vista;
+  Cuenta_Redibujo& cr = cuenta_redibujo_;
+  // A page redraw marks every selected record in turn and only adds what the
+  // selection lacks: once the menus and panel 1 show a selection of this
+  // size in this redraw, a further mark would give them the same again.
+  const bool marcas = !banda_ && vista.Marcas_Redibujo;
+  if (marcas && cr.anunciada && cr.serie == vista.Serie_Redibujo && cr.seleccion == sel.count()) return;
+  if (Ventana_Principal* w = ctx_.servicios.ventana; w && ctx_.PicPAN) w->Actualiza_Menus_Lienzo(pan());
   const int16_t base = ctx_.servicios.ajustes ? ctx_.servicios.ajustes->Base_Idioma() : 0;
   std::u16string texto;
+  int32_t cuenta = 0;
   if (sel.count() > 0) {
     // A filled cylinder counts once: its first record is left out. A page
     // redraw marks every selected record in turn: the count is taken once.
-    const Estado_Vista& vista = ctx_.vista;
-    Cuenta_Redibujo& cr = cuenta_redibujo_;
-    int32_t cuenta = 0;
     if (banda_) {
       // A band changes the selection at its end, not the records: the counts
       // of the leading entries it still has are kept (p[k]: the first k).
@@ -271,6 +276,7 @@ void Controlador_Lienzo::Termina_Seleccion() {
     texto = std::u16string(s.begin(), s.end()) + u" " + Texto_Seleccionados(cuenta == 1 ? 1 : 2, base);
   }
   ventana_.Texto_Panel1(texto);
+  if (marcas) cr = {vista.Serie_Redibujo, sel.count(), cuenta, true};
 }
 
 void Controlador_Lienzo::Retira_Seleccion() {

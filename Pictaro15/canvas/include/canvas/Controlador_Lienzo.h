@@ -235,11 +235,13 @@ class Controlador_Lienzo {
   bool seleccion_pendiente_ = false;
   void Asegura_Seleccion();
   // The selection's count of units, kept for the marking steps of one page
-  // redraw (Estado_Vista::Serie_Redibujo), which leave the selection as it is.
+  // redraw (Estado_Vista::Serie_Redibujo), which leave the selection as it is;
+  // `anunciada` once the menus and panel 1 were given that selection.
   struct Cuenta_Redibujo {
     uint64_t serie = 0;
     int32_t seleccion = -1;
     int32_t cuenta = 0;
+    bool anunciada = false;
   } cuenta_redibujo_;
   // While a band selects unit by unit: the selection's entries last counted
   // and the counts of their leading runs (index k: the first k entries).
