@@ -132,6 +132,27 @@ TEST(Seleccion, FilledCylinderCountsOnce) {
   }
 }
 
+// A redraw marks each selected record; the menus and panel 1 end as the
+// selection left them, given once per redraw, a cylinder still counted once.
+TEST(Seleccion, ARedrawGivesTheMenusAndPanelTheSelectionOnce) {
+  Hoja b{linea(300, 300, 400, 300), linea(300, 200, 400, 200)};
+  cilindro_relleno(b, 100, 100);
+  b.clic(120, 130);
+  b.ctrl_clic(350, 300);
+  b.ctrl_clic(350, 200);
+  ASSERT_EQ(b.seleccion(), (Lista{1, 2, 3, 4}));
+  const std::u16string texto = u"3 entities selected";
+  ASSERT_EQ(b.panel(), texto);
+  for (int k = 0; k < 2; ++k) {
+    b.lado.panel1.clear();
+    const int menus = b.principal.menus;
+    Dibuja_Pantalla(b.ctx, b.pan, false);
+    EXPECT_EQ(b.lado.panel1, std::vector<std::u16string>{texto});
+    EXPECT_EQ(b.principal.menus, menus + 1);
+    EXPECT_EQ(b.seleccion(), (Lista{1, 2, 3, 4}));
+  }
+}
+
 TEST(Seleccion, ByNumberAndOutOfRange) {
   Hoja b{linea(10, 50, 300, 50), linea(10, 100, 300, 100)};
   b.clic(150, 50);
