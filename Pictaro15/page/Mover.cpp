@@ -273,7 +273,8 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       (void)my(y1);
     }
   };
-  auto mueve_simple = [&](Registro_Entidad& e) {
+  // The points of every type that only shifts (all but ellipses and cylinders).
+  auto mueve_puntos = [&](Registro_Entidad& e) {
     switch (e.Tipo) {
       case 1:
       case 5:
@@ -296,6 +297,9 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       default:
         break;
     }
+  };
+  auto mueve_simple = [&](Registro_Entidad& e) {
+    mueve_puntos(e);
     if (e.Grupo < 300) {
       e.Insercion_X = satura<int16_t>(mx(e.Insercion_X));
       e.Insercion_Y = satura<int16_t>(my(e.Insercion_Y));
@@ -322,24 +326,6 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
     Paso paso{idx, false, std::make_unique<Entidad>(lista[idx]), 0, nullptr};
     Entidad& e = *paso.nuevo;
     switch (e.Tipo) {
-      case 1:
-      case 5:
-      case 6:
-      case 9:
-      case 10:
-      case 11:
-        mueve_p(e.Puntos[0]);
-        mueve_p(e.Puntos[1]);
-        break;
-      case 2:
-      case 7:
-      case 8:
-        for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
-        break;
-      case 3:
-        for (int k : {1, 3, 4}) mueve_l(e.Lista_Puntos[k]);
-        for (int k = 0; k < 3; ++k) mueve_p(e.Puntos[k]);
-        break;
       case 12:
       case 13: {
         const int idx4[4] = {0, 25, 50, 75};
@@ -393,6 +379,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         break;
       }
       default:
+        mueve_puntos(e);
         break;
     }
     if (e.Grupo < 300) {
