@@ -1,6 +1,8 @@
 #include "widgetedit/Seleccion_Widgets.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,20 +16,6 @@ namespace {
 constexpr px::gdi::COLORREF kResaltado = 0x8000000D;  // the system highlight colour
 constexpr int16_t kMensajeOrden = 34;
 
-// Saves the canvas's drawing settings and puts them back on leaving.
-struct Ajustes_Guardados {
-  px::gdi::Canvas& c;
-  int modo = c.DrawMode(), estilo = c.DrawStyle(), ancho = c.DrawWidth(), relleno = c.FillStyle();
-  px::gdi::COLORREF color_relleno = c.FillColor();
-  ~Ajustes_Guardados() {
-    c.SetDrawMode(modo);
-    c.SetDrawStyle(estilo);
-    c.SetDrawWidth(ancho);
-    c.SetFillStyle(relleno);
-    c.SetFillColor(color_relleno);
-  }
-};
-
 }  // namespace
 
 int32_t Medio_Asa(int16_t nivel_zoom) { return nivel_zoom == 1 || nivel_zoom == 2 || nivel_zoom == 4 ? 3 : 0; }
@@ -38,21 +26,31 @@ void Dibuja_Asas_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px:
   const double x1 = redondea_par(r.X / static_cast<double>(f.X)), y1 = redondea_par(r.Y / static_cast<double>(f.Y));
   const double x2 = redondea_par((static_cast<double>(r.X) + r.SX - 1) / f.X);
   const double y2 = redondea_par((static_cast<double>(r.Y) + r.SY - 1) / f.Y);
-  Ajustes_Guardados guardados{c};
-  c.SetDrawMode(px::gdi::R2_COPYPEN);
-  c.SetDrawStyle(px::gdi::vbSolid);
-  c.SetDrawWidth(1);
-  c.SetFillStyle(px::gdi::vbFSSolid);
-  c.SetFillColor(kResaltado);
-  // The four corner boxes at once, outlined in white (pen and brush set up once).
+  // The four corner boxes at once: a thin white pen, the highlight brush and
+  // the copy mode go straight into the device context for the call and the
+  // context's own are put back, so the canvas's settings are never changed
+  // and set back (each change selects new pens and brushes). The boxes are
+  // the pixels Canvas::Boxes makes of them.
   const double esquinas[4][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
-  std::array<std::array<double, 4>, 4> cajas;
-  for (size_t k = 0; k < 4; ++k)
-    cajas[k] = {esquinas[k][0] - h, esquinas[k][1] - h, esquinas[k][0] + h, esquinas[k][1] + h};
-  const px::gdi::COLORREF frente = c.ForeColor();
-  c.SetForeColor(px::gdi::RGB(255, 255, 255));
-  c.Boxes(cajas.data(), cajas.size());
-  c.SetForeColor(frente);
+  std::array<px::gdi::Rect, 4> cajas;
+  for (size_t k = 0; k < 4; ++k) {
+    const int32_t px1 = c.PixelX(esquinas[k][0] - h), py1 = c.PixelY(esquinas[k][1] - h);
+    const int32_t px2 = c.PixelX(esquinas[k][0] + h), py2 = c.PixelY(esquinas[k][1] + h);
+    const int32_t l = std::min(px1, px2), d = std::max(px1, px2);
+    const int32_t t = std::min(py1, py2), b = std::max(py1, py2);
+    cajas[k] = {l, t, d == INT32_MAX ? d : d + 1, b == INT32_MAX ? b : b + 1};
+  }
+  px::gdi::DC& dc = c.hDC();
+  const px::gdi::HPEN pluma = dc.SelectObject(px::gdi::CreatePen(px::gdi::vbSolid, 1, px::gdi::RGB(255, 255, 255)));
+  const px::gdi::HBRUSH brocha =
+      dc.SelectObject(px::gdi::CreateSolidBrush(px::gdi::GetSysColor(static_cast<int32_t>(kResaltado & 0xFFFFFFu))));
+  const int modo = dc.SetROP2(px::gdi::R2_COPYPEN);
+  dc.Rectangles(cajas.data(), static_cast<int>(cajas.size()));
+  dc.SetROP2(modo);
+  dc.SelectObject(brocha);
+  dc.SelectObject(pluma);
+  c.SetCurrentX(x2 + h);
+  c.SetCurrentY(y1 + h);
 }
 
 void Reconstruye_Seleccion_Widgets(Pagina_Widgets& p) {
