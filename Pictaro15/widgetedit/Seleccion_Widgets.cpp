@@ -91,9 +91,20 @@ void Anuncia_Seleccion_Widgets(const Contexto_Widgets& w, Servicios_Pagina_Widge
     return;
   }
   const int16_t base = w.ctx.servicios.ajustes ? w.ctx.servicios.ajustes->Base_Idioma() : 10000;
-  std::u16string t;
-  for (const char ch : std::to_string(n)) t += static_cast<char16_t>(ch);
-  s.Texto_Panel1(t + u" " + Texto_Seleccionados(n == 1 ? 101 : 102, base));
+  auto texto = [&] {
+    std::u16string t;
+    for (const char ch : std::to_string(n)) t += static_cast<char16_t>(ch);
+    return t + u" " + Texto_Seleccionados(n == 1 ? 101 : 102, base);
+  };
+  if (!w.memoria) {
+    s.Texto_Panel1(texto());
+    return;
+  }
+  // A redraw announces the same selection once per selected widget: the text
+  // is made once for its count and language.
+  Memoria_Dibujo_Widgets::Texto_Seleccion& m = w.memoria->seleccion;
+  if (m.cuenta != n || m.base != base) m = {n, base, texto()};
+  s.Texto_Panel1(m.texto);
 }
 
 bool Autoriza_Movimiento_WGD(const Contexto_Widgets& w, int16_t direccion, const px::List1<Registro_Widget>& propuesta) {

@@ -23,11 +23,19 @@ namespace pic {
 // What widget drawing keeps between the redraws of one document: the page
 // folder's index for file names looked up in any letter case (emptied at each
 // whole-page redraw, kept by the folder's modification time between) and the
-// images already reported with message 65 or 66 for that document.
+// images already reported with message 65 or 66 for that document; and the
+// status panel's text of the selection ("n selected"), which a redraw gives
+// once per selected widget: made again only when the count or the language
+// base differs from the one it was made for (count 0: none made yet).
 struct Memoria_Dibujo_Widgets {
   px::FolderIndex indice;
   std::u16string documento;                     // the document the reports belong to
   std::set<std::filesystem::path> imagenes_avisadas;
+  struct Texto_Seleccion {
+    int32_t cuenta = 0;
+    int16_t base = 0;
+    std::u16string texto;
+  } seleccion;
 };
 
 // What a widget drawing operation reads and writes besides its arguments.
