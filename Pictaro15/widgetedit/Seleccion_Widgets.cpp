@@ -26,18 +26,21 @@ void Dibuja_Asas_Widget(const Contexto_Widgets& w, const Registro_Widget& r, px:
   const double x1 = redondea_par(r.X / static_cast<double>(f.X)), y1 = redondea_par(r.Y / static_cast<double>(f.Y));
   const double x2 = redondea_par((static_cast<double>(r.X) + r.SX - 1) / f.X);
   const double y2 = redondea_par((static_cast<double>(r.Y) + r.SY - 1) / f.Y);
-  // The four corner boxes at once: a thin white pen, the highlight brush and
-  // the copy mode go straight into the device context for the call and the
-  // context's own are put back, so the canvas's settings are never changed
-  // and set back (each change selects new pens and brushes). The boxes are
-  // the pixels Canvas::Boxes makes of them.
-  const double esquinas[4][2] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+  // The four corner boxes at once, in the pixels Canvas::Boxes makes of them
+  // (the two columns and two rows they share converted once). A thin white
+  // pen, the highlight brush and the copy mode go straight into the device
+  // context for the call and the context's own are put back: the canvas's
+  // settings are never changed and set back (each change selects new pens
+  // and brushes).
+  const int32_t xs[2][2] = {{c.PixelX(x1 - h), c.PixelX(x1 + h)}, {c.PixelX(x2 - h), c.PixelX(x2 + h)}};
+  const int32_t ys[2][2] = {{c.PixelY(y1 - h), c.PixelY(y1 + h)}, {c.PixelY(y2 - h), c.PixelY(y2 + h)}};
+  const int esquinas[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   std::array<px::gdi::Rect, 4> cajas;
   for (size_t k = 0; k < 4; ++k) {
-    const int32_t px1 = c.PixelX(esquinas[k][0] - h), py1 = c.PixelY(esquinas[k][1] - h);
-    const int32_t px2 = c.PixelX(esquinas[k][0] + h), py2 = c.PixelY(esquinas[k][1] + h);
-    const int32_t l = std::min(px1, px2), d = std::max(px1, px2);
-    const int32_t t = std::min(py1, py2), b = std::max(py1, py2);
+    const int32_t* x = xs[esquinas[k][0]];
+    const int32_t* y = ys[esquinas[k][1]];
+    const int32_t l = std::min(x[0], x[1]), d = std::max(x[0], x[1]);
+    const int32_t t = std::min(y[0], y[1]), b = std::max(y[0], y[1]);
     cajas[k] = {l, t, d == INT32_MAX ? d : d + 1, b == INT32_MAX ? b : b + 1};
   }
   px::gdi::DC& dc = c.hDC();
