@@ -237,7 +237,10 @@ void Controlador_Lienzo::Arrastre_Seleccion(int16_t Shift, float X, float Y) {
   c.SetFillStyle(1);
   if (!ed.Arrastre_Clasificado) {
     ed.Arrastre_Clasificado = true;
-    if (ctx_.modelo.Seleccion_Entidades.count() > 0) Selecciona_Entidad(0, Shift, X, Y, pan(), 0, false);
+    // Once a band is on the canvas every move goes on with it, whatever lies
+    // under the pointer: the hit test is left out.
+    if (ctx_.modelo.Seleccion_Entidades.count() > 0 && !ed.Banda_Activa)
+      Selecciona_Entidad(0, Shift, X, Y, pan(), 0, false);
     if (ed.Moviendo_Seleccion) {
       ed.Inicio_Arrastre = {r16(X), r16(Y)};
       ed.Previa_Borrada = true;

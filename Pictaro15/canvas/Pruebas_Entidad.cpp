@@ -44,22 +44,6 @@ bool en_rectangulo(PuntoD a, PuntoD b, double x, double y) {
   return g::PtInRegion(rg, r32(x), r32(y));
 }
 
-// The box of the table's points 0 .. L - 1 (page units), min and max per axis.
-struct Caja_Tabla {
-  int32_t x0, y0, x1, y1;
-};
-Caja_Tabla caja_tabla(const Registro_Entidad& r, int32_t L) {
-  Caja_Tabla c{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (int32_t k = 0; k < L; ++k) {
-    const int32_t px_ = r.Lista_Puntos[k].X, py = r.Lista_Puntos[k].Y;
-    c.x0 = std::min(c.x0, px_);
-    c.x1 = std::max(c.x1, px_);
-    c.y0 = std::min(c.y0, py);
-    c.y1 = std::max(c.y1, py);
-  }
-  return c;
-}
-
 // True when pixel (qx, qy) lies more than `margen` pixels outside the box
 // whose corners are (ax, ay) and (bx, by), in either order.
 bool lejos(int32_t qx, int32_t qy, int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t margen) {
@@ -77,7 +61,7 @@ bool en_poligono(const Registro_Entidad& r, double x, double y, const Vista_Prue
   // keeps the order of the values): a point well outside it is a miss without
   // building the region.
   if (L > 0 && escala_normal(v)) {
-    const Caja_Tabla c = caja_tabla(r, L);
+    const Caja_Tabla c = Caja_De_Tabla(r, L);
     if (lejos(r32(x), r32(y), r32(c.x0 / v.fx), r32(c.y0 / v.fy), r32(c.x1 / v.fx), r32(c.y1 / v.fy), 2))
       return false;
   }
@@ -96,7 +80,7 @@ bool en_contorno(const Registro_Entidad& r, double x, double y, float t, const V
   // segment (d its length, at most the box's diagonal) or within t of a point:
   // a pointer further outside the box of the points is a miss.
   if (escala_normal(v) && t >= 0) {
-    const Caja_Tabla c = caja_tabla(r, L + 1);
+    const Caja_Tabla c = Caja_De_Tabla(r, L + 1);
     const double ax = c.x0 / v.fx, ay = c.y0 / v.fy, bx = c.x1 / v.fx, by = c.y1 / v.fy;
     const double d = std::hypot(bx - ax, by - ay);
     const double margen = std::sqrt(t * (2 * d + t)) / 2 + t + 2;
@@ -175,6 +159,40 @@ void circulo(const Registro_Entidad& r, const Vista_Prueba& v, int32_t& cx, int3
 }
 
 }  // namespace
+
+Caja_Tabla Caja_De_Tabla(const Registro_Entidad& r, int32_t n) {
+  n = std::clamp<int32_t>(n, 0, PX15_PUNTOS_LISTA);
+  const Punto_Lista* t = r.Lista_Puntos;
+  // Four points at a time in four lanes, which the compiler turns into
+  // vector minima and maxima.
+  int32_t ax[4], ay[4], bx[4], by[4];
+  for (int i = 0; i < 4; ++i) {
+    ax[i] = ay[i] = INT32_MAX;
+    bx[i] = by[i] = INT32_MIN;
+  }
+  int32_t k = 0;
+  for (; k + 4 <= n; k += 4)
+    for (int i = 0; i < 4; ++i) {
+      ax[i] = std::min(ax[i], t[k + i].X);
+      bx[i] = std::max(bx[i], t[k + i].X);
+      ay[i] = std::min(ay[i], t[k + i].Y);
+      by[i] = std::max(by[i], t[k + i].Y);
+    }
+  Caja_Tabla c{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (int i = 0; i < 4; ++i) {
+    c.x0 = std::min(c.x0, ax[i]);
+    c.y0 = std::min(c.y0, ay[i]);
+    c.x1 = std::max(c.x1, bx[i]);
+    c.y1 = std::max(c.y1, by[i]);
+  }
+  for (; k < n; ++k) {
+    c.x0 = std::min(c.x0, t[k].X);
+    c.x1 = std::max(c.x1, t[k].X);
+    c.y0 = std::min(c.y0, t[k].Y);
+    c.y1 = std::max(c.y1, t[k].Y);
+  }
+  return c;
+}
 
 Vista_Prueba Vista_De(const Estado_Vista& vista, const Lienzo& lienzo) {
   return {vista.Factor_Zoom.X, vista.Factor_Zoom.Y, vista.Nivel_Zoom, lienzo.c.ScaleLeft(), lienzo.c.ScaleTop()};

@@ -1,6 +1,9 @@
 // Selecting by click, band and number, clearing and deleting the selection.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "NombresValores.h"
 #include "canvas/Controlador_Lienzo.h"
@@ -17,13 +20,16 @@ namespace pic {
 
 namespace {
 
-// The drawing state of a canvas, put back when the guard goes.
+// The drawing state of a canvas, put back when the guard goes. An idle guard
+// (nothing is drawn while it lives) leaves the state alone.
 class Estado_Trazo {
  public:
-  explicit Estado_Trazo(px::gdi::Canvas& c)
-      : c_(c), modo_(c.DrawMode()), relleno_(c.FillStyle()), frente_(c.ForeColor()), color_(c.FillColor()) {}
+  explicit Estado_Trazo(px::gdi::Canvas& c, bool activo = true)
+      : c_(c), activo_(activo), modo_(c.DrawMode()), relleno_(c.FillStyle()), frente_(c.ForeColor()),
+        color_(c.FillColor()) {}
   ~Estado_Trazo() { restaura(); }
   void restaura() {
+    if (!activo_) return;
     c_.SetDrawMode(modo_);
     c_.SetFillStyle(relleno_);
     c_.SetForeColor(frente_);
@@ -31,6 +37,7 @@ class Estado_Trazo {
   }
   // The state handles are painted in: copy pen, solid fill, white outline.
   void para_asas() {
+    if (!activo_) return;
     c_.SetDrawMode(13);
     c_.SetFillStyle(0);
     c_.SetForeColor(0xFFFFFFu);
@@ -39,6 +46,7 @@ class Estado_Trazo {
 
  private:
   px::gdi::Canvas& c_;
+  bool activo_;
   int modo_, relleno_;
   uint32_t frente_, color_;
 };
@@ -57,6 +65,20 @@ void par_de(const px::List1<Entidad>& lista, int32_t i, int32_t& a, int32_t& b) 
   } else if (Par_Cilindro(lista, i)) {
     b = i + 1;
   }
+}
+
+// Panel 1's text for the first m entries of the selection: its count of
+// units (a filled cylinder counts once), nothing when m is 0.
+std::u16string texto_seleccion(const Contexto_Dibujo& ctx, int32_t m) {
+  const auto& lista = ctx.modelo.Lista_Entidades;
+  const auto& sel = ctx.modelo.Seleccion_Entidades;
+  if (m <= 0) return {};
+  int32_t cuenta = 0;
+  for (int32_t k = 1; k <= m && k <= sel.count(); ++k)
+    if (!lista.valid(sel[k]) || !Par_Cilindro(lista, sel[k])) ++cuenta;
+  const int16_t base = ctx.servicios.ajustes ? ctx.servicios.ajustes->Base_Idioma() : 0;
+  const std::string s = std::to_string(cuenta);
+  return std::u16string(s.begin(), s.end()) + u" " + Texto_Seleccionados(cuenta == 1 ? 1 : 2, base);
 }
 
 // The first member of the inserted symbol's run that record i belongs to.
@@ -78,7 +100,8 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   if (NumEntidad != 0 && (NumEntidad < 1 || NumEntidad > n)) return;
   const Vista_Prueba v = Vista_De(ctx_.vista, Pantalla);
   const int32_t h = Medio_Lado(ctx_.vista.Nivel_Zoom);
-  Estado_Trazo trazo(Pantalla.c);
+  // A Ctrl band draws nothing as it marks: its handles wait for its end.
+  Estado_Trazo trazo(Pantalla.c, !banda_ctrl_);
   trazo.para_asas();
   if (n == 0) return;
   const bool ctrl = (Shift & kControl) != 0;
@@ -129,7 +152,9 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
         }
         if (ed.Estirando_Entidad) return;
       }
-      if (NumEntidad != 0 || Prueba_Cuerpo(r, x, y, v)) {
+      // A drag's classification looks only for a selected record under the
+      // pointer: a hit on another changes nothing.
+      if (NumEntidad != 0 || ((!clasifica || r.Seleccionada) && Prueba_Cuerpo(r, x, y, v))) {
         if (!clasifica) break;
         if (r.Seleccionada) {
           ed.Moviendo_Seleccion = true;
@@ -231,6 +256,12 @@ void Controlador_Lienzo::Asegura_Seleccion() {
 
 void Controlador_Lienzo::Termina_Seleccion() {
   if (banda_ctrl_) return;
+  // A plain band only appends to the selection: the menus and panel 1 get
+  // the selection once at its end, as the last of these calls had it.
+  if (banda_) {
+    anuncio_banda_ = ctx_.modelo.Seleccion_Entidades.count();
+    return;
+  }
   const auto& lista = ctx_.modelo.Lista_Entidades;
   const auto& sel = ctx_.modelo.Seleccion_Entidades;
   const Estado_Vista& vista = ctx_.vista;
@@ -247,25 +278,7 @@ void Controlador_Lienzo::Termina_Seleccion() {
   if (sel.count() > 0) {
     // A filled cylinder counts once: its first record is left out. A page
     // redraw marks every selected record in turn: the count is taken once.
-    if (banda_) {
-      // A band changes the selection at its end, not the records: the counts
-      // of the leading entries it still has are kept (p[k]: the first k).
-      auto& p = prefijo_banda_;
-      auto& e = entradas_banda_;
-      if (p.empty()) p.push_back(0);
-      size_t igual = 0;
-      while (igual < e.size() && static_cast<int32_t>(igual) < sel.count() &&
-             e[igual] == sel[static_cast<int32_t>(igual) + 1])
-        ++igual;
-      e.resize(igual);
-      p.resize(igual + 1);
-      for (int32_t k = static_cast<int32_t>(igual) + 1; k <= sel.count(); ++k) {
-        const int32_t j = sel[k];
-        e.push_back(j);
-        p.push_back(p.back() + (!lista.valid(j) || !Par_Cilindro(lista, j) ? 1 : 0));
-      }
-      cuenta = p.back();
-    } else if (vista.Marcas_Redibujo && cr.serie == vista.Serie_Redibujo && cr.seleccion == sel.count()) {
+    if (vista.Marcas_Redibujo && cr.serie == vista.Serie_Redibujo && cr.seleccion == sel.count()) {
       cuenta = cr.cuenta;
     } else {
       for (const int32_t j : sel)
@@ -342,6 +355,11 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
       const int32_t qx = r32(px_ / fx), qy = r32(py / fy);
       return qx >= bl && qx < br && qy >= bt && qy < bb;
     };
+    // A whole coordinate divided by a finite factor other than 0 and rounded
+    // keeps (or turns round) the order of the coordinates, and each axis is
+    // tested on its own: every point lies inside exactly when the corners of
+    // the points' box do.
+    const bool por_caja = std::isfinite(fx) && std::isfinite(fy) && fx != 0 && fy != 0;
     auto encerrada = [&](const Registro_Entidad& r) {
       const auto& p = r.Puntos;
       const auto& t = r.Lista_Puntos;
@@ -349,6 +367,10 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
         case 2:
         case 7:
         case 8:
+          if (por_caja) {
+            const Caja_Tabla k = Caja_De_Tabla(r, ultimo_valido(r) + 1);
+            return dentro(k.x0, k.y0) && dentro(k.x1, k.y1);
+          }
           for (int32_t j = 0; j <= ultimo_valido(r); ++j)
             if (!dentro(t[j].X, t[j].Y)) return false;
           return true;
@@ -371,23 +393,20 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
     // One call per enclosed unit: a filled cylinder's two records and the
     // members of an inserted symbol act as one. With Ctrl each call would
     // redraw the page; the page is redrawn once after the last.
-    banda_ctrl_ = (Shift & kControl) != 0;
     redibujo_pendiente_ = false;
     seleccion_pendiente_ = false;
     asas_banda_.clear();
+    anuncio_banda_ = -1;
+    // The marking, unit by unit; the band's redraw (Ctrl) comes after it.
     struct Banda {
       Controlador_Lienzo& c;
-      explicit Banda(Controlador_Lienzo& ctl) : c(ctl) {
+      Banda(Controlador_Lienzo& ctl, bool ctrl) : c(ctl) {
         c.banda_ = true;
-        c.prefijo_banda_.clear();
-        c.entradas_banda_.clear();
+        c.banda_ctrl_ = ctrl;
       }
-      ~Banda() {
-        c.banda_ = false;
-        c.prefijo_banda_.clear();
-        c.entradas_banda_.clear();
-      }
-    } banda{*this};
+      ~Banda() { c.banda_ = c.banda_ctrl_ = false; }
+    };
+    std::optional<Banda> banda{std::in_place, *this, (Shift & kControl) != 0};
     for (int32_t j = 1; j <= lista.count(); ++j) {
       int32_t pa, pb;
       par_de(lista, j, pa, pb);
@@ -411,8 +430,15 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
       if (encerrada(r)) Selecciona_Entidad(0, Shift, 0, 0, pan(), j, false);
       if (pb != 0) j = pb;
     }
-    banda_ctrl_ = false;
+    banda.reset();
     Asegura_Seleccion();
+    if (anuncio_banda_ >= 0) {
+      // What the last own unit's call would have given them: the leading
+      // entries it saw (a symbol marked after it added only later ones).
+      const int32_t m = std::exchange(anuncio_banda_, -1);
+      if (Ventana_Principal* w = ctx_.servicios.ventana; w && ctx_.PicPAN) w->Actualiza_Menus_Lienzo(pan());
+      ventana_.Texto_Panel1(texto_seleccion(ctx_, m));
+    }
     if (redibujo_pendiente_) {
       redibujo_pendiente_ = false;
       Dibuja_Pantalla(ctx_, pan(), false);

@@ -243,10 +243,11 @@ class Controlador_Lienzo {
     int32_t cuenta = 0;
     bool anunciada = false;
   } cuenta_redibujo_;
-  // While a band selects unit by unit: the selection's entries last counted
-  // and the counts of their leading runs (index k: the first k entries).
+  // While a band selects unit by unit; a plain band's count of selection
+  // entries at its last call of Termina_Seleccion (-1: none), which its end
+  // gives the menus and panel 1.
   bool banda_ = false;
-  std::vector<int32_t> entradas_banda_, prefijo_banda_;
+  int32_t anuncio_banda_ = -1;
   // A move or stretch was ended while the button was held (Anula_Arrastre).
   bool arrastre_anulado_ = false;
 };

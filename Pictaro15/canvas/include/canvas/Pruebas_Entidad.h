@@ -32,6 +32,13 @@ bool Prueba_Segmento(double ax, double ay, double bx, double by, double qx, doub
 // The arc's margin in page units for radius r.
 int32_t Margen_Arco(int32_t r);
 
+// The box of the point table's entries 0 .. n - 1 (page units): the least and
+// greatest X and Y. No entries (n of 0) give x0 > x1 and y0 > y1.
+struct Caja_Tabla {
+  int32_t x0, y0, x1, y1;
+};
+Caja_Tabla Caja_De_Tabla(const Registro_Entidad& r, int32_t n);
+
 // Whether the pointer (x, y) hits the record's body. `pareja` is unused but
 // for symmetry with the handles.
 bool Prueba_Cuerpo(const Registro_Entidad& r, double x, double y, const Vista_Prueba& v);
