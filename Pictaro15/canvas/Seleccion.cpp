@@ -100,8 +100,9 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   if (NumEntidad != 0 && (NumEntidad < 1 || NumEntidad > n)) return;
   const Vista_Prueba v = Vista_De(ctx_.vista, Pantalla);
   const int32_t h = Medio_Lado(ctx_.vista.Nivel_Zoom);
-  // A Ctrl band draws nothing as it marks: its handles wait for its end.
-  Estado_Trazo trazo(Pantalla.c, !banda_ctrl_);
+  // A band holds the handles' state while it marks (a Ctrl band draws
+  // nothing then: its handles wait for its end).
+  Estado_Trazo trazo(Pantalla.c, !banda_);
   trazo.para_asas();
   if (n == 0) return;
   const bool ctrl = (Shift & kControl) != 0;
@@ -397,12 +398,15 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
     seleccion_pendiente_ = false;
     asas_banda_.clear();
     anuncio_banda_ = -1;
-    // The marking, unit by unit; the band's redraw (Ctrl) comes after it.
+    // The marking, unit by unit, with the canvas in the handles' state (only
+    // handles are drawn then); the band's redraw (Ctrl) comes after it.
     struct Banda {
       Controlador_Lienzo& c;
-      Banda(Controlador_Lienzo& ctl, bool ctrl) : c(ctl) {
+      Estado_Trazo trazo;
+      Banda(Controlador_Lienzo& ctl, bool ctrl) : c(ctl), trazo(ctl.pan().c, !ctrl) {
         c.banda_ = true;
         c.banda_ctrl_ = ctrl;
+        trazo.para_asas();
       }
       ~Banda() { c.banda_ = c.banda_ctrl_ = false; }
     };
