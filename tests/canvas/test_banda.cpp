@@ -113,7 +113,8 @@ std::vector<Entidad> pagina(double fx, double fy) {
   std::vector<Entidad> v;
   // A symbol of three lines, the middle one inside; another wholly outside.
   for (int k = 0; k < 3; ++k) {
-    Entidad e = k == 1 ? linea(cx - 10, cy + 3, cx + 10, cy + 3, 7) : linea(px_(20), py(10 + k), px_(500), py(10 + k), 7);
+    Entidad e = k == 1 ? linea(cx - 10, cy + 3, cx + 10, cy + 3, 7)
+                       : linea(px_(20), py(10 + k), px_(500), py(10 + k), 7);
     e.Fin_Grupo = k == 2 ? 1 : 0;
     v.push_back(e);
   }
