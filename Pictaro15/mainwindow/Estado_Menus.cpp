@@ -40,6 +40,9 @@ constexpr std::array<std::string_view, 2> kCentrar{"mnuHorizontalmente", "mnuVer
 constexpr std::array<std::string_view, 2> kRejilla{"mnuAlRejilla", "mnuAjRejilla"};
 constexpr std::array<std::string_view, 4> kRotarEscalar{"mnuExpandir", "mnuContraer", "mnu180", "mnuHorario"};
 constexpr std::array<std::string_view, 2> kRotarEscalar2{"mnuAntihorario", "mnuPersonalizado"};
+// The most items a canvas's state holds (the page canvas's), so that it is made in one allocation.
+constexpr size_t kMaxItems = 2 + 8 + kCentrar.size() + kRejilla.size() + kDosOMas.size() + kTresOMas.size() +
+                             kRotarEscalar.size() + kRotarEscalar2.size() + 4;
 
 }  // namespace
 
@@ -54,6 +57,7 @@ const Gemelos_Item* Busca_Gemelos(std::string_view item) {
 Estado_Menus Calcula_Menus(const Lienzo* lienzo, const Datos_Menus& d) {
   Estado_Menus r;
   if (!lienzo) return r;
+  r.items.reserve(kMaxItems);
   auto pon = [&r](std::string_view item, bool on) { r.items.push_back({item, on}); };
   auto pon_todos = [&pon](std::span<const std::string_view> items, bool on) {
     for (auto i : items) pon(i, on);
@@ -109,6 +113,7 @@ Estado_Menus Calcula_Menus(const Lienzo* lienzo, const Datos_Menus& d) {
       const Entidad& e = m.Lista_Entidades[i];
       todo_simbolos = todo_simbolos && e.Grupo < 300;
       todo_textos = todo_textos && e.Tipo == px15::Tipo_Entidad::Texto;
+      if (!todo_simbolos && !todo_textos) break;  // neither can come back
     }
     comunes(s, n, d.Portapapeles_Entidades >= 1);
     pon_todos(kCentrar, false);

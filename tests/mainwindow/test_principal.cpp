@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,86 @@ TEST_F(Ventana, BothGridsStandInTheirPlacesWithTheirSavedSettings) {
     QApplication::processEvents();
     w.grab().save(QString::fromUtf8(dir) + QStringLiteral("/principal_grids.png"));
   }
+}
+
+// The lookups a state took before the actions were tabled, one by one on
+// each call: the item, its popup twin, the toolbar buttons that run it.
+std::vector<QAction*> Gemelos_Uno_A_Uno(const Principal& w, std::string_view item) {
+  std::vector<QAction*> r;
+  if (QAction* a = w.Item(item)) r.push_back(a);
+  if (const Gemelos_Item* g = Busca_Gemelos(item))
+    if (QAction* a = w.Item(g->emergente)) r.push_back(a);
+  for (const Boton_Barra& b : Tabla_Botones_Barra())
+    if (b.comando == item) r.push_back(w.Boton(b.clave));
+  return r;
+}
+
+std::vector<QAction*> Marcables_Uno_A_Uno(const Principal& w, std::string_view item) {
+  std::vector<QAction*> r;
+  for (const Boton_Barra& b : Tabla_Botones_Barra())
+    if (b.comando == item && b.marcable) r.push_back(w.Boton(b.clave));
+  return r;
+}
+
+TEST_F(Ventana, TheActionsTableGivesEveryItemAndCommandWhatTheLookupsGave) {
+  std::vector<std::string_view> nombres;
+  for (const Item_Menu& i : Tabla_Menus()) nombres.push_back(i.nombre);
+  for (const Boton_Barra& b : Tabla_Botones_Barra()) nombres.push_back(b.comando);
+  const QList<QAction*> todas = w.findChildren<QAction*>();
+  auto estados = [&] {
+    std::vector<std::pair<bool, bool>> r;
+    for (QAction* a : todas) r.emplace_back(a->isEnabled(), a->isChecked());
+    return r;
+  };
+  auto pon = [&](const std::vector<std::pair<bool, bool>>& e) {
+    for (qsizetype k = 0; k < todas.size(); ++k) {
+      todas[k]->setEnabled(e[static_cast<size_t>(k)].first);
+      todas[k]->setChecked(e[static_cast<size_t>(k)].second);
+    }
+  };
+  // Captions change texts, never the actions: the table holds in any language.
+  for (const int16_t base : {EN, ZH}) {
+    Aplica(En(base));
+    for (const std::string_view n : nombres) {
+      const Principal::Acciones_Item* a = w.Acciones(n);
+      ASSERT_NE(a, nullptr) << n;
+      EXPECT_EQ(a->item, w.Item(n)) << n;
+      const std::vector<QAction*> gemelos = Gemelos_Uno_A_Uno(w, n);
+      EXPECT_EQ(a->gemelos, gemelos) << n;
+      EXPECT_EQ(a->marcables, Marcables_Uno_A_Uno(w, n)) << n;
+      // Enabling and checking through the table reach those actions and no other.
+      const auto antes = estados();
+      for (const bool on : {false, true}) {
+        w.Habilita(n, on);
+        for (qsizetype k = 0; k < todas.size(); ++k) {
+          const bool gemelo = std::find(gemelos.begin(), gemelos.end(), todas[k]) != gemelos.end();
+          EXPECT_EQ(todas[k]->isEnabled(), gemelo ? on : antes[static_cast<size_t>(k)].first) << n;
+        }
+      }
+      pon(antes);
+      const std::vector<QAction*> marcadas = [&] {
+        std::vector<QAction*> r = Marcables_Uno_A_Uno(w, n);
+        if (QAction* i = w.Item(n)) r.insert(r.begin(), i);
+        return r;
+      }();
+      for (const bool on : {true, false}) {
+        w.Marca(n, on);
+        for (qsizetype k = 0; k < todas.size(); ++k) {
+          QAction* x = todas[k];
+          const bool marcada = std::find(marcadas.begin(), marcadas.end(), x) != marcadas.end();
+          EXPECT_EQ(x->isChecked(), marcada && x->isCheckable() ? on : antes[static_cast<size_t>(k)].second) << n;
+        }
+      }
+      pon(antes);
+    }
+  }
+  // A name no item, twin or button has reaches nothing, as before.
+  EXPECT_EQ(w.Acciones("mnuNoHay"), nullptr);
+  EXPECT_TRUE(Gemelos_Uno_A_Uno(w, "mnuNoHay").empty());
+  const auto antes = estados();
+  w.Habilita("mnuNoHay", false);
+  w.Marca("mnuNoHay", true);
+  EXPECT_EQ(estados(), antes);
 }
 
 }  // namespace

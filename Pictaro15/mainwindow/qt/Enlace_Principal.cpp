@@ -92,7 +92,7 @@ void Enlace_Principal::Estado_Rehacer(bool habilitado) { ventana_.Habilita("mnuR
 void Enlace_Principal::Etiquetas_ID(int32_t n) { ventana_.Etiquetas_ID(n); }
 
 void Enlace_Principal::Texto_Panel1(std::u16string_view texto) {
-  ventana_.Panel(1)->setText(QString::fromUtf16(texto.data(), static_cast<qsizetype>(texto.size())));
+  Principal::Pon_Texto(ventana_.Panel(1), texto);
 }
 
 void Enlace_Principal::Texto_Aviso_Empaquetado(std::u16string_view texto) {
@@ -145,7 +145,7 @@ void Enlace_Principal::Selecciona_Entidad(Lienzo& lienzo, int32_t indice, bool s
 bool Enlace_Principal::Rejilla_Visible() const { return ventana_.Panel(2)->isEnabled(); }
 bool Enlace_Principal::Coordenadas_Forzadas() const { return ventana_.Panel(3)->isEnabled(); }
 void Enlace_Principal::Texto_Coordenadas(std::u16string_view texto) {
-  ventana_.Panel(4)->setText(QString::fromUtf16(texto.data(), static_cast<qsizetype>(texto.size())));
+  Principal::Pon_Texto(ventana_.Panel(4), texto);
 }
 
 }  // namespace pic

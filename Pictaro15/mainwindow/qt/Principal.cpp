@@ -85,6 +85,7 @@ Principal::Principal(px::gdi::Canvas& raster_pan, px::gdi::Canvas& raster_dwg, Q
   Inicia_Iconos();
   Construye_Menus();
   Construye_Barra();
+  Construye_Acciones();
   setCentralWidget(Construye_Centro(raster_pan, raster_dwg));
   Construye_Estado();
   Construye_Rejillas();
@@ -434,6 +435,11 @@ QLabel* Principal::Panel(int numero) const {
   return numero >= 1 && numero <= kPanelesEstado ? paneles_[static_cast<size_t>(numero - 1)] : nullptr;
 }
 
+void Principal::Pon_Texto(QLabel* l, std::u16string_view texto) {
+  const QStringView t(texto.data(), static_cast<qsizetype>(texto.size()));
+  if (QStringView(l->text()) != t) l->setText(t.toString());
+}
+
 QAction* Principal::Item(std::string_view nombre) const {
   auto it = items_.find(nombre);
   return it == items_.end() ? nullptr : it->second;
@@ -605,18 +611,35 @@ void Principal::Pone_Titulo(std::u16string_view titulo) { setWindowTitle(q(titul
 
 // ---- State ------------------------------------------------------------------------------
 
-std::vector<QAction*> Principal::Gemelos(std::string_view item) const {
-  std::vector<QAction*> r;
-  if (QAction* a = Item(item)) r.push_back(a);
-  if (const Gemelos_Item* g = Busca_Gemelos(item))
-    if (QAction* a = Item(g->emergente)) r.push_back(a);
-  for (const Boton_Barra& b : Tabla_Botones_Barra())
-    if (b.comando == item) r.push_back(Boton(b.clave));
-  return r;
+void Principal::Construye_Acciones() {
+  // Every name a state may be applied to: the menu items, the items with a
+  // popup twin and the toolbar buttons' commands. Any other name reaches nothing.
+  auto entrada = [this](std::string_view n) {
+    if (acciones_.find(n) == acciones_.end()) acciones_.emplace(std::string(n), Acciones_Item{Item(n), {}, {}});
+  };
+  for (const Item_Menu& i : Tabla_Menus()) entrada(i.nombre);
+  for (const Gemelos_Item& g : Tabla_Gemelos()) entrada(g.item);
+  for (const Boton_Barra& b : Tabla_Botones_Barra()) entrada(b.comando);
+  for (auto& [nombre, a] : acciones_) {
+    if (a.item) a.gemelos.push_back(a.item);
+    if (const Gemelos_Item* g = Busca_Gemelos(nombre))
+      if (QAction* e = Item(g->emergente)) a.gemelos.push_back(e);
+    for (const Boton_Barra& b : Tabla_Botones_Barra()) {
+      if (b.comando != nombre) continue;
+      a.gemelos.push_back(Boton(b.clave));
+      if (b.marcable) a.marcables.push_back(Boton(b.clave));
+    }
+  }
+}
+
+const Principal::Acciones_Item* Principal::Acciones(std::string_view item) const {
+  auto it = acciones_.find(item);
+  return it == acciones_.end() ? nullptr : &it->second;
 }
 
 void Principal::Habilita(std::string_view item, bool habilitado) {
-  for (QAction* a : Gemelos(item)) a->setEnabled(habilitado);
+  if (const Acciones_Item* a = Acciones(item))
+    for (QAction* g : a->gemelos) g->setEnabled(habilitado);
 }
 
 bool Principal::Habilitado(std::string_view item) const {
@@ -625,9 +648,10 @@ bool Principal::Habilitado(std::string_view item) const {
 }
 
 void Principal::Marca(std::string_view item, bool marcado) {
-  if (QAction* a = Item(item)) a->setChecked(marcado);
-  for (const Boton_Barra& b : Tabla_Botones_Barra())
-    if (b.comando == item && b.marcable) Boton(b.clave)->setChecked(marcado);
+  const Acciones_Item* a = Acciones(item);
+  if (!a) return;
+  if (a->item) a->item->setChecked(marcado);
+  for (QAction* b : a->marcables) b->setChecked(marcado);
 }
 
 bool Principal::Marcado(std::string_view item) const {
@@ -636,8 +660,18 @@ bool Principal::Marcado(std::string_view item) const {
 }
 
 void Principal::Aplica_Menus(const Estado_Menus& estado) {
-  for (const Estado_Item& e : estado.items) Habilita(e.item, e.habilitado);
-  if (!estado.lblZoom.empty()) lbl_zoom_->setText(q(estado.lblZoom));
+  if (aplicados_.size() < estado.items.size()) aplicados_.resize(estado.items.size());
+  for (size_t k = 0; k < estado.items.size(); ++k) {
+    const Estado_Item& e = estado.items[k];
+    auto& [nombre, acciones] = aplicados_[k];
+    if (nombre != e.item) {
+      nombre.assign(e.item);
+      acciones = Acciones(e.item);
+    }
+    if (acciones)
+      for (QAction* g : acciones->gemelos) g->setEnabled(e.habilitado);
+  }
+  if (!estado.lblZoom.empty()) Pon_Texto(lbl_zoom_, estado.lblZoom);
 }
 
 void Principal::Refresca_Lienzos() {

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/Estado_Menus.h"
@@ -143,6 +145,9 @@ class Principal : public QMainWindow {
   QLabel* lblZoom() const { return lbl_zoom_; }
   // Status panel 1 to 5.
   QLabel* Panel(int numero) const;
+  // Sets a label's text. A text it already shows is left as it is (as the
+  // label itself would), without making a QString for it first.
+  static void Pon_Texto(QLabel* l, std::u16string_view texto);
   // A menu item (the submenu's action for an item with children), or nullptr.
   QAction* Item(std::string_view nombre) const;
   // A menu with items: the bar's menus, submenus and the three popups.
@@ -179,6 +184,17 @@ class Principal : public QMainWindow {
   void Pone_Titulo(std::u16string_view titulo);
 
   // ---- State ---------------------------------------------------------------
+  // The actions a menu item's state reaches, found once when the menus and
+  // the toolbar are built: the items and buttons are made once, and the
+  // captions change their texts, never the actions.
+  struct Acciones_Item {
+    QAction* item = nullptr;           // the item itself, nullptr for a toolbar command with no item
+    std::vector<QAction*> gemelos;     // the item, its popup twin, the toolbar buttons that run it
+    std::vector<QAction*> marcables;   // the checkable toolbar buttons that run it
+  };
+  // The actions of a menu item or toolbar command; nullptr for a name that
+  // reaches none.
+  const Acciones_Item* Acciones(std::string_view item) const;
   // Enables or disables a menu-bar item with its popup twin and toolbar button.
   void Habilita(std::string_view item, bool habilitado);
   bool Habilitado(std::string_view item) const;
@@ -210,7 +226,7 @@ class Principal : public QMainWindow {
   QLayout* Construye_Herramientas(QWidget* centro);
   struct Control_Panel;
   static const Control_Panel kControles_Panel[];
-  std::vector<QAction*> Gemelos(std::string_view item) const;
+  void Construye_Acciones();
 
   px::ui::CanvasWidget* pic_pan_ = nullptr;
   px::ui::CanvasWidget* pic_dwg_ = nullptr;
@@ -252,6 +268,16 @@ class Principal : public QMainWindow {
   std::map<std::string, QAction*, std::less<>> items_;
   std::map<std::string, QMenu*, std::less<>> menus_;
   std::map<std::string, QAction*, std::less<>> botones_;
+  // Looked up by a string_view without making a string.
+  struct Hash_Nombre {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Acciones_Item, Hash_Nombre, std::equal_to<>> acciones_;
+  // The items of the menu state applied last with their actions, by place: a
+  // canvas gives the same items in the same order each time, so a name equal
+  // to the one in its place needs no lookup.
+  std::vector<std::pair<std::string, const Acciones_Item*>> aplicados_;
 };
 
 }  // namespace pic
