@@ -425,16 +425,17 @@ TEST_F(Ventana, TheActionsTableGivesEveryItemAndCommandWhatTheLookupsGave) {
   std::vector<std::string_view> nombres;
   for (const Item_Menu& i : Tabla_Menus()) nombres.push_back(i.nombre);
   for (const Boton_Barra& b : Tabla_Botones_Barra()) nombres.push_back(b.comando);
+  // A second window takes every state by the lookups one by one: both must
+  // end with every action alike (what Qt itself carries over included).
+  Principal referencia{pan, dwg};
   const QList<QAction*> todas = w.findChildren<QAction*>();
-  auto estados = [&] {
-    std::vector<std::pair<bool, bool>> r;
-    for (QAction* a : todas) r.emplace_back(a->isEnabled(), a->isChecked());
-    return r;
-  };
-  auto pon = [&](const std::vector<std::pair<bool, bool>>& e) {
+  const QList<QAction*> todas_ref = referencia.findChildren<QAction*>();
+  ASSERT_EQ(todas.size(), todas_ref.size());
+  auto iguales = [&](std::string_view n) {
     for (qsizetype k = 0; k < todas.size(); ++k) {
-      todas[k]->setEnabled(e[static_cast<size_t>(k)].first);
-      todas[k]->setChecked(e[static_cast<size_t>(k)].second);
+      ASSERT_EQ(todas[k]->objectName(), todas_ref[k]->objectName());
+      EXPECT_EQ(todas[k]->isEnabled(), todas_ref[k]->isEnabled()) << n << " " << todas[k]->objectName().toStdString();
+      EXPECT_EQ(todas[k]->isChecked(), todas_ref[k]->isChecked()) << n << " " << todas[k]->objectName().toStdString();
     }
   };
   // Captions change texts, never the actions: the table holds in any language.
@@ -444,42 +445,64 @@ TEST_F(Ventana, TheActionsTableGivesEveryItemAndCommandWhatTheLookupsGave) {
       const Principal::Acciones_Item* a = w.Acciones(n);
       ASSERT_NE(a, nullptr) << n;
       EXPECT_EQ(a->item, w.Item(n)) << n;
-      const std::vector<QAction*> gemelos = Gemelos_Uno_A_Uno(w, n);
-      EXPECT_EQ(a->gemelos, gemelos) << n;
+      EXPECT_EQ(a->gemelos, Gemelos_Uno_A_Uno(w, n)) << n;
       EXPECT_EQ(a->marcables, Marcables_Uno_A_Uno(w, n)) << n;
-      // Enabling and checking through the table reach those actions and no other.
-      const auto antes = estados();
-      for (const bool on : {false, true}) {
+      for (const bool on : {false, true, false}) {
         w.Habilita(n, on);
-        for (qsizetype k = 0; k < todas.size(); ++k) {
-          const bool gemelo = std::find(gemelos.begin(), gemelos.end(), todas[k]) != gemelos.end();
-          EXPECT_EQ(todas[k]->isEnabled(), gemelo ? on : antes[static_cast<size_t>(k)].first) << n;
-        }
+        for (QAction* g : Gemelos_Uno_A_Uno(referencia, n)) g->setEnabled(on);
+        iguales(n);
+        EXPECT_EQ(w.Habilitado(n), w.Item(n) && w.Item(n)->isEnabled()) << n;
+        w.Marca(n, !on);
+        if (QAction* i = referencia.Item(n)) i->setChecked(!on);
+        for (QAction* m : Marcables_Uno_A_Uno(referencia, n)) m->setChecked(!on);
+        iguales(n);
+        EXPECT_EQ(w.Marcado(n), w.Item(n) && w.Item(n)->isChecked()) << n;
       }
-      pon(antes);
-      const std::vector<QAction*> marcadas = [&] {
-        std::vector<QAction*> r = Marcables_Uno_A_Uno(w, n);
-        if (QAction* i = w.Item(n)) r.insert(r.begin(), i);
-        return r;
-      }();
-      for (const bool on : {true, false}) {
-        w.Marca(n, on);
-        for (qsizetype k = 0; k < todas.size(); ++k) {
-          QAction* x = todas[k];
-          const bool marcada = std::find(marcadas.begin(), marcadas.end(), x) != marcadas.end();
-          EXPECT_EQ(x->isChecked(), marcada && x->isCheckable() ? on : antes[static_cast<size_t>(k)].second) << n;
-        }
-      }
-      pon(antes);
     }
   }
   // A name no item, twin or button has reaches nothing, as before.
   EXPECT_EQ(w.Acciones("mnuNoHay"), nullptr);
   EXPECT_TRUE(Gemelos_Uno_A_Uno(w, "mnuNoHay").empty());
-  const auto antes = estados();
-  w.Habilita("mnuNoHay", false);
+  w.Habilita("mnuNoHay", true);
   w.Marca("mnuNoHay", true);
-  EXPECT_EQ(estados(), antes);
+  EXPECT_FALSE(w.Habilitado("mnuNoHay"));
+  EXPECT_FALSE(w.Marcado("mnuNoHay"));
+  iguales("mnuNoHay");
+}
+
+TEST_F(Ventana, MenuStatesInTurnEnableWhatItemByItemLookupsEnable) {
+  // The window remembers the last state's items by place; states that share,
+  // move, drop and add items must each land as the lookups one by one land them.
+  std::vector<std::string_view> nombres;
+  for (const Item_Menu& i : Tabla_Menus()) nombres.push_back(i.nombre);
+  for (const Boton_Barra& b : Tabla_Botones_Barra()) nombres.push_back(b.comando);
+  auto estado = [&](size_t desde, size_t cuantos, bool inverso, int paridad) {
+    Estado_Menus e;
+    for (size_t k = 0; k < cuantos; ++k) {
+      const size_t j = inverso ? desde + cuantos - 1 - k : desde + k;
+      e.items.push_back({nombres[j % nombres.size()], static_cast<int>(k % 2) == paridad});
+    }
+    return e;
+  };
+  std::vector<Estado_Menus> estados = {estado(0, 60, false, 0), estado(0, 60, false, 1), estado(0, 60, true, 0),
+                                       estado(5, 30, false, 1), estado(0, nombres.size(), false, 0),
+                                       estado(40, 80, true, 1)};
+  estados[3].items.insert(estados[3].items.begin() + 4, {"mnuNoHay", false});
+  estados[3].items.push_back({"", true});
+  estados.push_back(estados[0]);
+  Principal referencia{pan, dwg};
+  const QList<QAction*> todas = w.findChildren<QAction*>();
+  const QList<QAction*> todas_ref = referencia.findChildren<QAction*>();
+  ASSERT_EQ(todas.size(), todas_ref.size());
+  for (size_t s = 0; s < estados.size(); ++s) {
+    w.Aplica_Menus(estados[s]);
+    for (const Estado_Item& e : estados[s].items)
+      for (QAction* a : Gemelos_Uno_A_Uno(referencia, e.item)) a->setEnabled(e.habilitado);
+    for (qsizetype k = 0; k < todas.size(); ++k) {
+      ASSERT_EQ(todas[k]->objectName(), todas_ref[k]->objectName());
+      EXPECT_EQ(todas[k]->isEnabled(), todas_ref[k]->isEnabled()) << s << " " << todas[k]->objectName().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -643,8 +643,8 @@ void Principal::Habilita(std::string_view item, bool habilitado) {
 }
 
 bool Principal::Habilitado(std::string_view item) const {
-  QAction* a = Item(item);
-  return a && a->isEnabled();
+  const Acciones_Item* a = Acciones(item);
+  return a && a->item && a->item->isEnabled();
 }
 
 void Principal::Marca(std::string_view item, bool marcado) {
@@ -655,8 +655,8 @@ void Principal::Marca(std::string_view item, bool marcado) {
 }
 
 bool Principal::Marcado(std::string_view item) const {
-  QAction* a = Item(item);
-  return a && a->isChecked();
+  const Acciones_Item* a = Acciones(item);
+  return a && a->item && a->item->isChecked();
 }
 
 void Principal::Aplica_Menus(const Estado_Menus& estado) {
