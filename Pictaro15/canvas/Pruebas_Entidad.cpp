@@ -262,6 +262,13 @@ bool Prueba_Cuerpo(const Registro_Entidad& r, double x, double y, const Vista_Pr
 
 std::vector<Asa> Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v) {
   std::vector<Asa> a;
+  Puntos_Asa(r, primera, v, a);
+  return a;
+}
+
+void Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v,
+                std::vector<Asa>& a) {
+  a.clear();
   const int32_t L = ultimo_valido(r);
   auto p = [&](int i) { return punto(r.Puntos[i], v); };
   switch (r.Tipo) {
@@ -272,8 +279,13 @@ std::vector<Asa> Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* p
     case 2:
     case 7:
     case 8:
-      a.reserve(static_cast<size_t>(L) + 1);
-      for (int k = 0; k <= L; ++k) a.push_back(asa(tabla(r, k, v)));
+      a.resize(static_cast<size_t>(L) + 1);
+      if (v.fx == 1 && v.fy == 1) {
+        // A unit is a canvas unit: the whole coordinates stand as they are.
+        for (int k = 0; k <= L; ++k) a[static_cast<size_t>(k)] = {r.Lista_Puntos[k].X, r.Lista_Puntos[k].Y, kColorAsa, 0};
+      } else {
+        for (int k = 0; k <= L; ++k) a[static_cast<size_t>(k)] = asa(tabla(r, k, v));
+      }
       break;
     case 3:
       a = {asa(tabla(r, 1, v)), asa(tabla(r, 3, v)), asa(tabla(r, 4, v)), asa(p(1))};
@@ -312,7 +324,6 @@ std::vector<Asa> Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* p
     default:
       break;
   }
-  return a;
 }
 
 std::vector<Asa> Asas_Estirado(const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v) {
@@ -358,52 +369,30 @@ void Dibuja_Asa(Lienzo& lienzo, const Asa& a, int32_t h) {
 namespace pic {
 
 void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
-  constexpr size_t kTabla = 1024;  // open addressing, at least twice the boxes
   const size_t n = asas.size();
-  if (n < 3 || n > kTabla / 2 || lienzo.c.DrawMode() != g::R2_COPYPEN) {
+  if (n < 3 || lienzo.c.DrawMode() != g::R2_COPYPEN) {
     for (const Asa& a : asas) Dibuja_Asa(lienzo, a, h);
     return;
   }
-  std::array<int16_t, kTabla> tabla;
-  tabla.fill(-1);
-  std::array<bool, kTabla / 2> ultima{};
-  auto igual = [](const Asa& a, const Asa& b) { return a.x == b.x && a.y == b.y && a.color == b.color; };
-  // From the last box back: a box is drawn when no later one repeats it.
-  for (size_t i = n; i-- > 0;) {
-    const Asa& a = asas[i];
-    uint64_t k = static_cast<uint32_t>(a.x) * 0x9E3779B1ull ^ static_cast<uint32_t>(a.y) * 0x85EBCA77ull ^ a.color;
-    k ^= k >> 17;
-    size_t j = static_cast<size_t>(k) & (kTabla - 1);
-    bool repetida = false;
-    while (tabla[j] >= 0) {
-      if (igual(asas[static_cast<size_t>(tabla[j])], a)) {
-        repetida = true;
-        break;
-      }
-      j = (j + 1) & (kTabla - 1);
-    }
-    if (repetida) continue;
-    tabla[j] = static_cast<int16_t>(i);
-    ultima[i] = true;
-  }
-  // The boxes left, in runs of one colour, each run at once.
+  // Each colour's run of boxes at once; in copy mode the drawing writes each
+  // pixel once, with the colour of the last box of the run that covers it. A
+  // box that the next one repeats (same point and colour) is left out: the
+  // next sets every pixel of it to the same value.
   auto& c = lienzo.c;
-  std::vector<std::array<double, 4>> cajas;
-  cajas.reserve(n);
+  std::vector<g::Point> centros;
+  centros.reserve(n);
   size_t i = 0;
   while (i < n) {
     const uint32_t color = asas[i].color;
-    cajas.clear();
+    centros.clear();
     for (; i < n && asas[i].color == color; ++i) {
-      if (!ultima[i]) continue;
       const Asa& a = asas[i];
-      cajas.push_back({static_cast<double>(a.x - h), static_cast<double>(a.y - h), static_cast<double>(a.x + h),
-                       static_cast<double>(a.y + h)});
+      if (i + 1 < n && asas[i + 1].x == a.x && asas[i + 1].y == a.y && asas[i + 1].color == color) continue;
+      centros.push_back({a.x, a.y});
     }
-    if (cajas.empty()) continue;
     const uint32_t relleno = c.FillColor();
     if (color != kColorAsa) c.SetFillColor(color);
-    c.Boxes(cajas.data(), cajas.size());
+    c.Squares(centros.data(), centros.size(), h);
     if (color != kColorAsa) c.SetFillColor(relleno);
   }
 }

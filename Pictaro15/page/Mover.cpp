@@ -193,16 +193,24 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
   const double ddx = static_cast<double>(static_cast<float>(dx)) * factor_x;
   const double ddy = static_cast<double>(static_cast<float>(dy)) * factor_y;
   bool ok = true;
-  auto mx = [&](int64_t c) {
-    const double r = redondea_par(static_cast<double>(c) + ddx);
+  // A whole offset (any offset at zoom 1) moves the coordinates exactly: the
+  // sum is a whole number already, so rounding it changes nothing.
+  constexpr double kEntero = 2147483648.0;
+  const bool entero = ddx == std::trunc(ddx) && ddy == std::trunc(ddy) && std::fabs(ddx) < kEntero &&
+                      std::fabs(ddy) < kEntero;
+  const int64_t idx = entero ? static_cast<int64_t>(ddx) : 0, idy = entero ? static_cast<int64_t>(ddy) : 0;
+  auto mueve = [&](int64_t c, double d, int64_t id) {
+    if (entero) {
+      const int64_t r = c + id;
+      if (r < -32768 || r > 32767) ok = false;
+      return static_cast<int32_t>(std::clamp<int64_t>(r, INT32_MIN, INT32_MAX));
+    }
+    const double r = redondea_par(static_cast<double>(c) + d);
     if (r < -32768 || r > 32767) ok = false;
     return satura<int32_t>(r);
   };
-  auto my = [&](int64_t c) {
-    const double r = redondea_par(static_cast<double>(c) + ddy);
-    if (r < -32768 || r > 32767) ok = false;
-    return satura<int32_t>(r);
-  };
+  auto mx = [&](int64_t c) { return mueve(c, ddx, idx); };
+  auto my = [&](int64_t c) { return mueve(c, ddy, idy); };
   auto mueve_p = [&](Punto_Entidad& p) {
     p.X = satura<int16_t>(mx(p.X));
     p.Y = satura<int16_t>(my(p.Y));
@@ -390,9 +398,14 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
   }
   if (!ok) return false;
 
+  // With no drawing-aid points there is nothing to find and replace: the
+  // points of a record are not built (but for an ellipse's, whose frame may
+  // take the stretch's centre).
+  const bool sin_ayuda = m.Puntos_Ayuda.count() == 0;
   for (Paso& paso : pasos) {
     Entidad& actual = lista[paso.indice];
-    const bool propia = actual.Grupo >= 300;
+    const bool propia =
+        actual.Grupo >= 300 && (!sin_ayuda || actual.Tipo == 12 || actual.Tipo == 13);
     int32_t s = 0;
     std::vector<Punto_Ayuda> viejo;
     if (propia) {

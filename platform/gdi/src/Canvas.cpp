@@ -123,6 +123,42 @@ void Canvas::Boxes(const std::array<double, 4>* boxes, size_t count) {
   syncDc();
 }
 
+void Canvas::Squares(const ::px::gdi::Point* centres, size_t count, int32_t half) {
+  if (!centres || count == 0) return;
+  selectPen(drawStyle_, drawWidth_, foreColor_);
+  selectBrush(fillStyle_ == vbFSSolid, fillColor_);
+  // (x - left) * w / w is x - left exactly for whole numbers this small.
+  constexpr double kExacto = 2147483648.0;
+  const bool enteros = scaleWidth_ == Width() && scaleHeight_ == Height() && scaleLeft_ == std::trunc(scaleLeft_) &&
+                       scaleTop_ == std::trunc(scaleTop_) && std::fabs(scaleLeft_) < kExacto &&
+                       std::fabs(scaleTop_) < kExacto;
+  const int64_t ox = enteros ? static_cast<int64_t>(scaleLeft_) : 0, oy = enteros ? static_cast<int64_t>(scaleTop_) : 0;
+  auto recorta = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -INT32_MAX, INT32_MAX)); };
+  std::vector<Rect> rects(count);
+  if (enteros) {
+    const int64_t h = half < 0 ? -int64_t{half} : int64_t{half};
+    for (size_t i = 0; i < count; ++i) {
+      const int64_t x = int64_t{centres[i].x} - ox, y = int64_t{centres[i].y} - oy;
+      const int32_t r = recorta(x + h), b = recorta(y + h);
+      rects[i] = {recorta(x - h), recorta(y - h), r == INT32_MAX ? r : r + 1, b == INT32_MAX ? b : b + 1};
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      const int64_t x1 = int64_t{centres[i].x} - half, x2 = int64_t{centres[i].x} + half;
+      const int64_t y1 = int64_t{centres[i].y} - half, y2 = int64_t{centres[i].y} + half;
+      const int32_t px1 = PixelX(static_cast<double>(x1)), px2 = PixelX(static_cast<double>(x2));
+      const int32_t py1 = PixelY(static_cast<double>(y1)), py2 = PixelY(static_cast<double>(y2));
+      const int32_t l = std::min(px1, px2), r = std::max(px1, px2);
+      const int32_t t = std::min(py1, py2), bt = std::max(py1, py2);
+      rects[i] = {l, t, r == INT32_MAX ? r : r + 1, bt == INT32_MAX ? bt : bt + 1};
+    }
+  }
+  dc_->Rectangles(rects.data(), static_cast<int>(count));
+  currentX_ = static_cast<double>(int64_t{centres[count - 1].x} + half);
+  currentY_ = static_cast<double>(int64_t{centres[count - 1].y} + half);
+  syncDc();
+}
+
 void Canvas::Circle(double x, double y, double radius, std::optional<COLORREF> color, std::optional<double> start,
                     std::optional<double> end, std::optional<double> aspect) {
   currentX_ = x;

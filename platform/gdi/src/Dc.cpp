@@ -2,6 +2,7 @@
 #include "gdi/StretchMode.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <cmath>
 #include <numbers>
@@ -329,6 +330,8 @@ struct DC::Scratch {
   std::vector<double> angles;
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
+  std::vector<uint64_t> claims;  // Rectangles: a bit per pixel of the boxes' bounds, set once written
+  std::vector<int32_t> takenBoxes;  // Rectangles: the boxes drawn, by index (a hash table)
   int stretchMode = COLORONCOLOR;  // SetStretchBltMode
 
   // Drops buffers that a very large shape has grown.
@@ -349,6 +352,8 @@ struct DC::Scratch {
     for (auto& q : runs) trim(q);
     trim(ordered);
     trim(angles);
+    trim(claims);
+    trim(takenBoxes);
   }
 };
 
@@ -549,6 +554,10 @@ struct DC::Impl {
 
   bool BrushSolid() const { return dc.brush_->style == BS_SOLID; }
   COLORREF BrushColor() const { return dc.brush_->color; }
+
+  // Rectangles over a 32-bit bitmap whose pen (thin, solid) and brush (solid)
+  // write a fixed colour whatever the pixel held: false, drawing nothing, for any other.
+  bool ClaimedBoxes(const Rect* rects, int count);
 
   Rect ClipRect() const {
     return {0, 0, static_cast<int32_t>(bounds.r), static_cast<int32_t>(bounds.b)};
@@ -1030,8 +1039,100 @@ bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   return true;
 }
 
+// Each pixel takes the colour of the last box that covers it, whatever the earlier
+// boxes wrote there: the boxes are taken from the last to the first and a pixel is
+// written by the first of them to reach it (a bit per pixel of the boxes' bounds
+// claims it), so each pixel of their union is written once. A box of 1 x 1 is its
+// pen pixel; any other box under 2 x 2 leaves the boxes to the drawing in turn.
+bool DC::Impl::ClaimedBoxes(const Rect* rects, int count) {
+  if (!px32 || penNull || pattern || width != 1 || !BrushSolid()) return false;
+  const Ink brush = InkOf(BrushColor());
+  auto fixed = [](const Ink& k) { return ((k.one ^ k.zero) & 0xFFFFFFu) == 0; };
+  if (!fixed(penInk) || !fixed(brush)) return false;
+  int64_t bl = INT64_MAX, bt = INT64_MAX, br = INT64_MIN, bb = INT64_MIN;
+  for (int i = 0; i < count; ++i) {
+    const Rect& q = rects[i];
+    const int64_t l = std::min(q.left, q.right), r = std::max(q.left, q.right);
+    const int64_t t = std::min(q.top, q.bottom), b = std::max(q.top, q.bottom);
+    if (r <= l || b <= t) continue;
+    if ((r - l < 2 || b - t < 2) && (r - l != 1 || b - t != 1)) return false;
+    bl = std::min(bl, l);
+    bt = std::min(bt, t);
+    br = std::max(br, r);
+    bb = std::max(bb, b);
+  }
+  bl = std::max<int64_t>(bl, 0);
+  bt = std::max<int64_t>(bt, 0);
+  br = std::min(br, bounds.r);
+  bb = std::min(bb, bounds.b);
+  if (br <= bl || bb <= bt) return true;  // nothing lands on the bitmap
+  const int64_t words = (br - bl + 63) / 64;
+  if (words * (bb - bt) > (int64_t{1} << 16)) return false;
+  std::vector<uint64_t>& claims = dc.scratch().claims;
+  claims.assign(static_cast<size_t>(words * (bb - bt)), 0);
+  const uint32_t pen = 0xFF000000u | (penInk.one & 0xFFFFFFu), fill = 0xFF000000u | (brush.one & 0xFFFFFFu);
+  // The boxes taken already, by index (open addressing): a box met again has
+  // every pixel claimed.
+  std::vector<int32_t>& taken = dc.scratch().takenBoxes;
+  size_t slots = 16;
+  while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
+  taken.assign(slots, -1);
+  auto same = [](const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+  };
+  for (int i = count; i-- > 0;) {
+    const Rect& q = rects[i];
+    {
+      uint64_t h = static_cast<uint32_t>(q.left) * 0x9E3779B1ull ^ static_cast<uint32_t>(q.top) * 0x85EBCA77ull ^
+                   static_cast<uint32_t>(q.right) * 0xC2B2AE3Dull ^ static_cast<uint32_t>(q.bottom);
+      h ^= h >> 17;
+      size_t j = static_cast<size_t>(h) & (slots - 1);
+      bool met = false;
+      while (taken[j] >= 0) {
+        if (same(rects[taken[j]], q)) {
+          met = true;
+          break;
+        }
+        j = (j + 1) & (slots - 1);
+      }
+      if (met) continue;
+      taken[j] = i;
+    }
+    const int64_t l = std::min(q.left, q.right), r = std::max(q.left, q.right);
+    const int64_t t = std::min(q.top, q.bottom), b = std::max(q.top, q.bottom);
+    const int64_t xa = std::max(l, bl), xb = std::min(r, br), ya = std::max(t, bt), yb = std::min(b, bb);
+    if (xb <= xa || yb <= ya) continue;
+    // Columns from bl: the box's bits word by word, the same on every row.
+    const int64_t ca = xa - bl, cb = xb - bl, cl = l - bl, cr = r - 1 - bl;
+    for (int64_t w = ca / 64; w * 64 < cb; ++w) {
+      const int64_t lo = std::max(ca - w * 64, int64_t{0}), hi = std::min(cb - w * 64, int64_t{64});
+      const uint64_t m = (hi - lo == 64 ? ~uint64_t{0} : ((uint64_t{1} << (hi - lo)) - 1)) << lo;
+      uint64_t* row = claims.data() + (ya - bt) * words + w;
+      uint32_t* d = px32 + ya * bounds.r + bl + w * 64;
+      for (int64_t y = ya; y < yb; ++y, row += words, d += bounds.r) {
+        uint64_t f = m & ~*row;
+        if (f == 0) continue;
+        *row |= m;
+        if (y == t || y == b - 1) {  // a row of the outline
+          for (; f != 0; f &= f - 1) d[std::countr_zero(f)] = pen;
+          continue;
+        }
+        for (; f != 0; f &= f - 1) {
+          const int64_t c = std::countr_zero(f);
+          d[c] = c + w * 64 == cl || c + w * 64 == cr ? pen : fill;
+        }
+      }
+    }
+  }
+  return true;
+}
+
 bool DC::Rectangles(const Rect* rects, int count) {
   if (!rects || count <= 0) return false;
+  if (count > 1) {
+    Impl p(*this, true);
+    if (p.ClaimedBoxes(rects, count)) return true;
+  }
   // A thin solid pen (or none) over boxes of at least 2 x 2 reaches each pixel of a box
   // once: one set-up serves them all. Any other box goes the way of Rectangle.
   const bool thin = pen_->style == PS_NULL || (pen_->width <= 1 && PatternOf(pen_->style) == nullptr);

@@ -55,15 +55,18 @@ inline constexpr uint32_t kColorAsaVerde = 0x8000u;
 // The handle points drawn for a selected record. `primera` is the first
 // record of a filled cylinder's pair (for type 15), else unused.
 std::vector<Asa> Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v);
+// The same points into `a` (its earlier content dropped, its room kept).
+void Puntos_Asa(const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v,
+                std::vector<Asa>& a);
 // The grabbable handles in test order, with their indexes.
 std::vector<Asa> Asas_Estirado(const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v);
 // Whether the handle square of (hx, hy) holds the rounded pointer.
 bool En_Asa(int32_t hx, int32_t hy, int32_t h, double x, double y);
 // Paints one handle box on the canvas in its current state (copy pen, solid fill).
 void Dibuja_Asa(Lienzo& lienzo, const Asa& a, int32_t h);
-// Paints the handle boxes in order, as Dibuja_Asa one by one. In copy mode a box
-// that a later one of the same point and colour paints again is left out: the
-// later box sets every pixel of it to the same value.
+// Paints the handle boxes in order, as Dibuja_Asa one by one. In copy mode the
+// boxes of a run of one colour go at once (Canvas::Squares): each pixel is
+// written once, with the colour the last box covering it gives.
 void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h);
 
 }  // namespace pic

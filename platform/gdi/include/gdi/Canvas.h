@@ -88,6 +88,10 @@ class Canvas {
   // Box outlines (LineForm::Box in ForeColor) one after the other, each x1, y1, x2, y2: the
   // pixels and current point of one Line call per box, the pen and brush chosen once.
   void Boxes(const std::array<double, 4>* boxes, size_t count);
+  // Boxes of the boxes (x - half, y - half, x + half, y + half) about whole-unit points: the
+  // same pixels and current point, the points converted in integers when a unit is a pixel
+  // and the origin a whole unit.
+  void Squares(const ::px::gdi::Point* centres, size_t count, int32_t half);
   // A circle about (x, y) with the radius (in x units): outline in the colour (default
   // ForeColor), filled with FillColor when FillStyle is solid. With start and end angles
   // (radians, counter-clockwise from 3 o'clock) only the arc from start to end; a negative
