@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "Banco_Lienzo.h"
 #include "canvas/Pruebas_Entidad.h"
@@ -220,6 +222,54 @@ TEST(Pruebas, HandlesDrawnAtOnce) {
       EXPECT_EQ(a.canvas.FillColor(), b.canvas.FillColor());
     }
   }
+}
+
+// A record's handles drawn at once leave the pixels of one-by-one drawing on
+// the whole canvas: tables whose boxes overlap and repeat, cut by the canvas
+// edges, a cylinder with its green handle, at zoom 1 with and without a scroll
+// origin (the integer road), zoom 2 and zoom 3 (boxes of one pixel).
+TEST(Pruebas, RecordHandlesAtOnceAtEdgesScrollAndZoom) {
+  std::vector<Registro_Entidad> registros;
+  for (const auto& [cx, cy, radio] : {std::tuple{2, 3, 10}, std::tuple{636, 330, 14}, std::tuple{300, 150, 40}}) {
+    std::vector<std::pair<int32_t, int32_t>> t;
+    for (int j = 0; j < 256; ++j)
+      t.emplace_back(cx + static_cast<int32_t>(std::lround(radio * std::cos(j * 2 * M_PI / 255))),
+                     cy + static_cast<int32_t>(std::lround(radio * std::sin(j * 2 * M_PI / 255))));
+    registros.push_back(contorno(8, t));
+  }
+  {
+    std::vector<std::pair<int32_t, int32_t>> t;
+    for (int j = 0; j < 256; ++j) t.emplace_back(600 + j % 30, 320 + (j % 2) * 10);  // 30 points, repeated
+    registros.push_back(contorno(2, t));
+  }
+  registros.push_back(contorno(14, {{100, 100}, {140, 100}, {140, 120}, {100, 120}, {100, 100}}));
+  struct Caso {
+    int16_t nivel;
+    double f, izquierda, arriba;
+  };
+  for (const Caso k : {Caso{1, 1, 0, 0}, Caso{1, 1, -6, 9}, Caso{2, 0.5, 17, 4}, Caso{3, 1.0 / 3, 0, 0}})
+    for (const Registro_Entidad& r : registros) {
+      const Vista_Prueba v{k.f, k.f, k.nivel, k.izquierda, k.arriba};
+      const std::vector<Asa> asas = Puntos_Asa(r, &r, v);
+      const int32_t h = Medio_Lado(k.nivel);
+      Banco a, b;
+      for (Banco* c : {&a, &b}) {
+        c->canvas.SetScaleLeft(k.izquierda);
+        c->canvas.SetScaleTop(k.arriba);
+        c->canvas.SetDrawMode(13);
+        c->canvas.SetFillStyle(0);
+        c->canvas.SetForeColor(0xFFFFFF);
+        c->canvas.SetFillColor(kColorAsa);
+      }
+      for (const Asa& asa : asas) Dibuja_Asa(a.pan, asa, h);
+      Dibuja_Asas(b.pan, asas, h);
+      for (int32_t y = 0; y < b.canvas.Height(); ++y)
+        for (int32_t x = 0; x < b.canvas.Width(); ++x)
+          ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << k.nivel << " " << r.Tipo << " at " << x << "," << y;
+      EXPECT_EQ(a.canvas.CurrentX(), b.canvas.CurrentX());
+      EXPECT_EQ(a.canvas.CurrentY(), b.canvas.CurrentY());
+      EXPECT_EQ(a.canvas.FillColor(), b.canvas.FillColor());
+    }
 }
 
 // A pointer far from every record misses, near one it hits as before: the quick

@@ -10,6 +10,7 @@
 #include "page/Operaciones.h"
 #include "page/Puntos_Ayuda.h"
 #include "render/Contornos.h"
+#include "render/Numeros.h"
 #include "sysstr.h"
 
 namespace pic::test_page {
@@ -234,6 +235,49 @@ TEST(DesplazaSeleccion, MovesRecordsAndRunsInPlaceHalvesToEven) {
   ASSERT_TRUE(Desplaza_Seleccion(h.modelo, 1, 0, 0.5f, 1, h.edicion));
   EXPECT_EQ(h.modelo.Lista_Entidades[1].Puntos[0].X, 10);
   EXPECT_EQ(h.modelo.Lista_Entidades[1].Puntos[1].X, 12);
+}
+
+// A whole offset (zoom 1, or a factor that makes it whole) and a fractional
+// one move a table's points as rounding each moved coordinate does, and refuse
+// the same moves; a page without drawing-aid points keeps none, with them (a
+// record added the usual way) its run follows.
+TEST(DesplazaSeleccion, WholeAndFractionalOffsetsRoundAlike) {
+  struct Caso {
+    int16_t dx, dy;
+    float fx, fy;
+  };
+  for (const Caso c : {Caso{5, -3, 1, 1}, Caso{3, 2, 2, 0.5f}, Caso{1, 3, 0.5f, 0.3f}, Caso{-7, 7, 1.5f, 1},
+                       Caso{8, 0, 1, 1}, Caso{-9, 0, 0.5f, 1}, Caso{3, 0, 2.5f, 1}})
+    for (const bool ayuda : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.dx << " " << c.dy << " " << c.fx << " " << c.fy << " " << ayuda);
+      Banco b;
+      const Entidad p = polilinea({{0, 0}, {-3, 7}, {32760, -32760}, {11, 13}, {-32764, 32765}});
+      if (ayuda)
+        agrega(b, p);
+      else
+        b.modelo.Lista_Entidades.add(p);
+      b.modelo.Seleccion_Entidades.add(1);
+      const double ddx = static_cast<double>(static_cast<float>(c.dx)) * c.fx;
+      const double ddy = static_cast<double>(static_cast<float>(c.dy)) * c.fy;
+      bool cabe = true;
+      std::vector<Punto_Lista> esperado;
+      for (int k = 0; k <= p.Ultimo_Punto; ++k) {
+        const double x = redondea_par(p.Lista_Puntos[k].X + ddx), y = redondea_par(p.Lista_Puntos[k].Y + ddy);
+        if (x < -32768 || x > 32767 || y < -32768 || y > 32767) cabe = false;
+        esperado.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+      }
+      const std::vector<P> antes = puntos(b.modelo);
+      EXPECT_EQ(Desplaza_Seleccion(b.modelo, c.dx, c.dy, c.fx, c.fy, b.edicion), cabe);
+      const Entidad& e = b.modelo.Lista_Entidades[1];
+      for (int k = 0; k <= p.Ultimo_Punto; ++k) {
+        EXPECT_EQ(e.Lista_Puntos[k].X, cabe ? esperado[static_cast<size_t>(k)].X : p.Lista_Puntos[k].X) << k;
+        EXPECT_EQ(e.Lista_Puntos[k].Y, cabe ? esperado[static_cast<size_t>(k)].Y : p.Lista_Puntos[k].Y) << k;
+      }
+      if (!ayuda)
+        EXPECT_EQ(b.modelo.Puntos_Ayuda.count(), 0);
+      else
+        EXPECT_EQ(puntos(b.modelo), cabe ? Puntos_De_Entidad(e, b.edicion) : antes);
+    }
 }
 
 TEST(DesplazaSeleccion, FilledCylinderAndMembersAndRefusal) {

@@ -2,8 +2,10 @@
 // context state, the canvas and PNG files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "gdi_test_util.h"
 
@@ -215,6 +217,45 @@ TEST(GdiDc, ObjectsAndState) {
   EXPECT_FALSE(CreateBitmap(4, 4, 1, 8));
   EXPECT_FALSE(CreateBitmap(4, 4, 2, 32));
   EXPECT_FALSE(CreateBitmap(1 << 14, 1 << 13, 1, 32));
+}
+
+// Squares about whole-unit points leave the pixels and current point of Boxes
+// with the same corners, on every scale: one unit a pixel with the origin
+// moved by whole units (the integer road), a half-unit origin, a zoomed scale,
+// boxes cut by the edges, half sides 3 and 0, a negative half side.
+TEST(GdiCanvas, SquaresAsBoxes) {
+  std::vector<Point> centres;
+  for (int k = 0; k < 90; ++k) centres.push_back({-2 + (k * 5) % 44, -3 + (k * 11) % 37});
+  centres.push_back(centres[4]);
+  struct Scale {
+    double left, top, width, height;
+  };
+  for (const Scale sc : {Scale{0, 0, 40, 30}, Scale{-13, 7, 40, 30}, Scale{0.5, 0, 40, 30}, Scale{2, 3, 20, 15},
+                         Scale{0, 0, 80, 30}})
+    for (const int32_t half : {3, 0, -2}) {
+      Canvas a(40, 30), b(40, 30);
+      for (Canvas* c : {&a, &b}) {
+        c->SetScaleLeft(sc.left);
+        c->SetScaleTop(sc.top);
+        c->SetScaleWidth(sc.width);
+        c->SetScaleHeight(sc.height);
+        c->SetFillStyle(vbFSSolid);
+        c->SetForeColor(RGB(255, 255, 255));
+        c->SetFillColor(RGB(0, 120, 215));
+      }
+      std::vector<std::array<double, 4>> boxes;
+      for (const Point& p : centres)
+        boxes.push_back({static_cast<double>(p.x - half), static_cast<double>(p.y - half),
+                         static_cast<double>(p.x + half), static_cast<double>(p.y + half)});
+      a.Boxes(boxes.data(), boxes.size());
+      b.Squares(centres.data(), centres.size(), half);
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+          ASSERT_EQ(a.Image().GetPixel(x, y), b.Image().GetPixel(x, y))
+              << sc.left << " " << sc.width << " " << half << " at " << x << "," << y;
+      EXPECT_EQ(a.CurrentX(), b.CurrentX());
+      EXPECT_EQ(a.CurrentY(), b.CurrentY());
+    }
 }
 
 TEST(GdiCanvas, ScaleBoxesAndDeviceContext) {

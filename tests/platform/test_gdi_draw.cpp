@@ -415,6 +415,50 @@ TEST(GdiDraw, RectanglesAsOneByOne) {
       }
 }
 
+// Many boxes at once in the modes whose pen and brush write a fixed colour go
+// from the last to the first, each pixel written once: the pixels stay those of
+// one Rectangle call per box on a patterned background, for overlapping and
+// repeated boxes, boxes of 1 x 1, wider than 64 pixels, cut by every edge of the
+// bitmap, and for the pens, brushes and modes that fall back to one by one.
+TEST(GdiDraw, ManyBoxesAsOneByOne) {
+  std::vector<Rect> boxes;
+  for (int k = 0; k < 120; ++k) {  // 7 x 7 boxes along a wave, repeats far apart
+    const int x = -4 + (k * 7) % 90, y = -4 + (k * 13) % 75;
+    boxes.push_back({x, y, x + 7, y + 7});
+  }
+  for (const Rect& r : {Rect{3, 3, 4, 4}, Rect{40, 30, 41, 31}, Rect{60, 10, 140, 20}, Rect{-10, 50, 200, 58},
+                        Rect{84, 60, 70, 80}, Rect{10, 10, 17, 17}, Rect{83, 70, 84, 71}})
+    boxes.push_back(r);
+  boxes.push_back(boxes[3]);
+  boxes.push_back(boxes[3]);
+  // With a box of 25 x 1 among them the whole call goes one by one.
+  std::vector<Rect> with_flat = boxes;
+  with_flat.insert(with_flat.begin() + 60, Rect{5, 5, 30, 6});
+  for (const int style : {PS_SOLID, PS_INSIDEFRAME, PS_NULL, PS_DOT})
+    for (const bool hollow : {false, true})
+      for (const int rop : {R2_COPYPEN, R2_NOTCOPYPEN, R2_WHITE, R2_XORPEN, R2_MERGEPEN})
+        for (const std::vector<Rect>* list : {&boxes, &with_flat}) {
+          const int count = static_cast<int>(list->size());
+          MemDC a(86, 76), b(86, 76);
+          for (MemDC* m : {&a, &b}) {
+            for (int y = 0; y < 76; ++y)
+              for (int x = 0; x < 86; ++x) (*m)->SetPixel(x, y, RGB(x * 3, y * 3, (x ^ y) & 0xFF));
+            (*m)->SelectObject(CreatePen(style, 1, RGB(200, 30, 90)));
+            if (hollow)
+              (*m)->SelectObject(CreateHollowBrush());
+            else
+              (*m)->SelectObject(CreateSolidBrush(RGB(10, 160, 40)));
+            (*m)->SetROP2(rop);
+          }
+          for (const Rect& r : *list) a->Rectangle(r.left, r.top, r.right, r.bottom);
+          b->Rectangles(list->data(), count);
+          for (int y = 0; y < 76; ++y)
+            for (int x = 0; x < 86; ++x)
+              ASSERT_EQ(a->GetPixel(x, y), b->GetPixel(x, y))
+                  << style << " " << hollow << " " << rop << " " << count << " at " << x << "," << y;
+        }
+}
+
 TEST(GdiRegion, Combining) {
   auto count = [](const Region& r) {
     int n = 0;
