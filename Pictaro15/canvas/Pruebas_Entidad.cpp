@@ -374,10 +374,32 @@ void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
     for (const Asa& a : asas) Dibuja_Asa(lienzo, a, h);
     return;
   }
-  // Each colour's run of boxes at once; in copy mode the drawing writes each
-  // pixel once, with the colour of the last box of the run that covers it. A
-  // box that the next one repeats (same point and colour) is left out: the
-  // next sets every pixel of it to the same value.
+  // From the last box back: a box that a later one of the same point and
+  // colour repeats is left out (in copy mode the later one sets every pixel of
+  // it to the same value).
+  constexpr size_t kTabla = 1024;  // open addressing, at least twice the boxes
+  std::array<bool, kTabla / 2> repetida{};
+  if (n <= kTabla / 2) {
+    std::array<int16_t, kTabla> tabla;
+    tabla.fill(-1);
+    for (size_t i = n; i-- > 0;) {
+      const Asa& a = asas[i];
+      uint64_t k = static_cast<uint32_t>(a.x) * 0x9E3779B1ull ^ static_cast<uint32_t>(a.y) * 0x85EBCA77ull ^ a.color;
+      k ^= k >> 17;
+      size_t j = static_cast<size_t>(k) & (kTabla - 1);
+      while (tabla[j] >= 0) {
+        const Asa& b = asas[static_cast<size_t>(tabla[j])];
+        if (b.x == a.x && b.y == a.y && b.color == a.color) {
+          repetida[i] = true;
+          break;
+        }
+        j = (j + 1) & (kTabla - 1);
+      }
+      if (!repetida[i]) tabla[j] = static_cast<int16_t>(i);
+    }
+  }
+  // Each colour's run of the boxes left at once: in copy mode the drawing
+  // writes each pixel once, with the colour of the last box covering it.
   auto& c = lienzo.c;
   std::vector<g::Point> centros;
   centros.reserve(n);
@@ -385,11 +407,9 @@ void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
   while (i < n) {
     const uint32_t color = asas[i].color;
     centros.clear();
-    for (; i < n && asas[i].color == color; ++i) {
-      const Asa& a = asas[i];
-      if (i + 1 < n && asas[i + 1].x == a.x && asas[i + 1].y == a.y && asas[i + 1].color == color) continue;
-      centros.push_back({a.x, a.y});
-    }
+    for (; i < n && asas[i].color == color; ++i)
+      if (i >= kTabla / 2 || !repetida[i]) centros.push_back({asas[i].x, asas[i].y});
+    if (centros.empty()) continue;
     const uint32_t relleno = c.FillColor();
     if (color != kColorAsa) c.SetFillColor(color);
     c.Squares(centros.data(), centros.size(), h);

@@ -1,8 +1,11 @@
 // The canvas keys (help, Esc, Delete, the Ctrl+arrow nudge) and the scroll
 // buttons of the zoomed view.
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "canvas/Controlador_Lienzo.h"
+#include "page/Puntos_Ayuda.h"
 #include "render/Dibujo.h"
 #include "render/Numeros.h"
 #include "render/Vista.h"
@@ -117,8 +120,55 @@ void Controlador_Lienzo::Empuja_Entidades(int16_t KeyCode) {
   const int modo = c.DrawMode();
   c.SetDrawMode(Modo_XOR(ctx_));
   const Punto16 d = paso(KeyCode);
-  // The outlines would be wiped at once by the redraw of Aplica_Movimiento.
-  Paso_Movimiento(static_cast<int16_t>(R.X + d.X), static_cast<int16_t>(R.Y + d.Y), pan(), false);
+  // The step of a move without its outlines, which the redraw of
+  // Aplica_Movimiento would wipe at once: the offsets, the fill style the
+  // filled circles' outlines leave, the refreshes asked per outline record,
+  // the menus. An arc's outline leaves the view's arc state (set by the last
+  // outline whose points define an arc, the erase state cleared by each): only
+  // the outlines that decide it are drawn, from the last back until one sets
+  // it (one that sets nothing leaves its centre unwritten).
+  {
+    Estado_Edicion& e = ctx_.edicion;
+    auto& lista = ctx_.modelo.Lista_Entidades;
+    const auto& sel = ctx_.modelo.Seleccion_Entidades;
+    const int16_t px = static_cast<int16_t>(R.X + d.X), py = static_cast<int16_t>(R.Y + d.Y);
+    e.Desplazamiento_Actual = {r16(static_cast<double>(px) - e.Inicio_Arrastre.X),
+                               r16(static_cast<double>(py) - e.Inicio_Arrastre.Y)};
+    const Punto16 antes = e_.Desplazamiento_Dibujado, ahora = e.Desplazamiento_Actual;
+    std::vector<int32_t> arcos;
+    bool circulo_relleno = false;
+    const int32_t n = sel.count();
+    for (int32_t i = 1; i <= n; ++i) {
+      if (!lista.valid(sel[i])) continue;
+      const Registro_Entidad& r = lista[sel[i]];
+      if (r.Tipo < 1 || r.Tipo > 15 || r.Tipo == 4) continue;
+      const bool par = r.Tipo == 15 && i < n && lista.valid(sel[i + 1]) && sel[i + 1] == sel[i] + 1 &&
+                       Par_Cilindro(lista, sel[i]);
+      if (r.Tipo == 10) circulo_relleno = true;
+      if (r.Tipo == 3) arcos.push_back(sel[i]);
+      if (r.Tipo == 2 || r.Tipo == 7 || r.Tipo == 8 || r.Tipo == 14 || r.Tipo == 15) ventana_.Refresca(*ctx_.PicPAN);
+      if (par) ++i;
+    }
+    if (circulo_relleno) c.SetFillStyle(1);
+    auto& arco = ctx_.vista.Arco;
+    const float centro = arco.E[1];
+    bool fijado = false;
+    for (auto k = arcos.rbegin(); k != arcos.rend() && !fijado; ++k)
+      for (const Punto16 p : {ahora, antes}) {
+        arco.E[1] = std::numeric_limits<float>::quiet_NaN();
+        Contorno_Movido(lista[*k], nullptr, p.X, p.Y, pan());
+        if (!std::isnan(arco.E[1])) {
+          fijado = true;
+          break;
+        }
+      }
+    if (!fijado) arco.E[1] = centro;
+    e_.Desplazamiento_Dibujado = ahora;
+    if (Ventana_Principal* w = ctx_.servicios.ventana) {
+      w->Documento_Guardado(false);
+      w->Actualiza_Menus_Lienzo(*ctx_.PicPAN);
+    }
+  }
   // A canvas unit that is less than a page unit is made one page unit.
   Punto16& a = ed.Desplazamiento_Actual;
   const double fx = ctx_.vista.Factor_Zoom.X, fy = ctx_.vista.Factor_Zoom.Y;

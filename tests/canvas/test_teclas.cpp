@@ -1,6 +1,9 @@
 // The canvas keys, the Ctrl+arrow nudge and the scroll buttons.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "Banco_Lienzo.h"
 #include "page/Operaciones.h"
 #include "render/Dibujo.h"
@@ -236,6 +239,66 @@ TEST(Teclas, NudgeAsTheDrawnMoveStepAndItsEnd) {
   EXPECT_EQ(a.lado.refrescos, b.lado.refrescos);
   EXPECT_EQ(a.vista.Arco.E, b.vista.Arco.E);
   EXPECT_EQ(a.edicion.Desplazamiento_Actual.X, b.edicion.Desplazamiento_Actual.X);
+}
+
+// The nudge draws only the arc outlines that decide the view's arc state: with
+// the last selected arc defining no circle (its points on one line) the one
+// before it decides, with none defining one the state stays, with no arc an
+// arc preview's erase state stays; the pixels, state, fill style and refreshes
+// are those of the move step with every outline followed by the move's end.
+TEST(Teclas, NudgeArcStateAsTheDrawnMoveStep) {
+  auto arco = [](int16_t x, int16_t y, bool recto) {
+    Entidad a = registro(3, {{static_cast<int16_t>(x + 30), y}, {x, static_cast<int16_t>(y + 30)}});
+    a.Lista_Puntos[0] = {30, 1};
+    a.Lista_Puntos[1] = {x, y};
+    a.Lista_Puntos[3] = {x + 30, y};
+    a.Lista_Puntos[4] = recto ? Punto_Lista{x + 60, y} : Punto_Lista{x, y - 30};
+    if (recto) a.Puntos[1] = {static_cast<int16_t>(x + 90), y};
+    return a;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<bool> rectos;  // one arc per entry: true for one whose points lie on a line
+  };
+  for (const Caso& k : {Caso{"all define arcs", {false, false, false}}, Caso{"the last does not", {false, false, true}},
+                        Caso{"none does", {true, true}}, Caso{"no arcs", {}}}) {
+    SCOPED_TRACE(k.nombre);
+    auto llena = [&](Hoja& b) {
+      b.agrega(contorno(2, {{20, 20}, {60, 40}, {80, 20}}));
+      b.agrega(registro(10, {{200, 150}, {220, 150}}));
+      int16_t x = 300;
+      for (const bool recto : k.rectos) {
+        b.agrega(arco(x, 100, recto));
+        x = static_cast<int16_t>(x + 100);
+      }
+      b.agrega(contorno(8, {{400, 250}, {440, 250}, {420, 290}, {400, 250}}));
+      Dibuja_Pantalla(b.ctx, b.pan, false);
+      b.selecciona_todo();
+      b.vista.Arco.Previo = {12, 50, 50, 0.5f, 2};  // as an arc preview leaves it
+      b.vista.Arco.E[1] = 77;
+    };
+    Hoja a, b;
+    llena(a);
+    llena(b);
+    a.ctl.KeyDown(kDer, kControl);
+    b.edicion.Inicio_Arrastre = {0, 0};
+    const int modo = b.canvas.DrawMode();
+    b.canvas.SetDrawMode(Modo_XOR(b.ctx));
+    b.ctl.Mueve_Entidades_Seleccionadas(1, 0, b.pan);
+    b.canvas.SetDrawMode(modo);
+    b.ctl.Aplica_Movimiento();
+    EXPECT_EQ(a.raster(), b.raster());
+    EXPECT_EQ(a.vista.Arco.E, b.vista.Arco.E);
+    EXPECT_EQ(a.vista.Arco.Previo, b.vista.Arco.Previo);
+    EXPECT_EQ(a.vista.Arco.Sentido_Giro, b.vista.Arco.Sentido_Giro);
+    EXPECT_EQ(a.vista.Arco.Arco_Invalido, b.vista.Arco.Arco_Invalido);
+    EXPECT_EQ(a.canvas.FillStyle(), b.canvas.FillStyle());
+    EXPECT_EQ(a.lado.refrescos, b.lado.refrescos);
+    EXPECT_EQ(a.ctl.estado().Desplazamiento_Dibujado.X, b.ctl.estado().Desplazamiento_Dibujado.X);
+    for (int32_t i = 1; i <= a.modelo.Lista_Entidades.count(); ++i)
+      EXPECT_EQ(std::memcmp(&a.modelo.Lista_Entidades[i], &b.modelo.Lista_Entidades[i], sizeof(Registro_Entidad)), 0)
+          << i;
+  }
 }
 
 TEST(Teclas, ScrollButtonsPanTheZoomedView) {

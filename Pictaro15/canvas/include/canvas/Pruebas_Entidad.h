@@ -64,9 +64,10 @@ std::vector<Asa> Asas_Estirado(const Registro_Entidad& r, const Registro_Entidad
 bool En_Asa(int32_t hx, int32_t hy, int32_t h, double x, double y);
 // Paints one handle box on the canvas in its current state (copy pen, solid fill).
 void Dibuja_Asa(Lienzo& lienzo, const Asa& a, int32_t h);
-// Paints the handle boxes in order, as Dibuja_Asa one by one. In copy mode the
-// boxes of a run of one colour go at once (Canvas::Squares): each pixel is
-// written once, with the colour the last box covering it gives.
+// Paints the handle boxes in order, as Dibuja_Asa one by one. In copy mode a box
+// that a later one of the same point and colour paints again is left out (the
+// later box sets every pixel of it to the same value) and the boxes of a run of
+// one colour go at once (Canvas::Squares), each pixel written once.
 void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h);
 
 }  // namespace pic
