@@ -378,22 +378,25 @@ void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
   // colour repeats is left out (in copy mode the later one sets every pixel of
   // it to the same value).
   constexpr size_t kTabla = 1024;  // open addressing, at least twice the boxes
-  std::array<bool, kTabla / 2> repetida{};
+  std::array<bool, kTabla / 2> repetida;
+  std::fill_n(repetida.begin(), std::min(n, kTabla / 2), false);
   if (n <= kTabla / 2) {
+    size_t huecos = 16;
+    while (huecos < 2 * n) huecos *= 2;
     std::array<int16_t, kTabla> tabla;
-    tabla.fill(-1);
+    std::fill_n(tabla.begin(), huecos, int16_t{-1});
     for (size_t i = n; i-- > 0;) {
       const Asa& a = asas[i];
       uint64_t k = static_cast<uint32_t>(a.x) * 0x9E3779B1ull ^ static_cast<uint32_t>(a.y) * 0x85EBCA77ull ^ a.color;
       k ^= k >> 17;
-      size_t j = static_cast<size_t>(k) & (kTabla - 1);
+      size_t j = static_cast<size_t>(k) & (huecos - 1);
       while (tabla[j] >= 0) {
         const Asa& b = asas[static_cast<size_t>(tabla[j])];
         if (b.x == a.x && b.y == a.y && b.color == a.color) {
           repetida[i] = true;
           break;
         }
-        j = (j + 1) & (kTabla - 1);
+        j = (j + 1) & (huecos - 1);
       }
       if (!repetida[i]) tabla[j] = static_cast<int16_t>(i);
     }
@@ -401,20 +404,71 @@ void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
   // Each colour's run of the boxes left at once: in copy mode the drawing
   // writes each pixel once, with the colour of the last box covering it.
   auto& c = lienzo.c;
-  std::vector<g::Point> centros;
-  centros.reserve(n);
+  std::array<g::Point, 32> pocos;
+  std::vector<g::Point> muchos(n > pocos.size() ? n : 0);
+  g::Point* centros = n > pocos.size() ? muchos.data() : pocos.data();
   size_t i = 0;
   while (i < n) {
     const uint32_t color = asas[i].color;
-    centros.clear();
+    size_t m = 0;
     for (; i < n && asas[i].color == color; ++i)
-      if (i >= kTabla / 2 || !repetida[i]) centros.push_back({asas[i].x, asas[i].y});
-    if (centros.empty()) continue;
+      if (i >= kTabla / 2 || !repetida[i]) centros[m++] = {asas[i].x, asas[i].y};
+    if (m == 0) continue;
     const uint32_t relleno = c.FillColor();
     if (color != kColorAsa) c.SetFillColor(color);
-    c.Squares(centros.data(), centros.size(), h);
+    c.Squares(centros, m, h);
     if (color != kColorAsa) c.SetFillColor(relleno);
   }
+}
+
+
+void Dibuja_Asas(Lienzo& lienzo, const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v,
+                 int32_t h) {
+  const size_t n = static_cast<size_t>(ultimo_valido(r)) + 1;
+  const bool de_tabla = r.Tipo == 2 || r.Tipo == 7 || r.Tipo == 8;
+  if (!de_tabla || n < 3 || lienzo.c.DrawMode() != g::R2_COPYPEN) {
+    Dibuja_Asas(lienzo, Puntos_Asa(r, primera, v), h);
+    return;
+  }
+  // A table's handles are its points, all of one colour: the boxes go as
+  // Dibuja_Asas sends them, without a repeat of a later box.
+  std::vector<g::Point> centros(n);
+  const bool unidad = v.fx == 1 && v.fy == 1;
+  int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+  for (size_t k = 0; k < n; ++k) {
+    const auto& q = r.Lista_Puntos[k];
+    if (unidad) {
+      centros[k] = {q.X, q.Y};
+    } else {
+      const Asa a = asa(tabla(r, static_cast<int>(k), v));
+      centros[k] = {a.x, a.y};
+    }
+    x0 = std::min<int64_t>(x0, centros[k].x);
+    x1 = std::max<int64_t>(x1, centros[k].x);
+    y0 = std::min<int64_t>(y0, centros[k].y);
+    y1 = std::max<int64_t>(y1, centros[k].y);
+  }
+  // The points taken, a bit per point of their bounds, from the last back.
+  constexpr int64_t kBits = 1 << 16;
+  const int64_t ancho = x1 - x0 + 1, alto = y1 - y0 + 1;
+  if (ancho > kBits || alto > kBits || ancho * alto > kBits) {
+    Dibuja_Asas(lienzo, Puntos_Asa(r, primera, v), h);
+    return;
+  }
+  std::array<uint64_t, kBits / 64> vistos;
+  std::fill_n(vistos.begin(), static_cast<size_t>((ancho * alto + 63) / 64), 0);
+  std::array<bool, PX15_PUNTOS_LISTA> repetido;
+  for (size_t k = n; k-- > 0;) {
+    const int64_t b = (centros[k].y - y0) * ancho + (centros[k].x - x0);
+    uint64_t& w = vistos[static_cast<size_t>(b / 64)];
+    const uint64_t m = uint64_t{1} << (b % 64);
+    repetido[k] = (w & m) != 0;
+    w |= m;
+  }
+  size_t quedan = 0;
+  for (size_t k = 0; k < n; ++k)
+    if (!repetido[k]) centros[quedan++] = centros[k];
+  lienzo.c.Squares(centros.data(), quedan, h);
 }
 
 }  // namespace pic

@@ -111,7 +111,7 @@ void Controlador_Lienzo::Selecciona_Entidad(int16_t, int16_t Shift, float x, flo
   if (clasifica) Asegura_Seleccion();
   auto asas = [&](int32_t k, int32_t a) {
     if (!banda_ctrl_)
-      Dibuja_Asas(Pantalla, Puntos_Asa(lista[k], &lista[a], v), h);
+      Dibuja_Asas(Pantalla, lista[k], &lista[a], v, h);
     else if (!redibujo_pendiente_)
       asas_banda_.emplace_back(k, a);
   };
@@ -454,7 +454,7 @@ void Controlador_Lienzo::Termina_Banda(int16_t Shift) {
       for (const auto& [k, pa] : asas_banda_) {
         Estado_Trazo trazo(c);
         trazo.para_asas();
-        Dibuja_Asas(pan(), Puntos_Asa(lista[k], &lista[pa], v), h);
+        Dibuja_Asas(pan(), lista[k], &lista[pa], v, h);
       }
     }
     asas_banda_.clear();

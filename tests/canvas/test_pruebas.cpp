@@ -224,10 +224,12 @@ TEST(Pruebas, HandlesDrawnAtOnce) {
   }
 }
 
-// A record's handles drawn at once leave the pixels of one-by-one drawing on
-// the whole canvas: tables whose boxes overlap and repeat, cut by the canvas
-// edges, a cylinder with its green handle, at zoom 1 with and without a scroll
-// origin (the integer road), zoom 2 and zoom 3 (boxes of one pixel).
+// A record's handles drawn at once, from its handle points or from the record,
+// leave the pixels of one-by-one drawing on the whole canvas: tables whose
+// boxes overlap and repeat, cut by the canvas edges, spread too wide for the
+// record's own road, of two points, a cylinder with its green handle, at zoom
+// 1 with and without a scroll origin (the integer road), zoom 2 and zoom 3
+// (boxes of one pixel).
 TEST(Pruebas, RecordHandlesAtOnceAtEdgesScrollAndZoom) {
   std::vector<Registro_Entidad> registros;
   for (const auto& [cx, cy, radio] : {std::tuple{2, 3, 10}, std::tuple{636, 330, 14}, std::tuple{300, 150, 40}}) {
@@ -242,7 +244,9 @@ TEST(Pruebas, RecordHandlesAtOnceAtEdgesScrollAndZoom) {
     for (int j = 0; j < 256; ++j) t.emplace_back(600 + j % 30, 320 + (j % 2) * 10);  // 30 points, repeated
     registros.push_back(contorno(2, t));
   }
+  registros.push_back(contorno(7, {{5, 5}, {600, 300}, {5, 300}, {5, 5}}));  // bounds of 180,000 points
   registros.push_back(contorno(14, {{100, 100}, {140, 100}, {140, 120}, {100, 120}, {100, 100}}));
+  registros.push_back(contorno(2, {{50, 50}, {52, 50}}));  // two handles: one by one
   struct Caso {
     int16_t nivel;
     double f, izquierda, arriba;
@@ -252,8 +256,8 @@ TEST(Pruebas, RecordHandlesAtOnceAtEdgesScrollAndZoom) {
       const Vista_Prueba v{k.f, k.f, k.nivel, k.izquierda, k.arriba};
       const std::vector<Asa> asas = Puntos_Asa(r, &r, v);
       const int32_t h = Medio_Lado(k.nivel);
-      Banco a, b;
-      for (Banco* c : {&a, &b}) {
+      Banco a, b, d;
+      for (Banco* c : {&a, &b, &d}) {
         c->canvas.SetScaleLeft(k.izquierda);
         c->canvas.SetScaleTop(k.arriba);
         c->canvas.SetDrawMode(13);
@@ -263,12 +267,17 @@ TEST(Pruebas, RecordHandlesAtOnceAtEdgesScrollAndZoom) {
       }
       for (const Asa& asa : asas) Dibuja_Asa(a.pan, asa, h);
       Dibuja_Asas(b.pan, asas, h);
+      Dibuja_Asas(d.pan, r, &r, v, h);  // from the record
       for (int32_t y = 0; y < b.canvas.Height(); ++y)
-        for (int32_t x = 0; x < b.canvas.Width(); ++x)
+        for (int32_t x = 0; x < b.canvas.Width(); ++x) {
           ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << k.nivel << " " << r.Tipo << " at " << x << "," << y;
-      EXPECT_EQ(a.canvas.CurrentX(), b.canvas.CurrentX());
-      EXPECT_EQ(a.canvas.CurrentY(), b.canvas.CurrentY());
-      EXPECT_EQ(a.canvas.FillColor(), b.canvas.FillColor());
+          ASSERT_EQ(a.pixel(x, y), d.pixel(x, y)) << k.nivel << " " << r.Tipo << " at " << x << "," << y;
+        }
+      for (const Banco* c : {&b, &d}) {
+        EXPECT_EQ(a.canvas.CurrentX(), c->canvas.CurrentX());
+        EXPECT_EQ(a.canvas.CurrentY(), c->canvas.CurrentY());
+        EXPECT_EQ(a.canvas.FillColor(), c->canvas.FillColor());
+      }
     }
 }
 

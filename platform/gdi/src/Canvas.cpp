@@ -134,7 +134,9 @@ void Canvas::Squares(const ::px::gdi::Point* centres, size_t count, int32_t half
                        std::fabs(scaleTop_) < kExacto;
   const int64_t ox = enteros ? static_cast<int64_t>(scaleLeft_) : 0, oy = enteros ? static_cast<int64_t>(scaleTop_) : 0;
   auto recorta = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, -INT32_MAX, INT32_MAX)); };
-  std::vector<Rect> rects(count);
+  std::array<Rect, 32> pocas;
+  std::vector<Rect> muchas(count > pocas.size() ? count : 0);
+  Rect* rects = count > pocas.size() ? muchas.data() : pocas.data();
   if (enteros) {
     const int64_t h = half < 0 ? -int64_t{half} : int64_t{half};
     for (size_t i = 0; i < count; ++i) {
@@ -153,7 +155,7 @@ void Canvas::Squares(const ::px::gdi::Point* centres, size_t count, int32_t half
       rects[i] = {l, t, r == INT32_MAX ? r : r + 1, bt == INT32_MAX ? bt : bt + 1};
     }
   }
-  dc_->Rectangles(rects.data(), static_cast<int>(count));
+  dc_->Rectangles(rects, static_cast<int>(count));
   currentX_ = static_cast<double>(int64_t{centres[count - 1].x} + half);
   currentY_ = static_cast<double>(int64_t{centres[count - 1].y} + half);
   syncDc();

@@ -1117,10 +1117,10 @@ bool DC::Impl::ClaimedBoxes(const Rect* rects, int count) {
           for (; f != 0; f &= f - 1) d[std::countr_zero(f)] = pen;
           continue;
         }
-        for (; f != 0; f &= f - 1) {
-          const int64_t c = std::countr_zero(f);
-          d[c] = c + w * 64 == cl || c + w * 64 == cr ? pen : fill;
-        }
+        const uint64_t g = f;
+        for (; f != 0; f &= f - 1) d[std::countr_zero(f)] = fill;
+        for (const int64_t c : {cl - w * 64, cr - w * 64})  // the outline's columns
+          if (c >= 0 && c < 64 && ((g >> c) & 1) != 0) d[c] = pen;
       }
     }
   }

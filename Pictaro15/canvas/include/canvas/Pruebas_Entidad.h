@@ -69,5 +69,8 @@ void Dibuja_Asa(Lienzo& lienzo, const Asa& a, int32_t h);
 // later box sets every pixel of it to the same value) and the boxes of a run of
 // one colour go at once (Canvas::Squares), each pixel written once.
 void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h);
+// The handles of a selected record: Dibuja_Asas of its Puntos_Asa.
+void Dibuja_Asas(Lienzo& lienzo, const Registro_Entidad& r, const Registro_Entidad* primera, const Vista_Prueba& v,
+                 int32_t h);
 
 }  // namespace pic
