@@ -433,21 +433,22 @@ void Dibuja_Asas(Lienzo& lienzo, const Registro_Entidad& r, const Registro_Entid
   // A table's handles are its points, all of one colour: the boxes go as
   // Dibuja_Asas sends them, without a repeat of a later box.
   std::vector<g::Point> centros(n);
-  const bool unidad = v.fx == 1 && v.fy == 1;
-  int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
-  for (size_t k = 0; k < n; ++k) {
-    const auto& q = r.Lista_Puntos[k];
-    if (unidad) {
-      centros[k] = {q.X, q.Y};
-    } else {
+  if (v.fx == 1 && v.fy == 1) {
+    for (size_t k = 0; k < n; ++k) centros[k] = {r.Lista_Puntos[k].X, r.Lista_Puntos[k].Y};
+  } else {
+    for (size_t k = 0; k < n; ++k) {
       const Asa a = asa(tabla(r, static_cast<int>(k), v));
       centros[k] = {a.x, a.y};
     }
-    x0 = std::min<int64_t>(x0, centros[k].x);
-    x1 = std::max<int64_t>(x1, centros[k].x);
-    y0 = std::min<int64_t>(y0, centros[k].y);
-    y1 = std::max<int64_t>(y1, centros[k].y);
   }
+  int32_t mx0 = INT32_MAX, my0 = INT32_MAX, mx1 = INT32_MIN, my1 = INT32_MIN;
+  for (size_t k = 0; k < n; ++k) {
+    mx0 = std::min(mx0, centros[k].x);
+    mx1 = std::max(mx1, centros[k].x);
+    my0 = std::min(my0, centros[k].y);
+    my1 = std::max(my1, centros[k].y);
+  }
+  const int64_t x0 = mx0, y0 = my0, x1 = mx1, y1 = my1;
   // The points taken, a bit per point of their bounds, from the last back.
   constexpr int64_t kBits = 1 << 16;
   const int64_t ancho = x1 - x0 + 1, alto = y1 - y0 + 1;

@@ -28,6 +28,8 @@ class Estado_Trazo {
       : c_(c), activo_(activo), modo_(c.DrawMode()), relleno_(c.FillStyle()), frente_(c.ForeColor()),
         color_(c.FillColor()) {}
   ~Estado_Trazo() { restaura(); }
+  // The fill style goes before the fill colour here and after it below: the
+  // canvas then makes no brush of the other colour in between.
   void restaura() {
     if (!activo_) return;
     c_.SetDrawMode(modo_);
@@ -39,9 +41,9 @@ class Estado_Trazo {
   void para_asas() {
     if (!activo_) return;
     c_.SetDrawMode(13);
-    c_.SetFillStyle(0);
     c_.SetForeColor(0xFFFFFFu);
     c_.SetFillColor(kColorAsa);
+    c_.SetFillStyle(0);
   }
 
  private:

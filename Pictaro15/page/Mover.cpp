@@ -66,7 +66,7 @@ bool Mueve_Todo(Registro_Entidad& e, double dx, double dy) {
     if (r < -32768 || r > 32767) ok = false;
     return satura<int32_t>(r);
   };
-  for (int32_t k = 0; k <= ultimo_valido(e); ++k) {
+  for (int32_t k = 0, l = ultimo_valido(e); k <= l; ++k) {
     e.Lista_Puntos[k].X = m(e.Lista_Puntos[k].X, dx);
     e.Lista_Puntos[k].Y = m(e.Lista_Puntos[k].Y, dy);
   }
@@ -264,7 +264,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       case 2:
       case 7:
       case 8:
-        for (int32_t k = 0; k <= ultimo_valido(e); ++k) toma(e.Lista_Puntos[k].X, e.Lista_Puntos[k].Y);
+        for (int32_t k = 0, l = ultimo_valido(e); k <= l; ++k) toma(e.Lista_Puntos[k].X, e.Lista_Puntos[k].Y);
         break;
       case 3:
         for (int k : {1, 3, 4}) toma(e.Lista_Puntos[k].X, e.Lista_Puntos[k].Y);
@@ -296,7 +296,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       case 2:
       case 7:
       case 8:
-        for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
+        for (int32_t k = 0, l = ultimo_valido(e); k <= l; ++k) mueve_l(e.Lista_Puntos[k]);
         break;
       case 3:
         for (int k : {1, 3, 4}) mueve_l(e.Lista_Puntos[k]);
@@ -346,7 +346,7 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         ok = r != Regenerado::Fuera_De_Rango;
         // The defining points are moved already; the outline follows them.
         if (r == Regenerado::Sin_Contorno)
-          for (int32_t k = 0; k <= ultimo_valido(e); ++k) mueve_l(e.Lista_Puntos[k]);
+          for (int32_t k = 0, l = ultimo_valido(e); k <= l; ++k) mueve_l(e.Lista_Puntos[k]);
         break;
       }
       case 14: {

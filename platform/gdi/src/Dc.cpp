@@ -331,7 +331,6 @@ struct DC::Scratch {
   shapes::PolygonScratch polygon;
   std::vector<Point> points;
   std::vector<uint64_t> claims;  // Rectangles: a bit per pixel of the boxes' bounds, set once written
-  std::vector<int32_t> takenBoxes;  // Rectangles: the boxes drawn, by index (a hash table)
   int stretchMode = COLORONCOLOR;  // SetStretchBltMode
 
   // Drops buffers that a very large shape has grown.
@@ -353,7 +352,6 @@ struct DC::Scratch {
     trim(ordered);
     trim(angles);
     trim(claims);
-    trim(takenBoxes);
   }
 };
 
@@ -1071,32 +1069,12 @@ bool DC::Impl::ClaimedBoxes(const Rect* rects, int count) {
   std::vector<uint64_t>& claims = dc.scratch().claims;
   claims.assign(static_cast<size_t>(words * (bb - bt)), 0);
   const uint32_t pen = 0xFF000000u | (penInk.one & 0xFFFFFFu), fill = 0xFF000000u | (brush.one & 0xFFFFFFu);
-  // The boxes taken already, by index (open addressing): a box met again has
-  // every pixel claimed.
-  std::vector<int32_t>& taken = dc.scratch().takenBoxes;
-  size_t slots = 16;
-  while (slots < 2 * static_cast<size_t>(count)) slots *= 2;
-  taken.assign(slots, -1);
-  auto same = [](const Rect& a, const Rect& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-  };
   for (int i = count; i-- > 0;) {
     const Rect& q = rects[i];
-    {
-      uint64_t h = static_cast<uint32_t>(q.left) * 0x9E3779B1ull ^ static_cast<uint32_t>(q.top) * 0x85EBCA77ull ^
-                   static_cast<uint32_t>(q.right) * 0xC2B2AE3Dull ^ static_cast<uint32_t>(q.bottom);
-      h ^= h >> 17;
-      size_t j = static_cast<size_t>(h) & (slots - 1);
-      bool met = false;
-      while (taken[j] >= 0) {
-        if (same(rects[taken[j]], q)) {
-          met = true;
-          break;
-        }
-        j = (j + 1) & (slots - 1);
-      }
-      if (met) continue;
-      taken[j] = i;
+    // The same box as the next: every pixel of it is claimed already.
+    if (i + 1 < count) {
+      const Rect& n = rects[i + 1];
+      if (q.left == n.left && q.top == n.top && q.right == n.right && q.bottom == n.bottom) continue;
     }
     const int64_t l = std::min(q.left, q.right), r = std::max(q.left, q.right);
     const int64_t t = std::min(q.top, q.bottom), b = std::max(q.top, q.bottom);
@@ -1110,17 +1088,18 @@ bool DC::Impl::ClaimedBoxes(const Rect* rects, int count) {
       uint64_t* row = claims.data() + (ya - bt) * words + w;
       uint32_t* d = px32 + ya * bounds.r + bl + w * 64;
       for (int64_t y = ya; y < yb; ++y, row += words, d += bounds.r) {
-        uint64_t f = m & ~*row;
+        const uint64_t f = m & ~*row;
         if (f == 0) continue;
         *row |= m;
-        if (y == t || y == b - 1) {  // a row of the outline
-          for (; f != 0; f &= f - 1) d[std::countr_zero(f)] = pen;
-          continue;
+        const bool edge = y == t || y == b - 1;  // a row of the outline
+        if (f == m) {  // all of the box's part of the row: written as a run
+          std::fill(d + lo, d + hi, edge ? pen : fill);
+        } else {
+          for (uint64_t q = f; q != 0; q &= q - 1) d[std::countr_zero(q)] = edge ? pen : fill;
         }
-        const uint64_t g = f;
-        for (; f != 0; f &= f - 1) d[std::countr_zero(f)] = fill;
+        if (edge) continue;
         for (const int64_t c : {cl - w * 64, cr - w * 64})  // the outline's columns
-          if (c >= 0 && c < 64 && ((g >> c) & 1) != 0) d[c] = pen;
+          if (c >= 0 && c < 64 && ((f >> c) & 1) != 0) d[c] = pen;
       }
     }
   }
