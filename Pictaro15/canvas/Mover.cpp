@@ -1,6 +1,9 @@
 // Moving the selection: XOR outlines follow the pointer, the records move
 // once at the end.
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "Puntos_Dispositivo.h"
@@ -15,6 +18,71 @@
 
 namespace pic {
 
+namespace {
+
+// The drawing state an outline's pixels depend on besides its records and
+// offset: the canvas's scale, size and drawing properties, the pen, brush and
+// modes its context holds (the point tables are drawn with them directly), the
+// zoom and the preview colour of arcs.
+Contornos_Grabados::Estado Estado_Contorno(const Contexto_Dibujo& ctx, const px::gdi::Canvas& c) {
+  const px::gdi::DC& dc = c.hDC();
+  const px::gdi::Pen& pen = *dc.GetCurrentPen();
+  const px::gdi::Brush& brush = *dc.GetCurrentBrush();
+  Contornos_Grabados::Estado s;
+  s.escala = {c.ScaleLeft(),  c.ScaleTop(), c.ScaleWidth(), c.ScaleHeight(), ctx.vista.Factor_Zoom.X,
+              ctx.vista.Factor_Zoom.Y};
+  s.valores = {c.ForeColor(),     c.BackColor(),    c.FillColor(),  c.FillStyle(),
+               c.DrawStyle(),     c.DrawWidth(),    c.DrawMode(),   c.Width(),
+               c.Height(),        pen.style,        pen.width,      pen.color,
+               brush.style,       brush.color,      dc.GetROP2(),   dc.GetBkMode(),
+               dc.GetBkColor(),   dc.GetPolyFillMode(), ctx.edicion.Entidad_Dibujo.Color, 0};
+  return s;
+}
+
+// Calls f(bytes, size) for the parts of a record Contorno_Movido reads: all
+// but the point table, and of the table the points it draws from.
+template <typename F>
+void Campos_Contorno(const Registro_Entidad& e, F&& f) {
+  const auto* b = reinterpret_cast<const unsigned char*>(&e);
+  constexpr size_t tabla = offsetof(Registro_Entidad, Lista_Puntos);
+  constexpr size_t tras = tabla + sizeof(Registro_Entidad::Lista_Puntos);
+  f(b, tabla);
+  f(b + tras, sizeof(Registro_Entidad) - tras);
+  size_t puntos = 0;
+  switch (e.Tipo) {
+    case 2:
+    case 7:
+    case 8:
+    case 14:
+    case 15: puntos = static_cast<size_t>(ultimo_valido(e)) + 1; break;
+    case 3: puntos = 5; break;
+    default: break;
+  }
+  f(b + tabla, puntos * sizeof(Punto_Lista));
+}
+
+// Whether the records hold the fields an outline was drawn from.
+bool Mismos_Campos(const std::vector<unsigned char>& datos, const Contornos_Grabados::Contorno& k,
+                   const Registro_Entidad& e, const Registro_Entidad* otra) {
+  size_t at = k.dat_desde;
+  bool iguales = true;
+  auto compara = [&](const unsigned char* p, size_t n) {
+    if (!iguales) return;
+    iguales = at + n <= k.dat_hasta && std::memcmp(datos.data() + at, p, n) == 0;
+    at += n;
+  };
+  Campos_Contorno(e, compara);
+  if (otra) Campos_Contorno(*otra, compara);
+  return iguales && at == k.dat_hasta;
+}
+
+// The outlines whose drawing changes nothing but pixels (no current point, no
+// arc state): a step that takes them off from the record skips them.
+bool Contorno_Sin_Estado(int16_t tipo) {
+  return tipo == 2 || tipo == 7 || tipo == 8 || tipo == 12 || tipo == 13 || tipo == 14 || tipo == 15;
+}
+
+}  // namespace
 
 void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx,
                                          int32_t dy, Lienzo& Pantalla) {
@@ -94,6 +162,16 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
                               r16(static_cast<double>(Dy) - ed.Inicio_Arrastre.Y)};
   const Punto16 antes = e_.Desplazamiento_Dibujado, ahora = ed.Desplazamiento_Actual;
   auto& c = Pantalla.c;
+  px::gdi::DC& dc = c.hDC();
+  // The outlines this step takes off are the last step's, drawn again with the same
+  // records, offset and drawing state: where all of that holds, their recorded pixel
+  // operations are done again (the calls still run without pixels where they leave state).
+  Contornos_Grabados& g = grabados_;
+  std::swap(g.previo, g.actual);
+  g.actual.Limpia();
+  g.repetidos = 0;
+  const bool graba = g.activos && &Pantalla == ctx_.PicPAN;
+  size_t siguiente = 0;  // the next outline of the last step
   const int32_t n = sel.count();
   for (int32_t i = 1; i <= n; ++i) {
     if (!lista.valid(sel[i])) continue;
@@ -107,8 +185,44 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
       otra = &lista[sel[i + 1]];
     if (e.Tipo == 10) c.SetFillStyle(0);
     if (traza || e.Tipo == 3) {
-      Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
-      Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+      bool repetido = false;
+      if (graba && siguiente < g.previo.contornos.size() && g.previo.contornos[siguiente].registro == sel[i]) {
+        const Contornos_Grabados::Contorno& k = g.previo.contornos[siguiente++];
+        repetido = k.pareja == (otra != nullptr) && k.dx == antes.X && k.dy == antes.Y &&
+                   k.estado == Estado_Contorno(ctx_, c) && Mismos_Campos(g.previo.datos, k, e, otra) &&
+                   dc.Replay(g.previo.pixeles, k.pix_desde, k.pix_hasta);
+      }
+      if (!repetido) {
+        Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
+      } else {
+        ++g.repetidos;
+        if (!Contorno_Sin_Estado(e.Tipo)) {
+          dc.SkipPixels(true);
+          Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
+          dc.SkipPixels(false);
+        }
+      }
+      if (graba) {
+        Contornos_Grabados::Contorno k;
+        k.registro = sel[i];
+        k.pareja = otra != nullptr;
+        k.dx = ahora.X;
+        k.dy = ahora.Y;
+        k.estado = Estado_Contorno(ctx_, c);
+        k.pix_desde = g.actual.pixeles.Size();
+        dc.Record(&g.actual.pixeles);
+        Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+        dc.Record(nullptr);
+        k.pix_hasta = g.actual.pixeles.Size();
+        k.dat_desde = g.actual.datos.size();
+        auto guarda = [&](const unsigned char* p, size_t m) { g.actual.datos.insert(g.actual.datos.end(), p, p + m); };
+        Campos_Contorno(e, guarda);
+        if (otra) Campos_Contorno(*otra, guarda);
+        k.dat_hasta = g.actual.datos.size();
+        g.actual.contornos.push_back(k);
+      } else {
+        Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+      }
     }
     if (e.Tipo == 10) c.SetFillStyle(1);
     if (e.Tipo == 2 || e.Tipo == 7 || e.Tipo == 8 || e.Tipo == 14 || e.Tipo == 15) ventana_.Refresca(*ctx_.PicPAN);

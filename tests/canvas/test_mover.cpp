@@ -140,4 +140,124 @@ TEST(Mover, ARedrawDuringTheDragKeepsItAMove) {
   EXPECT_EQ(b.seleccion(), (std::vector<int32_t>{1}));
 }
 
+namespace {
+
+// Every outline kind, some reaching past the canvas's edges (641 x 336), all
+// selected: polylines and polygons, lines, boxes, circles, ellipses, arcs and
+// filled cylinders (a pair, and a lone second record).
+void llena_contornos(Banco_Lienzo& b) {
+  const std::pair<int16_t, int16_t> sitios[] = {{60, 60}, {-15, 120}, {620, 30}, {300, 325}, {200, -8}, {630, 330}};
+  for (const auto& [x, y] : sitios) {
+    std::vector<std::pair<int32_t, int32_t>> t;
+    for (int j = 0; j < 40; ++j) t.emplace_back(x + j % 30, y + (j % 2) * 12 + j / 10);
+    b.agrega(contorno(2, t));
+    b.agrega(contorno(8, {{x, y}, {x + 25, y + 3}, {x + 12, y + 22}}));
+    b.agrega(registro(1, {{x, y}, {static_cast<int16_t>(x + 37), static_cast<int16_t>(y + 14)}}));
+    b.agrega(registro(5, {{x, y}, {static_cast<int16_t>(x + 21), static_cast<int16_t>(y + 9)}}));
+    b.agrega(registro(10, {{x, y}, {static_cast<int16_t>(x + 9), y}}));
+    b.agrega(registro(12, {{static_cast<int16_t>(x + 20), y},
+                           {x, static_cast<int16_t>(y + 10)},
+                           {static_cast<int16_t>(x - 20), y},
+                           {x, static_cast<int16_t>(y - 10)}}));
+    Entidad a = registro(3, {{static_cast<int16_t>(x + 30), y}, {x, static_cast<int16_t>(y + 30)}});
+    a.Lista_Puntos[0] = {30, 1};
+    a.Lista_Puntos[1] = {x, y};
+    a.Lista_Puntos[3] = {x + 30, y};
+    a.Lista_Puntos[4] = {x, y - 30};
+    b.agrega(a);
+    Entidad tapa = contorno(15, {{x, y}, {x + 20, y}, {x + 20, y + 10}, {x, y + 10}, {x, y}});
+    tapa.Tamano = 1;
+    Entidad cuerpo = contorno(15, {{x, y + 10}, {x + 20, y + 10}, {x + 20, y + 30}, {x, y + 30}, {x, y + 10}});
+    cuerpo.Tamano = 2;
+    b.agrega(tapa);
+    b.agrega(cuerpo);
+  }
+  b.agrega(contorno(15, {{5, 5}, {25, 5}, {25, 25}, {5, 25}, {5, 5}}));  // no partner before it
+  for (int32_t i = 1; i <= b.modelo.Lista_Entidades.count(); ++i) {
+    b.modelo.Lista_Entidades[i].Seleccionada = -1;
+    b.modelo.Seleccion_Entidades.add(i);
+  }
+  Dibuja_Pantalla(b.ctx, b.pan, false);
+}
+
+// A drag step as the pointer's move makes it: in the XOR mode, no fill.
+void paso(Banco_Lienzo& b, int16_t x, int16_t y, int modo = 0) {
+  auto& c = b.pan.c;
+  const int antes = c.DrawMode(), relleno = c.FillStyle();
+  c.SetDrawMode(modo ? modo : Modo_XOR(b.ctx));
+  c.SetFillStyle(1);
+  b.ctl.Mueve_Entidades_Seleccionadas(x, y, b.pan);
+  c.SetDrawMode(antes);
+  c.SetFillStyle(relleno);
+}
+
+}  // namespace
+
+// A step takes the last step's outlines off by doing their recorded pixel
+// operations again: the same pixels and state as drawing them once more, through
+// zoom, scroll, a redraw, another draw mode and a changed record between steps.
+TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
+  Pagina_Con nueva, vieja;  // vieja draws the outlines to take off again
+  vieja.ctl.Repite_Contornos(false);
+  enum Entre { Nada, Zoom, Atras, BarraH, BarraV, Redibujo, Copia, Xor, Cambio, Color };
+  enum Repetidos { Ninguno, Algunos, Todos };  // of the 49 outlines (a cylinder's pair is one)
+  struct Caso {
+    int16_t x, y;
+    Entre entre;
+    Repetidos repetidos;  // outlines the new road takes off from the record
+  };
+  const Caso casos[] = {
+      {0, 0, Nada, Ninguno},     {3, 2, Nada, Todos},       {7, -5, Nada, Todos},      {-30, 12, Nada, Todos},
+      {-30, 12, Nada, Todos},    {4, 4, Zoom, Ninguno},     {9, 1, Nada, Todos},       {9, 6, BarraH, Ninguno},
+      {2, 6, Nada, Todos},       {2, 8, BarraV, Ninguno},   {-6, 8, Nada, Todos},      {-6, 9, Atras, Ninguno},
+      {5, 5, Nada, Todos},       {5, 7, Redibujo, Todos},   {8, 7, Copia, Ninguno},    {9, 7, Nada, Todos},
+      {10, 7, Xor, Ninguno},     {12, 7, Cambio, Algunos},  {13, -3, Nada, Todos},     {14, -3, Color, Ninguno},
+      {15, -2, Nada, Todos},     {700, 400, Nada, Todos},   {701, 400, Nada, Todos},   {0, 0, Nada, Todos},
+  };
+  for (Pagina_Con* b : {&nueva, &vieja}) llena_contornos(*b);
+  int modo = 0;
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y) + " after " + std::to_string(k.entre));
+    for (Pagina_Con* b : {&nueva, &vieja}) {
+      switch (k.entre) {
+        case Zoom:
+          Cambia_Zoom(b->ctx, true);
+          Dibuja_Pantalla(b->ctx, b->pan, false);
+          break;
+        case Atras:
+          Cambia_Zoom(b->ctx, false);
+          Dibuja_Pantalla(b->ctx, b->pan, false);
+          break;
+        case BarraH: b->ctl.Desplaza_Lienzo(0, b->edicion.Posicion_Barras[0] + 7); break;
+        case BarraV: b->ctl.Desplaza_Lienzo(1, b->edicion.Posicion_Barras[1] + 5); break;
+        case Redibujo: Dibuja_Pantalla(b->ctx, b->pan, false); break;
+        case Copia: modo = 13; break;  // the outlines drawn and taken off in copy mode
+        case Xor: modo = 0; break;
+        case Cambio: b->modelo.Lista_Entidades[1].Lista_Puntos[3].X += 4; break;
+        case Color: b->edicion.Entidad_Dibujo.Color = kPaleta[9]; break;
+        case Nada: break;
+      }
+      paso(*b, k.x, k.y, modo);
+    }
+    const int32_t r = nueva.ctl.Contornos_Repetidos();
+    EXPECT_EQ(k.repetidos, r == 0 ? Ninguno : r == 49 ? Todos : Algunos) << r;
+    EXPECT_EQ(vieja.ctl.Contornos_Repetidos(), 0);
+    ASSERT_EQ(nueva.raster(), vieja.raster());
+    EXPECT_EQ(nueva.vista.Arco.E, vieja.vista.Arco.E);
+    EXPECT_EQ(nueva.vista.Arco.Sentido_Giro, vieja.vista.Arco.Sentido_Giro);
+    EXPECT_EQ(nueva.canvas.CurrentX(), vieja.canvas.CurrentX());
+    EXPECT_EQ(nueva.canvas.CurrentY(), vieja.canvas.CurrentY());
+    EXPECT_EQ(nueva.canvas.FillStyle(), vieja.canvas.FillStyle());
+    EXPECT_EQ(nueva.canvas.hDC().GetCurrentPosition().x, vieja.canvas.hDC().GetCurrentPosition().x);
+    EXPECT_EQ(nueva.canvas.hDC().GetCurrentPosition().y, vieja.canvas.hDC().GetCurrentPosition().y);
+  }
+  // A whole drag by the pointer and its release.
+  for (Pagina_Con* b : {&nueva, &vieja}) {
+    b->ctl.Termina_Movimiento();
+    b->arrastra(79, 74, 121, 95, 6);
+  }
+  EXPECT_EQ(nueva.raster(), vieja.raster());
+  EXPECT_EQ(nueva.modelo.Lista_Entidades[1].Lista_Puntos[0].X, vieja.modelo.Lista_Entidades[1].Lista_Puntos[0].X);
+}
+
 }  // namespace test_mover

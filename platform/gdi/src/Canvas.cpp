@@ -220,6 +220,7 @@ void Canvas::PSet(double x, double y, std::optional<COLORREF> color) {
 COLORREF Canvas::Point(double x, double y) const { return dc_->GetPixel(PixelX(x), PixelY(y)); }
 
 void Canvas::Cls() {
+  dc_->Unrecorded();
   dc_->bitmap().Fill(backColor_);
   currentX_ = 0;
   currentY_ = 0;

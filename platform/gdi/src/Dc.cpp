@@ -6,6 +6,7 @@
 #include <optional>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "Blit.h"
 #include "Shapes.h"
@@ -394,6 +395,7 @@ struct DC::Impl {
   bool once = false;
   uint32_t* marks = nullptr;  // the context's per-pixel marks and this call's generation
   uint32_t gen = 0;
+  PixelRecord* rec = nullptr;  // where the pixels changed are recorded, if anywhere
 
   explicit Impl(DC& d, bool drawsEachPixelOnce = false)
       : dc(d), bmp(*d.bitmap_), rop2(d.rop2_), once(drawsEachPixelOnce) {
@@ -402,6 +404,7 @@ struct DC::Impl {
     px1 = bmp.Bits1();
     stampClip = bounds;
     if (!once) StartMarks();
+    if (dc.record_) rec = Tie(*dc.record_);
     const Pen& pen = *dc.pen_;
     penNull = pen.style == PS_NULL;
     width = std::clamp<int64_t>(pen.width, 1, kMaxPenWidth);
@@ -410,6 +413,27 @@ struct DC::Impl {
     penColor = pen.color;
     penInk = InkOf(penColor);
     bkInk = InkOf(dc.bkColor_);
+  }
+
+  // The record, tied to this bitmap; null (the record left incomplete) when it holds another's
+  // operations or the bitmap is not 32-bit.
+  PixelRecord* Tie(PixelRecord& r) const {
+    const HBITMAP b = r.bitmap_.lock();
+    const bool sameBitmap = b ? b == dc.bitmap_ && r.width_ == bmp.Width() && r.height_ == bmp.Height() : r.at_.empty();
+    if (!px32 || !sameBitmap) {
+      r.complete_ = false;
+      return nullptr;
+    }
+    if (!b) {
+      r.bitmap_ = dc.bitmap_;
+      r.width_ = bmp.Width();
+      r.height_ = bmp.Height();
+    }
+    return &r;
+  }
+  void Recorded(size_t at, size_t n, const Ink& ink) {
+    rec->Push(ink.one, ink.zero);
+    for (size_t i = 0; i < n; ++i) rec->at_.push_back(static_cast<uint32_t>(at + i));
   }
 
   Ink InkOf(COLORREF color) const {
@@ -450,6 +474,7 @@ struct DC::Impl {
     if (px32) {
       uint32_t* d = px32 + at;
       if (once) {
+        if (rec) Recorded(at, n, ink);
         if (((one ^ zero) & 0xFFFFFFu) == 0) {  // the result does not read the destination
           std::fill_n(d, n, 0xFF000000u | (one & 0xFFFFFFu));
           return;
@@ -459,6 +484,11 @@ struct DC::Impl {
       }
       uint32_t* mark = marks + at;
       const uint32_t g = gen;
+      if (rec) {
+        rec->Push(one, zero);
+        for (size_t i = 0; i < n; ++i)
+          if (mark[i] != g) rec->at_.push_back(static_cast<uint32_t>(at + i));
+      }
       for (size_t i = 0; i < n; ++i) {
         const uint32_t v = 0xFF000000u | (((d[i] & one) | (~d[i] & zero)) & 0xFFFFFFu);
         d[i] = mark[i] == g ? d[i] : v;
@@ -516,18 +546,52 @@ struct DC::Impl {
       if (marks[i] == gen) return;
       marks[i] = gen;
     }
+    if (rec) Recorded(i, 1, ink);
     if (px32)
       px32[i] = 0xFF000000u | (((px32[i] & ink.one) | (~px32[i] & ink.zero)) & 0xFFFFFFu);
     else
       px1[i] = static_cast<uint8_t>(((px1[i] & ink.one) | (~px1[i] & ink.zero)) & 1u);
   }
 
+  // The thin solid segment on a 32-bit bitmap: the pixels of ApplyIn along the walk, with the
+  // bitmap, marks and ink held in locals (a pixel written through a pointer could otherwise be
+  // this object's state, read again at every step).
+  int64_t ThinSolid32(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
+    uint32_t* const px = px32;
+    const size_t w = static_cast<size_t>(bounds.r);
+    const uint32_t one = penInk.one, zero = penInk.zero;
+    uint32_t* const mk = marks;
+    const uint32_t g = gen;
+    std::vector<uint32_t>* at = nullptr;
+    if (rec) {
+      rec->Push(one, zero);
+      at = &rec->at_;
+    }
+    auto walk = [&](auto marked, auto recorded) {
+      return WalkLine(x0, y0, x1, y1, stampClip, [=](int64_t x, int64_t y, int64_t) {
+        const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
+        if constexpr (marked.value) {
+          if (mk[i] == g) return;
+          mk[i] = g;
+        }
+        if constexpr (recorded.value) at->push_back(static_cast<uint32_t>(i));
+        px[i] = 0xFF000000u | (((px[i] & one) | (~px[i] & zero)) & 0xFFFFFFu);
+      });
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (once) return at ? walk(No{}, Yes{}) : walk(No{}, No{});
+    return at ? walk(Yes{}, Yes{}) : walk(Yes{}, No{});
+  }
+
   // A segment of the pen's path starting at pattern position pos; returns its length.
   int64_t Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t pos) {
     if (width == 1) {
       // The path's pixels are the stamps, and the walk keeps them on stampClip, inside the bitmap.
-      if (!pattern)
+      if (!pattern) {
+        if (px32) return ThinSolid32(x0, y0, x1, y1);
         return WalkLine(x0, y0, x1, y1, stampClip, [&](int64_t x, int64_t y, int64_t) { ApplyIn(x, y, penInk); });
+      }
       const PatternTable table(pattern);
       const bool opaque = dc.bkMode_ == OPAQUE;
       int64_t next = -1;  // the step after the last one drawn, whose phase is `phase`
@@ -954,6 +1018,12 @@ bool DC::MoveToEx(int32_t x, int32_t y, Point* previous) {
 
 // A one-pixel line steps to a new pixel each time: it needs no marks (a wider pen's squares overlap).
 bool DC::LineTo(int32_t x, int32_t y) {
+  if (skipPixels_) {  // the dash position moves on by the segment's steps, as the walk counts them
+    if (pen_->style != PS_NULL)
+      stylePos_ += std::max(std::abs(int64_t{x} - current_.x), std::abs(int64_t{y} - current_.y));
+    current_ = {x, y};
+    return true;
+  }
   Impl p(*this, pen_->width <= 1);
   if (!p.penNull) stylePos_ += p.Segment(current_.x, current_.y, x, y, stylePos_);
   current_ = {x, y};
@@ -962,6 +1032,7 @@ bool DC::LineTo(int32_t x, int32_t y) {
 
 bool DC::Polyline(const Point* points, int count) {
   if (!points || count < 2) return false;
+  if (skipPixels_) return true;
   Impl p(*this, count == 2 && pen_->width <= 1);
   if (p.penNull) return true;
   int64_t pos = 0;
@@ -972,6 +1043,7 @@ bool DC::Polyline(const Point* points, int count) {
 
 bool DC::Polygon(const Point* points, int count) {
   if (!points || count < 2) return false;
+  if (skipPixels_) return true;
   Impl p(*this);
   if (!p.penNull) {
     int64_t pos = 0;
@@ -992,7 +1064,7 @@ bool DC::Polygon(const Point* points, int count) {
 bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const int64_t l = std::min(left, right), r = std::max(left, right);
   const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
-  if (r <= l || b <= t) return true;
+  if (r <= l || b <= t || skipPixels_) return true;
   // Without a pen, or with a thin one around a box of at least 2 x 2, the border
   // pixels and the inside are each reached once: no marks needed.
   const bool once = pen_->style == PS_NULL || (pen_->width <= 1 && r - l >= 2 && b - t >= 2);
@@ -1108,7 +1180,9 @@ bool DC::Impl::ClaimedBoxes(const Rect* rects, int count) {
 
 bool DC::Rectangles(const Rect* rects, int count) {
   if (!rects || count <= 0) return false;
-  if (count > 1) {
+  if (skipPixels_) return true;
+  // Claimed boxes write pixels past the recording: a recorded list goes the other way.
+  if (count > 1 && !record_) {
     Impl p(*this, true);
     if (p.ClaimedBoxes(rects, count)) return true;
   }
@@ -1150,6 +1224,7 @@ bool DC::Rectangles(const Rect* rects, int count) {
 // An ellipse or arc reaches each pixel once by construction (one outline run on each side
 // of a row, the fill between them): no marks.
 bool DC::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (skipPixels_) return true;
   Impl p(*this, true);
   p.EllipseShape(left, top, right, bottom, true, false, 0, 0);
   return true;
@@ -1167,6 +1242,7 @@ bool DC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x
 
 bool DC::ArcAngles(int32_t left, int32_t top, int32_t right, int32_t bottom, double startAngle, double endAngle) {
   if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return false;
+  if (skipPixels_) return true;
   const double a0 = NormAngle(startAngle);
   double sweep = NormAngle(endAngle) - a0;
   if (sweep <= 0) sweep += kTwoPi;
@@ -1176,6 +1252,7 @@ bool DC::ArcAngles(int32_t left, int32_t top, int32_t right, int32_t bottom, dou
 }
 
 COLORREF DC::SetPixel(int32_t x, int32_t y, COLORREF color) {
+  Unrecorded();
   if (!bitmap_->SetPixel(x, y, color)) return CLR_INVALID;
   return bitmap_->GetPixel(x, y);
 }
@@ -1188,6 +1265,7 @@ bool DC::FillRect(const Rect& rect, const HBRUSH& brush) {
 }
 
 bool DC::FillRgn(const Region& region, const HBRUSH& brush) {
+  Unrecorded();
   if (!brush) return false;
   if (brush->style != BS_SOLID) return true;
   const int32_t w = bitmap_->Width(), h = bitmap_->Height();
@@ -1211,6 +1289,7 @@ bool DC::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* s
 
 bool DC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
                     int32_t ySrc, int32_t widthSrc, int32_t heightSrc, DWORD rop) {
+  Unrecorded();
   blit::Transfer t;
   switch (blit::Prepare(*this, x, y, width, height, source, xSrc, ySrc, widthSrc, heightSrc, rop, t)) {
     case blit::Setup::Refused: return false;
@@ -1226,6 +1305,40 @@ bool DC::StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const D
 
 int& StretchModeOf(DC& dc);
 int StretchModeOf(const DC& dc);
+
+void PixelRecord::Clear() {
+  at_.clear();
+  inks_.clear();
+  bitmap_.reset();
+  width_ = height_ = 0;
+  complete_ = true;
+}
+
+void DC::Record(PixelRecord* record) { record_ = record; }
+
+bool DC::Replay(const PixelRecord& record, size_t from, size_t to) {
+  if (!record.complete_ || from > to || to > record.at_.size()) return false;
+  if (from == to) return true;
+  if (record.bitmap_.lock() != bitmap_ || record.width_ != bitmap_->Width() || record.height_ != bitmap_->Height() ||
+      !bitmap_->Bits32())
+    return false;
+  Unrecorded();
+  uint32_t* px = bitmap_->Bits32();
+  const uint32_t* at = record.at_.data();
+  auto ink = std::upper_bound(record.inks_.begin(), record.inks_.end(), from,
+                              [](size_t v, const PixelRecord::Ink& k) { return v < k.from; });
+  --ink;  // the ink of operation `from` (the first ink starts at 0)
+  for (size_t k = from; k < to; ++ink) {
+    const size_t end = std::min(to, ink + 1 == record.inks_.end() ? record.at_.size() : (ink + 1)->from);
+    const uint32_t one = ink->one, zero = ink->zero;
+    if (((one ^ zero) & 0xFFFFFFu) == 0xFFFFFFu) {  // an exclusive or
+      for (; k < end; ++k) px[at[k]] = 0xFF000000u | ((px[at[k]] ^ zero) & 0xFFFFFFu);
+    } else {
+      for (; k < end; ++k) px[at[k]] = 0xFF000000u | (((px[at[k]] & one) | (~px[at[k]] & zero)) & 0xFFFFFFu);
+    }
+  }
+  return true;
+}
 
 int SetStretchBltMode(DC& dc, int mode) {
   if (mode < BLACKONWHITE || mode > HALFTONE) return 0;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/Contornos_Grabados.h"
 #include "canvas/Ventana_Lienzo.h"
 #include "page/Estado_Edicion.h"
 #include "page/Marco.h"
@@ -165,6 +166,12 @@ class Controlador_Lienzo {
   // view of the active canvas.
   void Desplaza_Lienzo(int16_t barra, int32_t valor);
 
+  // With false each move step draws the outlines it takes off again instead of
+  // doing the last step's pixel operations again (the same pixels; tests compare).
+  void Repite_Contornos(bool si) { grabados_.activos = si; }
+  // Outlines the last move step took off by doing their operations again.
+  int32_t Contornos_Repetidos() const { return grabados_.repetidos; }
+
   // The widget page, for clearing the widget canvas's selection.
   void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }
 
@@ -250,6 +257,8 @@ class Controlador_Lienzo {
   int32_t anuncio_banda_ = -1;
   // A move or stretch was ended while the button was held (Anula_Arrastre).
   bool arrastre_anulado_ = false;
+  // The outlines of the last move step (Paso_Movimiento).
+  Contornos_Grabados grabados_;
 };
 
 }  // namespace pic

@@ -7,6 +7,7 @@
 // screen (GetDC) or the surface of a Canvas. Everything drawn is clipped to
 // the selected bitmap. Coordinates are device pixels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +22,32 @@
 namespace px::gdi {
 
 class Canvas;
+class DC;
+
+// The pixel operations of drawing calls, kept to be done again: each pixel a
+// primitive changed with the operation it applied there, in order. Parts of it
+// are named by Size() before and after the calls that made them.
+class PixelRecord {
+ public:
+  void Clear();
+  size_t Size() const { return at_.size(); }
+
+ private:
+  friend class DC;
+  // From operation `from` on, the result bits where the destination bit is 1 and where it is 0.
+  struct Ink {
+    uint32_t one, zero;
+    size_t from;
+  };
+  void Push(uint32_t one, uint32_t zero) {
+    if (inks_.empty() || inks_.back().one != one || inks_.back().zero != zero) inks_.push_back({one, zero, at_.size()});
+  }
+  std::vector<uint32_t> at_;  // pixel indexes, row by row
+  std::vector<Ink> inks_;
+  std::weak_ptr<Bitmap> bitmap_;  // the bitmap the operations were done on
+  int32_t width_ = 0, height_ = 0;
+  bool complete_ = true;  // no pixel was written outside the record while recording
+};
 
 // Mapping modes: only MM_TEXT (one unit per pixel, y down) exists here.
 inline constexpr int MM_TEXT = 1;
@@ -127,6 +154,19 @@ class DC {
   bool StretchBlt(int32_t x, int32_t y, int32_t width, int32_t height, const DC* source, int32_t xSrc,
                   int32_t ySrc, int32_t widthSrc, int32_t heightSrc, DWORD rop);
 
+  // While a record is set (null stops), every pixel the primitives (lines, polylines, polygons,
+  // rectangles, ellipses and arcs) change is appended to it with the operation done there. A
+  // pixel written otherwise meanwhile (pixel calls, fills, transfers, a 1-bit bitmap) leaves
+  // the record incomplete. The first pixel recorded ties the record to the bitmap.
+  void Record(PixelRecord* record);
+  // Does operations from .. to - 1 of the record again on the bitmap, in order: the pixels the
+  // calls that made them change, as they change them, whatever the bitmap holds. False, with
+  // nothing done, for an incomplete record or one made on another bitmap.
+  bool Replay(const PixelRecord& record, size_t from, size_t to);
+  // While set, the primitives leave the pixels alone and change only the state they change
+  // (the current position and the dash position of LineTo).
+  void SkipPixels(bool skip) { skipPixels_ = skip; }
+
  private:
   struct Impl;
   friend struct Impl;
@@ -149,6 +189,11 @@ class DC {
   std::vector<uint32_t> drawnMark_;    // per-pixel generation marks: draw each pixel once per call
   uint32_t drawnGen_ = 0;
   std::unique_ptr<Scratch> scratch_;
+  PixelRecord* record_ = nullptr;
+  bool skipPixels_ = false;
+  void Unrecorded() {
+    if (record_) record_->complete_ = false;
+  }
 };
 
 using DCPtr = std::unique_ptr<DC>;

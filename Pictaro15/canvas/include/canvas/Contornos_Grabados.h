@@ -1,0 +1,47 @@
+// The outlines of the last move step as they were drawn: the pixel operations
+// of each record's outline and what they were drawn from, so that the next
+// step takes an outline off by doing its operations again instead of drawing
+// it once more. An outline is done again only when its records, the offset,
+// the canvas and its drawing state are the ones it was drawn with: the same
+// calls then change the same pixels in the same way, whatever the canvas holds.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "gdi/Dc.h"
+
+namespace pic {
+
+struct Contornos_Grabados {
+  // The drawing state an outline's pixels depend on besides its records and offset.
+  struct Estado {
+    std::array<double, 6> escala{};    // ScaleLeft, ScaleTop, ScaleWidth, ScaleHeight, zoom x, zoom y
+    std::array<int64_t, 20> valores{};  // colours, styles, modes, size, pen and brush
+    bool operator==(const Estado&) const = default;
+  };
+  struct Contorno {
+    int32_t registro = 0;  // index of the record in the list
+    bool pareja = false;   // outlined with the next record (a filled cylinder)
+    int32_t dx = 0, dy = 0;
+    Estado estado;                         // before the outline was drawn
+    size_t pix_desde = 0, pix_hasta = 0;  // its operations in `pixeles`
+    size_t dat_desde = 0, dat_hasta = 0;  // the fields of its records it was drawn from, in `datos`
+  };
+  struct Paso {
+    px::gdi::PixelRecord pixeles;
+    std::vector<Contorno> contornos;
+    std::vector<unsigned char> datos;
+    void Limpia() {
+      pixeles.Clear();
+      contornos.clear();
+      datos.clear();
+    }
+  };
+  Paso previo, actual;
+  bool activos = true;       // false: every step draws the outlines to take off (tests compare)
+  int32_t repetidos = 0;     // outlines the last step took off from the record
+};
+
+}  // namespace pic
