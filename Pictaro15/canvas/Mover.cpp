@@ -82,6 +82,57 @@ bool Contorno_Sin_Estado(int16_t tipo) {
   return tipo == 2 || tipo == 7 || tipo == 8 || tipo == 12 || tipo == 13 || tipo == 14 || tipo == 15;
 }
 
+// The outlines drawn from the records' point tables.
+bool Contorno_De_Tabla(int16_t tipo) { return tipo == 2 || tipo == 7 || tipo == 8 || tipo == 14 || tipo == 15; }
+
+// Whether the points all lie on the canvas.
+bool En_Lienzo(const px::gdi::Point* p, size_t n, const px::gdi::Canvas& c) {
+  const int32_t w = c.Width(), h = c.Height();
+  for (size_t k = 0; k < n; ++k)
+    if (p[k].x < 0 || p[k].y < 0 || p[k].x >= w || p[k].y >= h) return false;
+  return true;
+}
+
+// A point table's outline at offset (dx, dy), drawn as Contorno_Movido draws it, its
+// device points kept in `paso`. With `anterior` (the last step's outline of the same
+// records, drawn in the same state) and a thin pen, no fill: when every point moved by
+// the same whole pixels and all points lie on the canvas both times, the outline is
+// the last one moved (a line's pixels follow its end points, and lie in their box), and
+// its operations are done again moved.
+void Contorno_Tabla(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx, int32_t dy, double fx,
+                    double fy, px::gdi::Canvas& c, const Contornos_Grabados::Paso& previo,
+                    const Contornos_Grabados::Contorno* anterior, Contornos_Grabados::Paso& paso, int32_t& movidos) {
+  px::gdi::DC& dc = c.hDC();
+  const auto p = Puntos_Dispositivo(e, dx, dy, fx, fy, c);
+  std::vector<px::gdi::Point> q;
+  if (e.Tipo == 15 && otra) q = Puntos_Dispositivo(*otra, dx, dy, fx, fy, c);
+  const size_t desde = paso.puntos.size();
+  paso.puntos.insert(paso.puntos.end(), p.begin(), p.end());
+  paso.puntos.insert(paso.puntos.end(), q.begin(), q.end());
+  const size_t n = paso.puntos.size() - desde;
+  const bool poligono = e.Tipo == 8 || !q.empty();
+  if (anterior && anterior->pts_hasta - anterior->pts_desde == n && n > 0 && dc.GetCurrentPen()->width <= 1 &&
+      (!poligono || dc.GetCurrentBrush()->style != px::gdi::BS_SOLID)) {
+    const px::gdi::Point* viejo = previo.puntos.data() + anterior->pts_desde;
+    const px::gdi::Point* nuevo = paso.puntos.data() + desde;
+    const int64_t mx = int64_t{nuevo[0].x} - viejo[0].x, my = int64_t{nuevo[0].y} - viejo[0].y;
+    bool movido = En_Lienzo(viejo, n, c) && En_Lienzo(nuevo, n, c);
+    for (size_t k = 1; k < n && movido; ++k)
+      movido = int64_t{nuevo[k].x} - viejo[k].x == mx && int64_t{nuevo[k].y} - viejo[k].y == my;
+    if (movido && dc.Replay(previo.pixeles, anterior->pix_desde, anterior->pix_hasta, static_cast<int32_t>(mx),
+                            static_cast<int32_t>(my))) {
+      ++movidos;
+      return;
+    }
+  }
+  if (e.Tipo == 8) {
+    dc.Polygon(p.data(), static_cast<int>(p.size()));
+    return;
+  }
+  dc.Polyline(p.data(), static_cast<int>(p.size()));
+  if (!q.empty()) dc.Polygon(q.data(), static_cast<int>(q.size()));
+}
+
 }  // namespace
 
 void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx,
@@ -170,6 +221,7 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
   std::swap(g.previo, g.actual);
   g.actual.Limpia();
   g.repetidos = 0;
+  g.movidos = 0;
   const bool graba = g.activos && &Pantalla == ctx_.PicPAN;
   size_t siguiente = 0;  // the next outline of the last step
   const int32_t n = sel.count();
@@ -185,12 +237,14 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
       otra = &lista[sel[i + 1]];
     if (e.Tipo == 10) c.SetFillStyle(0);
     if (traza || e.Tipo == 3) {
-      bool repetido = false;
+      bool repetido = false, mismos = false;
+      const Contornos_Grabados::Contorno* anterior = nullptr;
       if (graba && siguiente < g.previo.contornos.size() && g.previo.contornos[siguiente].registro == sel[i]) {
-        const Contornos_Grabados::Contorno& k = g.previo.contornos[siguiente++];
-        repetido = k.pareja == (otra != nullptr) && k.dx == antes.X && k.dy == antes.Y &&
-                   k.estado == Estado_Contorno(ctx_, c) && Mismos_Campos(g.previo.datos, k, e, otra) &&
-                   dc.Replay(g.previo.pixeles, k.pix_desde, k.pix_hasta);
+        anterior = &g.previo.contornos[siguiente++];
+        mismos = anterior->pareja == (otra != nullptr) && Mismos_Campos(g.previo.datos, *anterior, e, otra);
+        repetido = mismos && anterior->dx == antes.X && anterior->dy == antes.Y &&
+                   anterior->estado == Estado_Contorno(ctx_, c) &&
+                   dc.Replay(g.previo.pixeles, anterior->pix_desde, anterior->pix_hasta);
       }
       if (!repetido) {
         Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
@@ -210,9 +264,15 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
         k.dy = ahora.Y;
         k.estado = Estado_Contorno(ctx_, c);
         k.pix_desde = g.actual.pixeles.Size();
+        k.pts_desde = g.actual.puntos.size();
         dc.Record(&g.actual.pixeles);
-        Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+        if (Contorno_De_Tabla(e.Tipo))
+          Contorno_Tabla(e, otra, ahora.X, ahora.Y, ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, c, g.previo,
+                         mismos && anterior->estado == k.estado ? anterior : nullptr, g.actual, g.movidos);
+        else
+          Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
         dc.Record(nullptr);
+        k.pts_hasta = g.actual.puntos.size();
         k.pix_hasta = g.actual.pixeles.Size();
         k.dat_desde = g.actual.datos.size();
         auto guarda = [&](const unsigned char* p, size_t m) { g.actual.datos.insert(g.actual.datos.end(), p, p + m); };

@@ -215,7 +215,7 @@ TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
       {15, -2, Nada, Todos},     {700, 400, Nada, Todos},   {701, 400, Nada, Todos},   {0, 0, Nada, Todos},
   };
   for (Pagina_Con* b : {&nueva, &vieja}) llena_contornos(*b);
-  int modo = 0;
+  int modo = 0, movidos = 0;
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y) + " after " + std::to_string(k.entre));
     for (Pagina_Con* b : {&nueva, &vieja}) {
@@ -241,6 +241,7 @@ TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
     }
     const int32_t r = nueva.ctl.Contornos_Repetidos();
     EXPECT_EQ(k.repetidos, r == 0 ? Ninguno : r == 49 ? Todos : Algunos) << r;
+    movidos += nueva.ctl.Contornos_Movidos();
     EXPECT_EQ(vieja.ctl.Contornos_Repetidos(), 0);
     ASSERT_EQ(nueva.raster(), vieja.raster());
     EXPECT_EQ(nueva.vista.Arco.E, vieja.vista.Arco.E);
@@ -251,6 +252,8 @@ TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
     EXPECT_EQ(nueva.canvas.hDC().GetCurrentPosition().x, vieja.canvas.hDC().GetCurrentPosition().x);
     EXPECT_EQ(nueva.canvas.hDC().GetCurrentPosition().y, vieja.canvas.hDC().GetCurrentPosition().y);
   }
+  EXPECT_GT(movidos, 40);  // point tables drawn as the last step's outlines moved
+  EXPECT_EQ(vieja.ctl.Contornos_Movidos(), 0);
   // A whole drag by the pointer and its release.
   for (Pagina_Con* b : {&nueva, &vieja}) {
     b->ctl.Termina_Movimiento();

@@ -1316,25 +1316,50 @@ void PixelRecord::Clear() {
 
 void DC::Record(PixelRecord* record) { record_ = record; }
 
-bool DC::Replay(const PixelRecord& record, size_t from, size_t to) {
-  if (!record.complete_ || from > to || to > record.at_.size()) return false;
+bool DC::Replay(const PixelRecord& record, size_t from, size_t to, int32_t dx, int32_t dy) {
+  if (!record.complete_ || from > to || to > record.at_.size() || &record == record_) return false;
   if (from == to) return true;
   if (record.bitmap_.lock() != bitmap_ || record.width_ != bitmap_->Width() || record.height_ != bitmap_->Height() ||
       !bitmap_->Bits32())
     return false;
-  Unrecorded();
-  uint32_t* px = bitmap_->Bits32();
   const uint32_t* at = record.at_.data();
+  const int64_t shift = int64_t{dy} * bitmap_->Width() + dx;
+  if (shift != 0) {  // every moved pixel on the bitmap
+    uint32_t lo = at[from], hi = at[from];
+    for (size_t k = from; k < to; ++k) {
+      lo = std::min(lo, at[k]);
+      hi = std::max(hi, at[k]);
+    }
+    if (int64_t{lo} + shift < 0 || int64_t{hi} + shift >= int64_t{bitmap_->Width()} * bitmap_->Height()) return false;
+  }
+  // Done while recording, the operations are recorded as the calls' own.
+  PixelRecord* into = nullptr;
+  if (record_) {
+    Impl p(*this, true);
+    into = p.rec;
+  }
+  uint32_t* px = bitmap_->Bits32();
+  const size_t sh = static_cast<size_t>(shift);  // modulo 2^64: at[k] + sh is the moved index
   auto ink = std::upper_bound(record.inks_.begin(), record.inks_.end(), from,
                               [](size_t v, const PixelRecord::Ink& k) { return v < k.from; });
   --ink;  // the ink of operation `from` (the first ink starts at 0)
   for (size_t k = from; k < to; ++ink) {
     const size_t end = std::min(to, ink + 1 == record.inks_.end() ? record.at_.size() : (ink + 1)->from);
     const uint32_t one = ink->one, zero = ink->zero;
+    if (into) {
+      into->Push(one, zero);
+      for (size_t j = k; j < end; ++j) into->at_.push_back(static_cast<uint32_t>(at[j] + sh));
+    }
     if (((one ^ zero) & 0xFFFFFFu) == 0xFFFFFFu) {  // an exclusive or
-      for (; k < end; ++k) px[at[k]] = 0xFF000000u | ((px[at[k]] ^ zero) & 0xFFFFFFu);
+      for (; k < end; ++k) {
+        uint32_t& d = px[at[k] + sh];
+        d = 0xFF000000u | ((d ^ zero) & 0xFFFFFFu);
+      }
     } else {
-      for (; k < end; ++k) px[at[k]] = 0xFF000000u | (((px[at[k]] & one) | (~px[at[k]] & zero)) & 0xFFFFFFu);
+      for (; k < end; ++k) {
+        uint32_t& d = px[at[k] + sh];
+        d = 0xFF000000u | (((d & one) | (~d & zero)) & 0xFFFFFFu);
+      }
     }
   }
   return true;

@@ -4,6 +4,9 @@
 // it once more. An outline is done again only when its records, the offset,
 // the canvas and its drawing state are the ones it was drawn with: the same
 // calls then change the same pixels in the same way, whatever the canvas holds.
+// A point table's outline drawn at the next offset is the last one's moved by
+// whole pixels when all its points moved by that much and no edge of the
+// canvas cut either.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -28,20 +31,24 @@ struct Contornos_Grabados {
     Estado estado;                         // before the outline was drawn
     size_t pix_desde = 0, pix_hasta = 0;  // its operations in `pixeles`
     size_t dat_desde = 0, dat_hasta = 0;  // the fields of its records it was drawn from, in `datos`
+    size_t pts_desde = 0, pts_hasta = 0;  // a point table's outline: its device points, in `puntos`
   };
   struct Paso {
     px::gdi::PixelRecord pixeles;
     std::vector<Contorno> contornos;
     std::vector<unsigned char> datos;
+    std::vector<px::gdi::Point> puntos;
     void Limpia() {
       pixeles.Clear();
       contornos.clear();
       datos.clear();
+      puntos.clear();
     }
   };
   Paso previo, actual;
   bool activos = true;       // false: every step draws the outlines to take off (tests compare)
   int32_t repetidos = 0;     // outlines the last step took off from the record
+  int32_t movidos = 0;       // outlines the last step drew as the ones before moved
 };
 
 }  // namespace pic

@@ -171,6 +171,8 @@ class Controlador_Lienzo {
   void Repite_Contornos(bool si) { grabados_.activos = si; }
   // Outlines the last move step took off by doing their operations again.
   int32_t Contornos_Repetidos() const { return grabados_.repetidos; }
+  // Outlines the last move step drew by moving the last step's operations.
+  int32_t Contornos_Movidos() const { return grabados_.movidos; }
 
   // The widget page, for clearing the widget canvas's selection.
   void Pon_Widgets(Pagina_Widgets* widgets) { widgets_ = widgets; }

@@ -160,9 +160,12 @@ class DC {
   // the record incomplete. The first pixel recorded ties the record to the bitmap.
   void Record(PixelRecord* record);
   // Does operations from .. to - 1 of the record again on the bitmap, in order: the pixels the
-  // calls that made them change, as they change them, whatever the bitmap holds. False, with
-  // nothing done, for an incomplete record or one made on another bitmap.
-  bool Replay(const PixelRecord& record, size_t from, size_t to);
+  // calls that made them change, as they change them, whatever the bitmap holds. Moved by
+  // (dx, dy), they are the operations of the same calls moved by that much where nothing of
+  // them was cut by the bitmap's edges either way, which the caller makes sure of. False,
+  // with nothing done, for an incomplete record, one made on another bitmap, the record being
+  // recorded or moved pixels off the bitmap. While recording, the operations are recorded.
+  bool Replay(const PixelRecord& record, size_t from, size_t to, int32_t dx = 0, int32_t dy = 0);
   // While set, the primitives leave the pixels alone and change only the state they change
   // (the current position and the dash position of LineTo).
   void SkipPixels(bool skip) { skipPixels_ = skip; }
