@@ -93,12 +93,37 @@ bool En_Lienzo(const px::gdi::Point* p, size_t n, const px::gdi::Canvas& c) {
   return true;
 }
 
-// A point table's outline at offset (dx, dy), drawn as Contorno_Movido draws it, its
-// device points kept in `paso`. With `anterior` (the last step's outline of the same
-// records, drawn in the same state) and a thin pen, no fill: when every point moved by
-// the same whole pixels and all points lie on the canvas both times, the outline is
-// the last one moved (a line's pixels follow its end points, and lie in their box), and
-// its operations are done again moved.
+// Does the last step's operations of `anterior` again moved, when the outline's device
+// points, from `desde` on in `paso.puntos`, are its last ones moved by the same whole
+// pixels and all lie on the canvas both times, the pen thin and nothing filled: a line's
+// pixels depend only on the differences of its end points and lie in their box, so the
+// outline is the last one moved and no edge cut either.
+bool Repite_Movido(px::gdi::Canvas& c, const Contornos_Grabados::Paso& previo,
+                   const Contornos_Grabados::Contorno* anterior, const Contornos_Grabados::Paso& paso, size_t desde,
+                   bool relleno, int32_t& movidos) {
+  px::gdi::DC& dc = c.hDC();
+  const size_t n = paso.puntos.size() - desde;
+  if (!anterior || anterior->pts_hasta - anterior->pts_desde != n || n == 0 || dc.GetCurrentPen()->width > 1 ||
+      (relleno && dc.GetCurrentBrush()->style == px::gdi::BS_SOLID))
+    return false;
+  const px::gdi::Point* viejo = previo.puntos.data() + anterior->pts_desde;
+  const px::gdi::Point* nuevo = paso.puntos.data() + desde;
+  const int64_t mx = int64_t{nuevo[0].x} - viejo[0].x, my = int64_t{nuevo[0].y} - viejo[0].y;
+  const int32_t w = c.Width(), h = c.Height();
+  for (size_t k = 0; k < n; ++k) {
+    if (int64_t{nuevo[k].x} - viejo[k].x != mx || int64_t{nuevo[k].y} - viejo[k].y != my) return false;
+    if (viejo[k].x < 0 || viejo[k].y < 0 || viejo[k].x >= w || viejo[k].y >= h) return false;
+    if (nuevo[k].x < 0 || nuevo[k].y < 0 || nuevo[k].x >= w || nuevo[k].y >= h) return false;
+  }
+  if (!dc.Replay(previo.pixeles, anterior->pix_desde, anterior->pix_hasta, static_cast<int32_t>(mx),
+                 static_cast<int32_t>(my)))
+    return false;
+  ++movidos;
+  return true;
+}
+
+// A point table's outline (polylines, polygons, cylinders) at offset (dx, dy), drawn as
+// Contorno_Movido draws it, its device points kept in `paso`.
 void Contorno_Tabla(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx, int32_t dy, double fx,
                     double fy, px::gdi::Canvas& c, const Contornos_Grabados::Paso& previo,
                     const Contornos_Grabados::Contorno* anterior, Contornos_Grabados::Paso& paso, int32_t& movidos) {
@@ -109,28 +134,48 @@ void Contorno_Tabla(const Registro_Entidad& e, const Registro_Entidad* otra, int
   const size_t desde = paso.puntos.size();
   paso.puntos.insert(paso.puntos.end(), p.begin(), p.end());
   paso.puntos.insert(paso.puntos.end(), q.begin(), q.end());
-  const size_t n = paso.puntos.size() - desde;
-  const bool poligono = e.Tipo == 8 || !q.empty();
-  if (anterior && anterior->pts_hasta - anterior->pts_desde == n && n > 0 && dc.GetCurrentPen()->width <= 1 &&
-      (!poligono || dc.GetCurrentBrush()->style != px::gdi::BS_SOLID)) {
-    const px::gdi::Point* viejo = previo.puntos.data() + anterior->pts_desde;
-    const px::gdi::Point* nuevo = paso.puntos.data() + desde;
-    const int64_t mx = int64_t{nuevo[0].x} - viejo[0].x, my = int64_t{nuevo[0].y} - viejo[0].y;
-    bool movido = En_Lienzo(viejo, n, c) && En_Lienzo(nuevo, n, c);
-    for (size_t k = 1; k < n && movido; ++k)
-      movido = int64_t{nuevo[k].x} - viejo[k].x == mx && int64_t{nuevo[k].y} - viejo[k].y == my;
-    if (movido && dc.Replay(previo.pixeles, anterior->pix_desde, anterior->pix_hasta, static_cast<int32_t>(mx),
-                            static_cast<int32_t>(my))) {
-      ++movidos;
-      return;
-    }
-  }
+  if (Repite_Movido(c, previo, anterior, paso, desde, e.Tipo == 8 || !q.empty(), movidos)) return;
   if (e.Tipo == 8) {
     dc.Polygon(p.data(), static_cast<int>(p.size()));
     return;
   }
   dc.Polyline(p.data(), static_cast<int>(p.size()));
   if (!q.empty()) dc.Polygon(q.data(), static_cast<int>(q.size()));
+}
+
+// An ellipse's outline at offset (dx, dy), drawn as Contorno_Movido draws it (the outline
+// of a copy of the record, Dibuja_Elipse): the shape taken from the last step's while
+// its extent and angle stay (the same values in, the same shape out), the device points
+// kept in `paso`.
+void Contorno_Elipse_Movido(const Registro_Entidad& e, int32_t dx, int32_t dy, const Estado_Vista& vista,
+                            Estado_Edicion& edicion, px::gdi::Canvas& c, const Contornos_Grabados::Paso& previo,
+                            const Contornos_Grabados::Contorno* anterior, Contornos_Grabados::Paso& paso,
+                            Contornos_Grabados::Contorno& k, int32_t& movidos) {
+  const double fx = vista.Factor_Zoom.X, fy = vista.Factor_Zoom.Y;
+  Marco marco{};
+  Calcula_Marco(e, marco, 0, 0, edicion);
+  const int16_t x1 = r16(static_cast<double>(r32(marco[2].X / fx)) + static_cast<double>(dx));
+  const int16_t y1 = r16(static_cast<double>(r32(marco[2].Y / fy)) + static_cast<double>(dy));
+  const int16_t x2 = r16(static_cast<double>(r32(marco[4].X / fx)) + static_cast<double>(dx));
+  const int16_t y2 = r16(static_cast<double>(r32(marco[4].Y / fy)) + static_cast<double>(dy));
+  const float kx = vista.Factor_Zoom.X, ky = vista.Factor_Zoom.Y;
+  const std::array<float, 3> clave{static_cast<float>(static_cast<double>(x2) - x1) * kx,
+                                   static_cast<float>(static_cast<double>(y2) - y1) * ky, e.Angulo};
+  std::array<PuntoF, 101> forma;
+  if (anterior && anterior->forma != SIZE_MAX && std::memcmp(&anterior->clave_forma, &clave, sizeof clave) == 0)
+    forma = previo.formas[anterior->forma];
+  else if (!Forma_Elipse(clave[0], clave[1], clave[2], forma))
+    return;
+  k.clave_forma = clave;
+  k.forma = paso.formas.size();
+  paso.formas.push_back(forma);
+  Punto_Lista t[101];
+  Coloca_Elipse(forma, x1, y1, kx, ky, t);
+  const size_t desde = paso.puntos.size();
+  for (const Punto_Lista& q : t)
+    paso.puntos.push_back({r32(r32(q.X / fx) - c.ScaleLeft()), r32(r32(q.Y / fy) - c.ScaleTop())});
+  if (Repite_Movido(c, previo, anterior, paso, desde, false, movidos)) return;
+  c.hDC().Polyline(paso.puntos.data() + desde, 101);
 }
 
 }  // namespace
@@ -266,9 +311,13 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
         k.pix_desde = g.actual.pixeles.Size();
         k.pts_desde = g.actual.puntos.size();
         dc.Record(&g.actual.pixeles);
+        const Contornos_Grabados::Contorno* igual = mismos && anterior->estado == k.estado ? anterior : nullptr;
         if (Contorno_De_Tabla(e.Tipo))
           Contorno_Tabla(e, otra, ahora.X, ahora.Y, ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, c, g.previo,
-                         mismos && anterior->estado == k.estado ? anterior : nullptr, g.actual, g.movidos);
+                         igual, g.actual, g.movidos);
+        else if (e.Tipo == 12 || e.Tipo == 13)
+          Contorno_Elipse_Movido(e, ahora.X, ahora.Y, ctx_.vista, ctx_.edicion, c, g.previo, igual, g.actual, k,
+                                 g.movidos);
         else
           Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
         dc.Record(nullptr);

@@ -43,9 +43,18 @@ void Aplica_Matriz(const Matriz2& m, PuntoF* puntos, int n) {
 
 bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky,
                      bool* desborde) {
-  PuntoF d{static_cast<float>(static_cast<double>(x2) - x1) * kx,
-           static_cast<float>(static_cast<double>(y2) - y1) * ky};
-  Aplica_Matriz(a_forma(r.Angulo), &d, 1);
+  std::array<PuntoF, 101> p;
+  if (!Forma_Elipse(static_cast<float>(static_cast<double>(x2) - x1) * kx,
+                    static_cast<float>(static_cast<double>(y2) - y1) * ky, r.Angulo, p))
+    return false;
+  Coloca_Elipse(p, x1, y1, kx, ky, r.Lista_Puntos, desborde);
+  r.Ultimo_Punto = 100;
+  return true;
+}
+
+bool Forma_Elipse(float ancho, float alto, float angulo, std::array<PuntoF, 101>& p) {
+  PuntoF d{ancho, alto};
+  Aplica_Matriz(a_forma(angulo), &d, 1);
   const float w = d.x;
   const float h = d.y;
   float radio, sx, sy;
@@ -61,7 +70,6 @@ bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, in
     sy = 1;
   }
   const float paso = static_cast<float>(std::numbers::pi / 50);
-  std::array<PuntoF, 101> p;
   float t = 0;
   for (int k = 0; k < 100; ++k) {
     p[k].x = w / 2 + radio * sx * static_cast<float>(std::cos(static_cast<double>(t)));
@@ -69,7 +77,12 @@ bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, in
     t = t + paso;
   }
   p[100] = p[0];
-  Aplica_Matriz(a_pagina(r.Angulo), p.data(), 101);
+  Aplica_Matriz(a_pagina(angulo), p.data(), 101);
+  return true;
+}
+
+void Coloca_Elipse(const std::array<PuntoF, 101>& p, int32_t x1, int32_t y1, float kx, float ky, Punto_Lista* tabla,
+                   bool* desborde) {
   const float ox = static_cast<float>(x1) * kx;
   const float oy = static_cast<float>(y1) * ky;
   auto ajusta = [](float c) {
@@ -77,11 +90,9 @@ bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, in
     return std::fabs(f + 0.5f - c) < 0.1f ? f + 0.5f : c;
   };
   for (int k = 0; k <= 100; ++k) {
-    r.Lista_Puntos[k].X = coordenada(ox + ajusta(p[k].x), desborde);
-    r.Lista_Puntos[k].Y = coordenada(oy + ajusta(p[k].y), desborde);
+    tabla[k].X = coordenada(ox + ajusta(p[k].x), desborde);
+    tabla[k].Y = coordenada(oy + ajusta(p[k].y), desborde);
   }
-  r.Ultimo_Punto = 100;
-  return true;
 }
 
 bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t& profundidad,

@@ -6,7 +6,8 @@
 // calls then change the same pixels in the same way, whatever the canvas holds.
 // A point table's outline drawn at the next offset is the last one's moved by
 // whole pixels when all its points moved by that much and no edge of the
-// canvas cut either.
+// canvas cut either. An ellipse's shape (its sines and cosines) serves again
+// while its extent and angle stay.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "gdi/Dc.h"
+#include "render/Contornos.h"
 
 namespace pic {
 
@@ -31,14 +33,18 @@ struct Contornos_Grabados {
     Estado estado;                         // before the outline was drawn
     size_t pix_desde = 0, pix_hasta = 0;  // its operations in `pixeles`
     size_t dat_desde = 0, dat_hasta = 0;  // the fields of its records it was drawn from, in `datos`
-    size_t pts_desde = 0, pts_hasta = 0;  // a point table's outline: its device points, in `puntos`
+    size_t pts_desde = 0, pts_hasta = 0;  // a point table's or ellipse's outline: its device points, in `puntos`
+    std::array<float, 3> clave_forma{};    // an ellipse: extent and angle of its shape
+    size_t forma = SIZE_MAX;               // and the shape, in `formas`
   };
   struct Paso {
     px::gdi::PixelRecord pixeles;
     std::vector<Contorno> contornos;
     std::vector<unsigned char> datos;
     std::vector<px::gdi::Point> puntos;
+    std::vector<std::array<PuntoF, 101>> formas;
     void Limpia() {
+      formas.clear();
       pixeles.Clear();
       contornos.clear();
       datos.clear();

@@ -38,6 +38,14 @@ void Aplica_Matriz(const Matriz2& m, PuntoF* puntos, int n);
 // range; `desborde`, when given, is set when one had to be cut to it.
 bool Contorno_Elipse(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, float kx, float ky,
                      bool* desborde = nullptr);
+// Contorno_Elipse in two parts. The shape: the outline's 101 points (the last
+// the first again) about the first corner, for the corners' extent in page
+// units and the record's angle; false when degenerate. A shape depends on
+// nothing else, so one computed for an extent and angle serves again.
+bool Forma_Elipse(float ancho, float alto, float angulo, std::array<PuntoF, 101>& p);
+// The shape placed at corner (x1, y1) into table points 0..100.
+void Coloca_Elipse(const std::array<PuntoF, 101>& p, int32_t x1, int32_t y1, float kx, float ky, Punto_Lista* tabla,
+                   bool* desborde = nullptr);
 // `profundidad` -1 asks for the default depth |w/4|, written back. A depth of
 // 0 or below (after the default), or a zero extent, is degenerate.
 bool Contorno_Cilindro(Registro_Entidad& r, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t& profundidad,
