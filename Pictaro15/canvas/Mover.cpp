@@ -101,6 +101,7 @@ bool En_Lienzo(const px::gdi::Point* p, size_t n, const px::gdi::Canvas& c) {
 bool Repite_Movido(px::gdi::Canvas& c, const Contornos_Grabados::Paso& previo,
                    const Contornos_Grabados::Contorno* anterior, const Contornos_Grabados::Paso& paso, size_t desde,
                    bool relleno, int32_t& movidos) {
+  if (!anterior) return false;
   px::gdi::DC& dc = c.hDC();
   const size_t n = paso.puntos.size() - desde;
   if (!anterior || anterior->pts_hasta - anterior->pts_desde != n || n == 0 || dc.GetCurrentPen()->width > 1 ||
@@ -149,7 +150,8 @@ void Contorno_Tabla(const Registro_Entidad& e, const Registro_Entidad* otra, int
 // kept in `paso`.
 void Contorno_Elipse_Movido(const Registro_Entidad& e, int32_t dx, int32_t dy, const Estado_Vista& vista,
                             Estado_Edicion& edicion, px::gdi::Canvas& c, const Contornos_Grabados::Paso& previo,
-                            const Contornos_Grabados::Contorno* anterior, Contornos_Grabados::Paso& paso,
+                            const Contornos_Grabados::Contorno* anterior, const Contornos_Grabados::Paso& previo2,
+                            const Contornos_Grabados::Contorno* anterior2, Contornos_Grabados::Paso& paso,
                             Contornos_Grabados::Contorno& k, int32_t& movidos) {
   const double fx = vista.Factor_Zoom.X, fy = vista.Factor_Zoom.Y;
   Marco marco{};
@@ -162,8 +164,13 @@ void Contorno_Elipse_Movido(const Registro_Entidad& e, int32_t dx, int32_t dy, c
   const std::array<float, 3> clave{static_cast<float>(static_cast<double>(x2) - x1) * kx,
                                    static_cast<float>(static_cast<double>(y2) - y1) * ky, e.Angulo};
   std::array<PuntoF, 101> forma;
-  if (anterior && anterior->forma != SIZE_MAX && std::memcmp(&anterior->clave_forma, &clave, sizeof clave) == 0)
+  auto misma = [&](const Contornos_Grabados::Contorno* a) {
+    return a && a->forma != SIZE_MAX && std::memcmp(&a->clave_forma, &clave, sizeof clave) == 0;
+  };
+  if (misma(anterior))
     forma = previo.formas[anterior->forma];
+  else if (misma(anterior2))
+    forma = previo2.formas[anterior2->forma];
   else if (!Forma_Elipse(clave[0], clave[1], clave[2], forma))
     return;
   k.clave_forma = clave;
@@ -174,7 +181,11 @@ void Contorno_Elipse_Movido(const Registro_Entidad& e, int32_t dx, int32_t dy, c
   const size_t desde = paso.puntos.size();
   for (const Punto_Lista& q : t)
     paso.puntos.push_back({r32(r32(q.X / fx) - c.ScaleLeft()), r32(r32(q.Y / fy) - c.ScaleTop())});
-  if (Repite_Movido(c, previo, anterior, paso, desde, false, movidos)) return;
+  // Halves of a pixel round to even: an outline moved by an odd offset may not be the
+  // last one moved, but the one of the step before.
+  if (Repite_Movido(c, previo, anterior, paso, desde, false, movidos) ||
+      Repite_Movido(c, previo2, anterior2, paso, desde, false, movidos))
+    return;
   c.hDC().Polyline(paso.puntos.data() + desde, 101);
 }
 
@@ -263,12 +274,13 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
   // records, offset and drawing state: where all of that holds, their recorded pixel
   // operations are done again (the calls still run without pixels where they leave state).
   Contornos_Grabados& g = grabados_;
+  std::swap(g.previo2, g.previo);
   std::swap(g.previo, g.actual);
   g.actual.Limpia();
   g.repetidos = 0;
   g.movidos = 0;
   const bool graba = g.activos && &Pantalla == ctx_.PicPAN;
-  size_t siguiente = 0;  // the next outline of the last step
+  size_t siguiente = 0, siguiente2 = 0;  // the next outline of the last step and of the one before
   const int32_t n = sel.count();
   for (int32_t i = 1; i <= n; ++i) {
     if (!lista.valid(sel[i])) continue;
@@ -284,6 +296,9 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
     if (traza || e.Tipo == 3) {
       bool repetido = false, mismos = false;
       const Contornos_Grabados::Contorno* anterior = nullptr;
+      const Contornos_Grabados::Contorno* anterior2 = nullptr;
+      if (graba && siguiente2 < g.previo2.contornos.size() && g.previo2.contornos[siguiente2].registro == sel[i])
+        anterior2 = &g.previo2.contornos[siguiente2++];
       if (graba && siguiente < g.previo.contornos.size() && g.previo.contornos[siguiente].registro == sel[i]) {
         anterior = &g.previo.contornos[siguiente++];
         mismos = anterior->pareja == (otra != nullptr) && Mismos_Campos(g.previo.datos, *anterior, e, otra);
@@ -315,9 +330,15 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
         if (Contorno_De_Tabla(e.Tipo))
           Contorno_Tabla(e, otra, ahora.X, ahora.Y, ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, c, g.previo,
                          igual, g.actual, g.movidos);
-        else if (e.Tipo == 12 || e.Tipo == 13)
-          Contorno_Elipse_Movido(e, ahora.X, ahora.Y, ctx_.vista, ctx_.edicion, c, g.previo, igual, g.actual, k,
-                                 g.movidos);
+        else if (e.Tipo == 12 || e.Tipo == 13) {
+          const Contornos_Grabados::Contorno* igual2 =
+              anterior2 && !anterior2->pareja && anterior2->estado == k.estado &&
+                      Mismos_Campos(g.previo2.datos, *anterior2, e, nullptr)
+                  ? anterior2
+                  : nullptr;
+          Contorno_Elipse_Movido(e, ahora.X, ahora.Y, ctx_.vista, ctx_.edicion, c, g.previo, igual, g.previo2, igual2,
+                                 g.actual, k, g.movidos);
+        }
         else
           Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
         dc.Record(nullptr);

@@ -196,6 +196,8 @@ void paso(Banco_Lienzo& b, int16_t x, int16_t y, int modo = 0) {
 // A step takes the last step's outlines off by doing their recorded pixel
 // operations again: the same pixels and state as drawing them once more, through
 // zoom, scroll, a redraw, another draw mode and a changed record between steps.
+// Steps of one pixel each way draw the ellipses as the outlines of two steps
+// before moved (their halves of a pixel round to even).
 TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
   Pagina_Con nueva, vieja;  // vieja draws the outlines to take off again
   vieja.ctl.Repite_Contornos(false);
@@ -208,6 +210,7 @@ TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
   };
   const Caso casos[] = {
       {0, 0, Nada, Ninguno},     {3, 2, Nada, Todos},       {7, -5, Nada, Todos},      {-30, 12, Nada, Todos},
+      {-29, 13, Nada, Todos},    {-28, 14, Nada, Todos},    {-27, 15, Nada, Todos},
       {-30, 12, Nada, Todos},    {4, 4, Zoom, Ninguno},     {9, 1, Nada, Todos},       {9, 6, BarraH, Ninguno},
       {2, 6, Nada, Todos},       {2, 8, BarraV, Ninguno},   {-6, 8, Nada, Todos},      {-6, 9, Atras, Ninguno},
       {5, 5, Nada, Todos},       {5, 7, Redibujo, Todos},   {8, 7, Copia, Ninguno},    {9, 7, Nada, Todos},

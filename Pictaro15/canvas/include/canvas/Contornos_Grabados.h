@@ -6,8 +6,9 @@
 // calls then change the same pixels in the same way, whatever the canvas holds.
 // A point table's outline drawn at the next offset is the last one's moved by
 // whole pixels when all its points moved by that much and no edge of the
-// canvas cut either. An ellipse's shape (its sines and cosines) serves again
-// while its extent and angle stay.
+// canvas cut either (an ellipse's, whose halves of a pixel round to even, may
+// be the one of the step before the last moved). An ellipse's shape (its sines
+// and cosines) serves again while its extent and angle stay.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -51,7 +52,7 @@ struct Contornos_Grabados {
       puntos.clear();
     }
   };
-  Paso previo, actual;
+  Paso previo2, previo, actual;  // the step before the last, the last, this one
   bool activos = true;       // false: every step draws the outlines to take off (tests compare)
   int32_t repetidos = 0;     // outlines the last step took off from the record
   int32_t movidos = 0;       // outlines the last step drew as the ones before moved
