@@ -267,3 +267,33 @@ TEST(Mover, StepsTakeTheOutlinesOffAsDrawingThemAgain) {
 }
 
 }  // namespace test_mover
+
+#include "Puntos_Dispositivo.h"
+
+namespace test_mover {
+
+// The device points of a record, at zoom 1 with a whole scroll origin taken in
+// integers: the same values as the conversion through page units, rounding and
+// the scroll origin, also where they saturate.
+TEST(Mover, DevicePointsAtZoomOneAreTheConvertedOnes) {
+  using namespace pic;
+  Entidad e = prueba::contorno(2, {{0, 0}, {7, -3}, {-32768, 32767}, {2147483000, -2147483000}, {15, 9}});
+  e.Lista_Puntos[3] = {2147483647, -2147483647 - 1};
+  e.Ultimo_Punto = 4;
+  px::gdi::Canvas c(64, 48);
+  for (const double escala : {0.0, 3.0, -7.0, 2.5, 1e12})
+    for (const double f : {1.0, 0.5})
+      for (const int32_t d : {0, 5, -3, 40000}) {
+        c.SetScaleLeft(escala);
+        c.SetScaleTop(-escala);
+        const auto p = Puntos_Dispositivo(e, d, -d, f, f, c);
+        ASSERT_EQ(p.size(), 5u);
+        for (int k = 0; k < 5; ++k) {
+          const auto& t = e.Lista_Puntos[k];
+          EXPECT_EQ(p[k].x, r32(redondea_par(t.X / f + d) - c.ScaleLeft())) << escala << " " << f << " " << d << " " << k;
+          EXPECT_EQ(p[k].y, r32(redondea_par(t.Y / f - d) - c.ScaleTop())) << escala << " " << f << " " << d << " " << k;
+        }
+      }
+}
+
+}  // namespace test_mover
