@@ -189,6 +189,32 @@ void Contorno_Elipse_Movido(const Registro_Entidad& e, int32_t dx, int32_t dy, c
   c.hDC().Polyline(paso.puntos.data() + desde, 101);
 }
 
+// Does the last step's operations of an arc's outline again moved, when the call of its
+// new outline (made without pixels into `prueba`) is the last one's moved: one arc of the
+// same box size and angles bit for bit, the box moved by whole pixels and on the canvas
+// both times, the pen solid and thin (its pixels depend on the box's size and the angles
+// alone and lie in the box, so the outline is the last one moved and no edge cut either).
+bool Arco_Movido(px::gdi::Canvas& c, const px::gdi::PixelRecord& prueba, const Contornos_Grabados::Paso& previo,
+                 const Contornos_Grabados::Contorno& anterior, int32_t& movidos) {
+  if (prueba.CallCount() != 1 || anterior.cal_hasta - anterior.cal_desde != 1 || c.DrawWidth() > 1 ||
+      c.DrawStyle() != px::gdi::vbSolid)
+    return false;
+  const px::gdi::PixelRecord::Call& a = prueba.CallAt(0);
+  const px::gdi::PixelRecord::Call& b = previo.pixeles.CallAt(anterior.cal_desde);
+  const int64_t w = int64_t{a.right} - a.left, h = int64_t{a.bottom} - a.top;
+  auto dentro = [&](const px::gdi::PixelRecord::Call& k) {
+    return k.left >= 0 && k.top >= 0 && k.right <= c.Width() && k.bottom <= c.Height();
+  };
+  if (!a.arc || !b.arc || w <= 0 || h <= 0 || w > 2048 || h > 2048 || int64_t{b.right} - b.left != w ||
+      int64_t{b.bottom} - b.top != h || std::memcmp(&a.start, &b.start, sizeof a.start) != 0 ||
+      std::memcmp(&a.end, &b.end, sizeof a.end) != 0 || !dentro(a) || !dentro(b))
+    return false;
+  if (!c.hDC().Replay(previo.pixeles, anterior.pix_desde, anterior.pix_hasta, a.left - b.left, a.top - b.top))
+    return false;
+  ++movidos;
+  return true;
+}
+
 }  // namespace
 
 void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Registro_Entidad* otra, int32_t dx,
@@ -325,12 +351,13 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
         k.estado = Estado_Contorno(ctx_, c);
         k.pix_desde = g.actual.pixeles.Size();
         k.pts_desde = g.actual.puntos.size();
+        k.cal_desde = g.actual.pixeles.CallCount();
         dc.Record(&g.actual.pixeles);
         const Contornos_Grabados::Contorno* igual = mismos && anterior->estado == k.estado ? anterior : nullptr;
-        if (Contorno_De_Tabla(e.Tipo))
+        if (Contorno_De_Tabla(e.Tipo)) {
           Contorno_Tabla(e, otra, ahora.X, ahora.Y, ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, c, g.previo,
                          igual, g.actual, g.movidos);
-        else if (e.Tipo == 12 || e.Tipo == 13) {
+        } else if (e.Tipo == 12 || e.Tipo == 13) {
           const Contornos_Grabados::Contorno* igual2 =
               anterior2 && !anterior2->pareja && anterior2->estado == k.estado &&
                       Mismos_Campos(g.previo2.datos, *anterior2, e, nullptr)
@@ -338,10 +365,23 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
                   : nullptr;
           Contorno_Elipse_Movido(e, ahora.X, ahora.Y, ctx_.vista, ctx_.edicion, c, g.previo, igual, g.previo2, igual2,
                                  g.actual, k, g.movidos);
-        }
-        else
+        } else if (e.Tipo == 3 && igual) {
+          // The outline's call made first without pixels (its state is made again the same).
+          g.prueba.Clear();
+          dc.Record(&g.prueba);
+          dc.SkipPixels(true);
           Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+          dc.SkipPixels(false);
+          dc.Record(&g.actual.pixeles);
+          if (Arco_Movido(c, g.prueba, g.previo, *igual, g.movidos))
+            g.actual.pixeles.AddCalls(g.prueba, 0, g.prueba.CallCount());
+          else
+            Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+        } else {
+          Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+        }
         dc.Record(nullptr);
+        k.cal_hasta = g.actual.pixeles.CallCount();
         k.pts_hasta = g.actual.puntos.size();
         k.pix_hasta = g.actual.pixeles.Size();
         k.dat_desde = g.actual.datos.size();

@@ -1,6 +1,7 @@
 // Recorded pixel operations done again: the same pixels as drawing the calls
 // again on any content, moved as the calls moved, refused where the record
-// cannot stand for the calls; primitives that skip their pixels keep their state.
+// cannot stand for the calls; primitives that skip their pixels keep their state
+// and are recorded as calls.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -155,6 +156,8 @@ TEST(GdiRecord, SkippedPrimitivesKeepTheirStateAndLeaveThePixels) {
     dc->SetBkMode(TRANSPARENT);
     dc->MoveToEx(2, 3);
   }
+  PixelRecord calls;  // the calls made are recorded, an arc's with its box and angles
+  a->Record(&calls);
   a->SkipPixels(true);
   a->LineTo(19, 4);
   const Point pts[] = {{0, 0}, {50, 7}};
@@ -164,7 +167,21 @@ TEST(GdiRecord, SkippedPrimitivesKeepTheirStateAndLeaveThePixels) {
   EXPECT_TRUE(a->Rectangle(0, 0, 9, 9));
   EXPECT_TRUE(a->Ellipse(0, 0, 9, 9));
   EXPECT_TRUE(a->Arc(0, 0, 9, 9, 9, 0, 0, 9));
+  EXPECT_TRUE(a->ArcAngles(1, 2, 30, 40, 0.5, -1.25));
   a->SkipPixels(false);
+  a->Record(nullptr);
+  EXPECT_EQ(calls.Size(), 0u);
+  ASSERT_EQ(calls.CallCount(), 8u);
+  for (size_t i = 0; i < 6; ++i) EXPECT_FALSE(calls.CallAt(i).arc) << i;
+  const PixelRecord::Call& arc = calls.CallAt(7);
+  EXPECT_TRUE(calls.CallAt(6).arc);
+  EXPECT_TRUE(arc.arc);
+  EXPECT_EQ(arc.left, 1);
+  EXPECT_EQ(arc.top, 2);
+  EXPECT_EQ(arc.right, 30);
+  EXPECT_EQ(arc.bottom, 40);
+  EXPECT_EQ(arc.start, 0.5);
+  EXPECT_EQ(arc.end, -1.25);
   EXPECT_EQ(Art(*a.bmp, 0, 0, 60, 8), Art(*MemDC(60, 8).bmp, 0, 0, 60, 8));
   b->LineTo(19, 4);
   b.bmp->Fill(RGB(255, 255, 255));

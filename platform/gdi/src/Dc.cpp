@@ -1018,6 +1018,7 @@ bool DC::MoveToEx(int32_t x, int32_t y, Point* previous) {
 
 // A one-pixel line steps to a new pixel each time: it needs no marks (a wider pen's squares overlap).
 bool DC::LineTo(int32_t x, int32_t y) {
+  Called();
   if (skipPixels_) {  // the dash position moves on by the segment's steps, as the walk counts them
     if (pen_->style != PS_NULL)
       stylePos_ += std::max(std::abs(int64_t{x} - current_.x), std::abs(int64_t{y} - current_.y));
@@ -1031,6 +1032,7 @@ bool DC::LineTo(int32_t x, int32_t y) {
 }
 
 bool DC::Polyline(const Point* points, int count) {
+  Called();
   if (!points || count < 2) return false;
   if (skipPixels_) return true;
   Impl p(*this, count == 2 && pen_->width <= 1);
@@ -1042,6 +1044,7 @@ bool DC::Polyline(const Point* points, int count) {
 }
 
 bool DC::Polygon(const Point* points, int count) {
+  Called();
   if (!points || count < 2) return false;
   if (skipPixels_) return true;
   Impl p(*this);
@@ -1062,6 +1065,7 @@ bool DC::Polygon(const Point* points, int count) {
 }
 
 bool DC::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Called();
   const int64_t l = std::min(left, right), r = std::max(left, right);
   const int64_t t = std::min(top, bottom), b = std::max(top, bottom);
   if (r <= l || b <= t || skipPixels_) return true;
@@ -1179,6 +1183,7 @@ bool DC::Impl::ClaimedBoxes(const Rect* rects, int count) {
 }
 
 bool DC::Rectangles(const Rect* rects, int count) {
+  Called();
   if (!rects || count <= 0) return false;
   if (skipPixels_) return true;
   // Claimed boxes write pixels past the recording: a recorded list goes the other way.
@@ -1224,6 +1229,7 @@ bool DC::Rectangles(const Rect* rects, int count) {
 // An ellipse or arc reaches each pixel once by construction (one outline run on each side
 // of a row, the fill between them): no marks.
 bool DC::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  Called();
   if (skipPixels_) return true;
   Impl p(*this, true);
   p.EllipseShape(left, top, right, bottom, true, false, 0, 0);
@@ -1241,6 +1247,7 @@ bool DC::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x
 }
 
 bool DC::ArcAngles(int32_t left, int32_t top, int32_t right, int32_t bottom, double startAngle, double endAngle) {
+  Called({true, left, top, right, bottom, startAngle, endAngle});
   if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return false;
   if (skipPixels_) return true;
   const double a0 = NormAngle(startAngle);
@@ -1308,6 +1315,7 @@ int StretchModeOf(const DC& dc);
 
 void PixelRecord::Clear() {
   at_.clear();
+  calls_.clear();
   inks_.clear();
   bitmap_.reset();
   width_ = height_ = 0;

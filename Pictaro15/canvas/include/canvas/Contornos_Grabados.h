@@ -8,7 +8,9 @@
 // whole pixels when all its points moved by that much and no edge of the
 // canvas cut either (an ellipse's, whose halves of a pixel round to even, may
 // be the one of the step before the last moved). An ellipse's shape (its sines
-// and cosines) serves again while its extent and angle stay.
+// and cosines) serves again while its extent and angle stay. An arc's outline
+// is the last one moved when its call is: the same box size and angles, the
+// box moved by whole pixels, on the canvas both times.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -33,6 +35,7 @@ struct Contornos_Grabados {
     int32_t dx = 0, dy = 0;
     Estado estado;                         // before the outline was drawn
     size_t pix_desde = 0, pix_hasta = 0;  // its operations in `pixeles`
+    size_t cal_desde = 0, cal_hasta = 0;  // and its primitive calls
     size_t dat_desde = 0, dat_hasta = 0;  // the fields of its records it was drawn from, in `datos`
     size_t pts_desde = 0, pts_hasta = 0;  // a point table's or ellipse's outline: its device points, in `puntos`
     std::array<float, 3> clave_forma{};    // an ellipse: extent and angle of its shape
@@ -53,6 +56,7 @@ struct Contornos_Grabados {
     }
   };
   Paso previo2, previo, actual;  // the step before the last, the last, this one
+  px::gdi::PixelRecord prueba;   // the calls of an arc's outline, made without pixels
   bool activos = true;       // false: every step draws the outlines to take off (tests compare)
   int32_t repetidos = 0;     // outlines the last step took off from the record
   int32_t movidos = 0;       // outlines the last step drew as the ones before moved

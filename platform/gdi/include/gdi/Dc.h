@@ -29,8 +29,22 @@ class DC;
 // are named by Size() before and after the calls that made them.
 class PixelRecord {
  public:
+  // A primitive called while recording (also with SkipPixels): an arc's box and angles as
+  // given (ArcAngles, Arc); any other primitive only as one.
+  struct Call {
+    bool arc = false;
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    double start = 0, end = 0;
+  };
   void Clear();
   size_t Size() const { return at_.size(); }
+  size_t CallCount() const { return calls_.size(); }
+  const Call& CallAt(size_t i) const { return calls_[i]; }
+  // Appends calls from .. to - 1 of another record: those that operations done again stand for.
+  void AddCalls(const PixelRecord& other, size_t from, size_t to) {
+    calls_.insert(calls_.end(), other.calls_.begin() + static_cast<std::ptrdiff_t>(from),
+                  other.calls_.begin() + static_cast<std::ptrdiff_t>(to));
+  }
 
  private:
   friend class DC;
@@ -43,6 +57,7 @@ class PixelRecord {
     if (inks_.empty() || inks_.back().one != one || inks_.back().zero != zero) inks_.push_back({one, zero, at_.size()});
   }
   std::vector<uint32_t> at_;  // pixel indexes, row by row
+  std::vector<Call> calls_;
   std::vector<Ink> inks_;
   std::weak_ptr<Bitmap> bitmap_;  // the bitmap the operations were done on
   int32_t width_ = 0, height_ = 0;
@@ -196,6 +211,9 @@ class DC {
   bool skipPixels_ = false;
   void Unrecorded() {
     if (record_) record_->complete_ = false;
+  }
+  void Called(const PixelRecord::Call& call = {}) {
+    if (record_) record_->calls_.push_back(call);
   }
 };
 
