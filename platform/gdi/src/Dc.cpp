@@ -6,7 +6,6 @@
 #include <optional>
 #include <cmath>
 #include <numbers>
-#include <type_traits>
 
 #include "Blit.h"
 #include "Shapes.h"
@@ -553,45 +552,12 @@ struct DC::Impl {
       px1[i] = static_cast<uint8_t>(((px1[i] & ink.one) | (~px1[i] & ink.zero)) & 1u);
   }
 
-  // The thin solid segment on a 32-bit bitmap: the pixels of ApplyIn along the walk, with the
-  // bitmap, marks and ink held in locals (a pixel written through a pointer could otherwise be
-  // this object's state, read again at every step).
-  int64_t ThinSolid32(int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
-    uint32_t* const px = px32;
-    const size_t w = static_cast<size_t>(bounds.r);
-    const uint32_t one = penInk.one, zero = penInk.zero;
-    uint32_t* const mk = marks;
-    const uint32_t g = gen;
-    std::vector<uint32_t>* at = nullptr;
-    if (rec) {
-      rec->Push(one, zero);
-      at = &rec->at_;
-    }
-    auto walk = [&](auto marked, auto recorded) {
-      return WalkLine(x0, y0, x1, y1, stampClip, [=](int64_t x, int64_t y, int64_t) {
-        const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
-        if constexpr (marked.value) {
-          if (mk[i] == g) return;
-          mk[i] = g;
-        }
-        if constexpr (recorded.value) at->push_back(static_cast<uint32_t>(i));
-        px[i] = 0xFF000000u | (((px[i] & one) | (~px[i] & zero)) & 0xFFFFFFu);
-      });
-    };
-    using Yes = std::true_type;
-    using No = std::false_type;
-    if (once) return at ? walk(No{}, Yes{}) : walk(No{}, No{});
-    return at ? walk(Yes{}, Yes{}) : walk(Yes{}, No{});
-  }
-
   // A segment of the pen's path starting at pattern position pos; returns its length.
   int64_t Segment(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t pos) {
     if (width == 1) {
       // The path's pixels are the stamps, and the walk keeps them on stampClip, inside the bitmap.
-      if (!pattern) {
-        if (px32) return ThinSolid32(x0, y0, x1, y1);
+      if (!pattern)
         return WalkLine(x0, y0, x1, y1, stampClip, [&](int64_t x, int64_t y, int64_t) { ApplyIn(x, y, penInk); });
-      }
       const PatternTable table(pattern);
       const bool opaque = dc.bkMode_ == OPAQUE;
       int64_t next = -1;  // the step after the last one drawn, whose phase is `phase`
