@@ -396,8 +396,10 @@ struct DC::Impl {
   uint32_t gen = 0;
   PixelRecord* rec = nullptr;  // where the pixels changed are recorded, if anywhere
 
+  // A recorded call keeps marks (the same pixels): the recording is done where they are kept,
+  // and calls that need none pay nothing for it.
   explicit Impl(DC& d, bool drawsEachPixelOnce = false)
-      : dc(d), bmp(*d.bitmap_), rop2(d.rop2_), once(drawsEachPixelOnce) {
+      : dc(d), bmp(*d.bitmap_), rop2(d.rop2_), once(drawsEachPixelOnce && !d.record_) {
     bounds = {0, 0, bmp.Width(), bmp.Height()};
     px32 = bmp.Bits32();
     px1 = bmp.Bits1();
@@ -430,9 +432,15 @@ struct DC::Impl {
     }
     return &r;
   }
-  void Recorded(size_t at, size_t n, const Ink& ink) {
+  // Out of line, so that the pixel calls stay small where nothing is recorded.
+  [[gnu::noinline, gnu::cold]] void Recorded(size_t at, size_t n, const Ink& ink) {
     rec->Push(ink.one, ink.zero);
     for (size_t i = 0; i < n; ++i) rec->at_.push_back(static_cast<uint32_t>(at + i));
+  }
+  [[gnu::noinline, gnu::cold]] void RecordedUnmarked(size_t at, size_t n, const Ink& ink) {
+    rec->Push(ink.one, ink.zero);
+    for (size_t i = 0; i < n; ++i)
+      if (marks[at + i] != gen) rec->at_.push_back(static_cast<uint32_t>(at + i));
   }
 
   Ink InkOf(COLORREF color) const {
@@ -473,7 +481,6 @@ struct DC::Impl {
     if (px32) {
       uint32_t* d = px32 + at;
       if (once) {
-        if (rec) Recorded(at, n, ink);
         if (((one ^ zero) & 0xFFFFFFu) == 0) {  // the result does not read the destination
           std::fill_n(d, n, 0xFF000000u | (one & 0xFFFFFFu));
           return;
@@ -483,11 +490,7 @@ struct DC::Impl {
       }
       uint32_t* mark = marks + at;
       const uint32_t g = gen;
-      if (rec) {
-        rec->Push(one, zero);
-        for (size_t i = 0; i < n; ++i)
-          if (mark[i] != g) rec->at_.push_back(static_cast<uint32_t>(at + i));
-      }
+      if (rec) [[unlikely]] RecordedUnmarked(at, n, ink);
       for (size_t i = 0; i < n; ++i) {
         const uint32_t v = 0xFF000000u | (((d[i] & one) | (~d[i] & zero)) & 0xFFFFFFu);
         d[i] = mark[i] == g ? d[i] : v;
@@ -544,8 +547,8 @@ struct DC::Impl {
     if (!once) {
       if (marks[i] == gen) return;
       marks[i] = gen;
+      if (rec) [[unlikely]] Recorded(i, 1, ink);
     }
-    if (rec) Recorded(i, 1, ink);
     if (px32)
       px32[i] = 0xFF000000u | (((px32[i] & ink.one) | (~px32[i] & ink.zero)) & 0xFFFFFFu);
     else
@@ -1159,7 +1162,8 @@ bool DC::Rectangles(const Rect* rects, int count) {
   }
   // A thin solid pen (or none) over boxes of at least 2 x 2 reaches each pixel of a box
   // once: one set-up serves them all. Any other box goes the way of Rectangle.
-  const bool thin = pen_->style == PS_NULL || (pen_->width <= 1 && PatternOf(pen_->style) == nullptr);
+  // Recorded, each box is a call of its own (a recorded call keeps marks).
+  const bool thin = !record_ && (pen_->style == PS_NULL || (pen_->width <= 1 && PatternOf(pen_->style) == nullptr));
   std::optional<Impl> shared;
   for (int i = 0; i < count; ++i) {
     const Rect& q = rects[i];
