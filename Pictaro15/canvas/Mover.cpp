@@ -305,7 +305,8 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
   g.actual.Limpia();
   g.repetidos = 0;
   g.movidos = 0;
-  const bool graba = g.activos && &Pantalla == ctx_.PicPAN;
+  // A step without outlines (a nudge, whose redraw follows) keeps no record.
+  const bool graba = traza && g.activos && &Pantalla == ctx_.PicPAN;
   size_t siguiente = 0, siguiente2 = 0;  // the next outline of the last step and of the one before
   const int32_t n = sel.count();
   for (int32_t i = 1; i <= n; ++i) {
