@@ -85,14 +85,6 @@ bool Contorno_Sin_Estado(int16_t tipo) {
 // The outlines drawn from the records' point tables.
 bool Contorno_De_Tabla(int16_t tipo) { return tipo == 2 || tipo == 7 || tipo == 8 || tipo == 14 || tipo == 15; }
 
-// Whether the points all lie on the canvas.
-bool En_Lienzo(const px::gdi::Point* p, size_t n, const px::gdi::Canvas& c) {
-  const int32_t w = c.Width(), h = c.Height();
-  for (size_t k = 0; k < n; ++k)
-    if (p[k].x < 0 || p[k].y < 0 || p[k].x >= w || p[k].y >= h) return false;
-  return true;
-}
-
 // Does the last step's operations of `anterior` again moved, when the outline's device
 // points, from `desde` on in `paso.puntos`, are its last ones moved by the same whole
 // pixels and all lie on the canvas both times, the pen thin and nothing filled: a line's

@@ -85,6 +85,22 @@ void BM_WidgetPageRedraw(benchmark::State& s) {
 }
 BENCHMARK(BM_WidgetPageRedraw);
 
+// The same redraw with every widget selected: the page, then each widget's
+// handles, menus and panel text. The Ctrl band's release and the nudge end in
+// this redraw, so it is the least they can cost.
+void BM_WidgetPageRedrawAllSelected(benchmark::State& s) {
+  const Por_Redibujo pr;
+  Banco_Widgetedit b;
+  llena(b);
+  selecciona_todos(b);
+  for (auto _ : s) {
+    b.lado.Dibuja_WGD(0);
+    olvida(b);
+  }
+  pr.fija(s);
+}
+BENCHMARK(BM_WidgetPageRedrawAllSelected);
+
 void BM_MoveDragStep(benchmark::State& s) {
   const Por_Redibujo pr;
   Banco_Widgetedit b;
