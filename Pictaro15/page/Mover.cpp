@@ -306,33 +306,26 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         break;
     }
   };
+  // In place every moved coordinate is known to fit (`comprueba` checked the
+  // extreme ones): a whole offset is added to a point table as it is.
   auto mueve_simple = [&](Registro_Entidad& e) {
-    mueve_puntos(e);
+    if (entero && (e.Tipo == 2 || e.Tipo == 7 || e.Tipo == 8)) {
+      for (int32_t k = 0, l = ultimo_valido(e); k <= l; ++k) {
+        e.Lista_Puntos[k].X = static_cast<int32_t>(e.Lista_Puntos[k].X + idx);
+        e.Lista_Puntos[k].Y = static_cast<int32_t>(e.Lista_Puntos[k].Y + idy);
+      }
+    } else {
+      mueve_puntos(e);
+    }
     if (e.Grupo < 300) {
       e.Insercion_X = satura<int16_t>(mx(e.Insercion_X));
       e.Insercion_Y = satura<int16_t>(my(e.Insercion_Y));
     }
   };
-
-  struct Paso {
-    int32_t indice;
-    bool en_sitio = false;
-    std::unique_ptr<Entidad> nuevo;
-    int32_t indice_b = 0;  // second part of a filled cylinder
-    std::unique_ptr<Entidad> nuevo_b;
-  };
-  std::vector<Paso> pasos;
-  pasos.reserve(static_cast<size_t>(ns));
-  for (int32_t i = 1; i <= ns && ok; ++i) {
-    const int32_t idx = sel[i];
-    if (!lista.valid(idx)) continue;
-    if (unicos && solo_desplaza(lista[idx].Tipo)) {
-      comprueba(lista[idx]);
-      pasos.push_back(Paso{idx, true, nullptr, 0, nullptr});
-      continue;
-    }
-    Paso paso{idx, false, std::make_unique<Entidad>(lista[idx]), 0, nullptr};
-    Entidad& e = *paso.nuevo;
+  // Moves record e and, for a filled cylinder's first part moved with its
+  // second part, b: the outlines of ellipses and cylinders are rebuilt. It
+  // reads and writes nothing but e and b (the frames' calls change no state).
+  auto mueve_registro = [&](Entidad& e, Entidad* b) {
     switch (e.Tipo) {
       case 12:
       case 13: {
@@ -360,30 +353,26 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
         break;
       }
       case 15: {
-        const bool con_b = i < ns && sel[i + 1] == idx + 1 && e.Tamano == 1 && Par_Cilindro(lista, idx);
-        if (!con_b) {
+        if (!b) {
           // A part without its partner moves its own points alone.
           mueve_todo(e);
           break;
         }
-        paso.indice_b = sel[i + 1];
-        paso.nuevo_b = std::make_unique<Entidad>(lista[paso.indice_b]);
-        const int16_t p = Profundidad_Cilindro(*paso.nuevo_b, ok);
+        const int16_t p = Profundidad_Cilindro(*b, ok);
         const int32_t ax = mx(e.Puntos[0].X), ay = my(e.Puntos[0].Y);
         const int32_t bx = mx(e.Puntos[2].X), by = my(e.Puntos[2].Y);
         if (ok) {
-          const Regenerado r = Regenera_Cilindro(e, paso.nuevo_b.get(), ax, ay, bx, by, p, ed);
+          const Regenerado r = Regenera_Cilindro(e, b, ax, ay, bx, by, p, ed);
           ok = r != Regenerado::Fuera_De_Rango;
           if (r == Regenerado::Sin_Contorno) {
             mueve_todo(e);
-            mueve_todo(*paso.nuevo_b);
+            mueve_todo(*b);
           }
         }
         if (e.Grupo < 300) {
-          paso.nuevo_b->Insercion_X = satura<int16_t>(mx(paso.nuevo_b->Insercion_X));
-          paso.nuevo_b->Insercion_Y = satura<int16_t>(my(paso.nuevo_b->Insercion_Y));
+          b->Insercion_X = satura<int16_t>(mx(b->Insercion_X));
+          b->Insercion_Y = satura<int16_t>(my(b->Insercion_Y));
         }
-        ++i;
         break;
       }
       default:
@@ -394,7 +383,44 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       e.Insercion_X = satura<int16_t>(mx(e.Insercion_X));
       e.Insercion_Y = satura<int16_t>(my(e.Insercion_Y));
     }
-    pasos.push_back(std::move(paso));
+  };
+
+  struct Paso {
+    int32_t indice;
+    bool en_sitio = false;
+    std::unique_ptr<Entidad> nuevo;
+    int32_t indice_b = 0;  // second part of a filled cylinder
+    std::unique_ptr<Entidad> nuevo_b;
+  };
+  std::vector<Paso> pasos;
+  pasos.reserve(static_cast<size_t>(ns));
+  // With each record selected once, an ellipse or cylinder is moved on a
+  // scratch copy only to learn whether it fits, and moved again in place once
+  // the whole move does: the same steps on the same values.
+  Entidad prueba, prueba_b;
+  for (int32_t i = 1; i <= ns && ok; ++i) {
+    const int32_t idx = sel[i];
+    if (!lista.valid(idx)) continue;
+    const Entidad& r = lista[idx];
+    if (unicos && solo_desplaza(r.Tipo)) {
+      comprueba(r);
+      pasos.push_back(Paso{idx, true, nullptr, 0, nullptr});
+      continue;
+    }
+    const bool con_b = r.Tipo == 15 && i < ns && sel[i + 1] == idx + 1 && r.Tamano == 1 && Par_Cilindro(lista, idx);
+    const int32_t idx_b = con_b ? sel[i + 1] : 0;
+    if (unicos) {
+      prueba = r;
+      if (con_b) prueba_b = lista[idx_b];
+      mueve_registro(prueba, con_b ? &prueba_b : nullptr);
+      pasos.push_back(Paso{idx, true, nullptr, idx_b, nullptr});
+    } else {
+      Paso paso{idx, false, std::make_unique<Entidad>(r), idx_b, nullptr};
+      if (con_b) paso.nuevo_b = std::make_unique<Entidad>(lista[idx_b]);
+      mueve_registro(*paso.nuevo, paso.nuevo_b.get());
+      pasos.push_back(std::move(paso));
+    }
+    if (con_b) ++i;
   }
   if (!ok) return false;
 
@@ -412,11 +438,14 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
       viejo = Puntos_De_Entidad(actual, ed);
       s = Busca_Tramo(m.Puntos_Ayuda, viejo);
     }
-    if (paso.en_sitio)
-      mueve_simple(actual);
-    else
+    if (!paso.en_sitio) {
       actual = std::move(*paso.nuevo);
-    if (paso.indice_b != 0) lista[paso.indice_b] = std::move(*paso.nuevo_b);
+      if (paso.indice_b != 0) lista[paso.indice_b] = std::move(*paso.nuevo_b);
+    } else if (solo_desplaza(actual.Tipo)) {
+      mueve_simple(actual);
+    } else {
+      mueve_registro(actual, paso.indice_b != 0 ? &lista[paso.indice_b] : nullptr);
+    }
     if (propia && s != 0) {
       const std::vector<Punto_Ayuda> run = Puntos_De_Entidad(actual, ed);
       if (run.size() == viejo.size())
