@@ -413,6 +413,94 @@ TEST(DesplazaSeleccion, ShapeWhoseOutlineCannotBeRebuiltMovesItsPoints) {
   }
 }
 
+// Ellipses and cylinders are moved on a scratch copy to learn whether the
+// whole move fits, then again in place; a selection naming a record twice
+// still moves every record on copies. Both roads leave the same records, the
+// same drawing-aid points and the same stretch centre: whole and fractional
+// offsets, rotated ellipses, a filled cylinder with and without its second
+// part selected, shapes whose outline cannot be rebuilt, a symbol's members,
+// and refusals by the last record (an ellipse) and by a table point too.
+TEST(DesplazaSeleccion, InPlaceRebuildsMatchMovesOnCopies) {
+  struct Caso {
+    int16_t dx, dy;
+    float fx, fy;
+    bool cabe;
+  };
+  auto llena = [](Banco& b, bool ayuda) {
+    auto pon = [&](const Entidad& e) {
+      if (ayuda) {
+        agrega(b, e);
+      } else {
+        b.edicion.Entidad_Dibujo = e;
+        Agrega_Entidad(b.modelo, b.edicion, &b.ventana);
+        b.modelo.Puntos_Ayuda.clear();
+      }
+    };
+    pon(linea(0, 0, 10, 10));
+    pon(elipse(12, 100, 100, 140, 120));
+    pon(elipse(13, 200, 50, 260, 90, 0.7f));
+    pon(cilindro(14, 10, 300, 60, 380));
+    pon(cilindro(15, 100, 100, 300, 140));  // two records
+    pon(cilindro(15, 400, 100, 460, 180));  // two records, only the first selected
+    pon(cilindro(14, 0, 0, 4, 40));
+    pon(elipse(12, 0, 0, 1, 1));
+    pon(polilinea({{5, 5}, {32700, 6}, {7, 8}}));
+    Entidad miembro = elipse(13, 500, 500, 530, 540, 0.3f);
+    miembro.Grupo = 7;
+    miembro.Insercion_X = 3;
+    miembro.Insercion_Y = -4;
+    b.modelo.Lista_Entidades.add(miembro);
+    Entidad tapa = cilindro(14, 600, 600, 650, 690);
+    tapa.Grupo = 7;
+    tapa.Fin_Grupo = 1;
+    b.modelo.Lista_Entidades.add(tapa);
+    // Its defining points leave the range first (x up to 32744).
+    pon(elipse(12, 32600, 1000, 32740, 1100, 0.5f));
+  };
+  for (const Caso c : {Caso{5, -3, 1, 1, true}, Caso{3, 2, 0.5f, 1.5f, true}, Caso{1, 3, 0.5f, 0.3f, true},
+                       Caso{-7, 7, 1.5f, 1, true}, Caso{80, 0, 1, 1, false}, Caso{30, 0, 1, 1, false}, Caso{45, 1, 0.5f, 1, true},
+                       Caso{-9, 0, 0.5f, 1, true}})
+    for (const bool ayuda : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.dx << " " << c.dy << " " << c.fx << " " << c.fy << " " << ayuda);
+      Banco a, d;
+      llena(a, ayuda);
+      llena(d, ayuda);
+      const int32_t n = a.modelo.Lista_Entidades.count();
+      for (int32_t i = 1; i <= n; ++i) {
+        if (i == 9) continue;  // the second part of the cylinder selected alone
+        a.modelo.Seleccion_Entidades.add(i);
+        d.modelo.Seleccion_Entidades.add(i);
+      }
+      d.modelo.Seleccion_Entidades.add(1);  // named twice: every record on copies
+      a.edicion.Centro_Marco = d.edicion.Centro_Marco = {40, 50};
+      a.edicion.Estirando_Entidad = d.edicion.Estirando_Entidad = true;
+      std::vector<Entidad> antes(a.modelo.Lista_Entidades.begin(), a.modelo.Lista_Entidades.end());
+      const std::vector<P> ayuda_antes = puntos(a.modelo);
+      const bool ra = Desplaza_Seleccion(a.modelo, c.dx, c.dy, c.fx, c.fy, a.edicion);
+      const bool rd = Desplaza_Seleccion(d.modelo, c.dx, c.dy, c.fx, c.fy, d.edicion);
+      EXPECT_EQ(ra, c.cabe);
+      EXPECT_EQ(rd, c.cabe);
+      for (int32_t i = 1; i <= n; ++i) {
+        EXPECT_EQ(std::memcmp(&a.modelo.Lista_Entidades[i], &d.modelo.Lista_Entidades[i], sizeof(Registro_Entidad)),
+                  0)
+            << i;
+        if (!c.cabe)
+          EXPECT_EQ(std::memcmp(&a.modelo.Lista_Entidades[i], &antes[static_cast<size_t>(i - 1)],
+                                sizeof(Registro_Entidad)),
+                    0)
+              << i;
+      }
+      // The records really moved.
+      if (c.cabe)
+        EXPECT_NE(std::memcmp(&a.modelo.Lista_Entidades[2], &antes[1], sizeof(Registro_Entidad)), 0);
+      EXPECT_EQ(puntos(a.modelo), puntos(d.modelo));
+      if (!c.cabe) EXPECT_EQ(puntos(a.modelo), ayuda_antes);
+      EXPECT_EQ(ayuda, !puntos(a.modelo).empty());
+      EXPECT_EQ(a.edicion.Centro_Marco.X, d.edicion.Centro_Marco.X);
+      EXPECT_EQ(a.edicion.Centro_Marco.Y, d.edicion.Centro_Marco.Y);
+    }
+}
+
 // The arc through (110, 100), (100, 110), (90, 100) as the pass after loading
 // leaves it: radius 10 with sense code 2, centre (100, 100), angles pi and 0,
 // end points, turning sense -1 and sweep class 22.
