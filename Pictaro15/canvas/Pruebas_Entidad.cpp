@@ -4,6 +4,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <new>
 
 #include "gdi/Region.h"
 #include "page/Marco.h"
@@ -368,6 +370,25 @@ void Dibuja_Asa(Lienzo& lienzo, const Asa& a, int32_t h) {
 
 namespace pic {
 
+namespace {
+
+// Room for the centres of up to N boxes on the stack, left unset (each is
+// written before it is read), or on the heap for more.
+template <size_t N>
+class Centros {
+ public:
+  explicit Centros(size_t n) {
+    if (n > N) muchos_.resize(n);
+  }
+  g::Point* data() { return muchos_.empty() ? std::launder(reinterpret_cast<g::Point*>(pocos_)) : muchos_.data(); }
+
+ private:
+  alignas(g::Point) std::byte pocos_[N * sizeof(g::Point)];
+  std::vector<g::Point> muchos_;
+};
+
+}  // namespace
+
 void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
   const size_t n = asas.size();
   if (n < 3 || lienzo.c.DrawMode() != g::R2_COPYPEN) {
@@ -404,9 +425,8 @@ void Dibuja_Asas(Lienzo& lienzo, const std::vector<Asa>& asas, int32_t h) {
   // Each colour's run of the boxes left at once: in copy mode the drawing
   // writes each pixel once, with the colour of the last box covering it.
   auto& c = lienzo.c;
-  std::array<g::Point, 32> pocos;
-  std::vector<g::Point> muchos(n > pocos.size() ? n : 0);
-  g::Point* centros = n > pocos.size() ? muchos.data() : pocos.data();
+  Centros<32> espacio(n);
+  g::Point* centros = espacio.data();
   size_t i = 0;
   while (i < n) {
     const uint32_t color = asas[i].color;
@@ -432,7 +452,8 @@ void Dibuja_Asas(Lienzo& lienzo, const Registro_Entidad& r, const Registro_Entid
   }
   // A table's handles are its points, all of one colour: the boxes go as
   // Dibuja_Asas sends them, without a repeat of a later box.
-  std::vector<g::Point> centros(n);
+  Centros<PX15_PUNTOS_LISTA> espacio(n);
+  g::Point* const centros = espacio.data();
   if (v.fx == 1 && v.fy == 1) {
     for (size_t k = 0; k < n; ++k) centros[k] = {r.Lista_Puntos[k].X, r.Lista_Puntos[k].Y};
   } else {
@@ -469,7 +490,7 @@ void Dibuja_Asas(Lienzo& lienzo, const Registro_Entidad& r, const Registro_Entid
   size_t quedan = 0;
   for (size_t k = 0; k < n; ++k)
     if (!repetido[k]) centros[quedan++] = centros[k];
-  lienzo.c.Squares(centros.data(), quedan, h);
+  lienzo.c.Squares(centros, quedan, h);
 }
 
 }  // namespace pic
