@@ -425,13 +425,12 @@ bool Desplaza_Seleccion(Modelo_Pagina& m, int16_t dx, int16_t dy, float factor_x
   if (!ok) return false;
 
   // With no drawing-aid points there is nothing to find and replace: the
-  // points of a record are not built (but for an ellipse's, whose frame may
-  // take the stretch's centre).
+  // points of a record are not built (an ellipse's frame for them, with no
+  // side lengths given, leaves the stretch's centre alone).
   const bool sin_ayuda = m.Puntos_Ayuda.count() == 0;
   for (Paso& paso : pasos) {
     Entidad& actual = lista[paso.indice];
-    const bool propia =
-        actual.Grupo >= 300 && (!sin_ayuda || actual.Tipo == 12 || actual.Tipo == 13);
+    const bool propia = actual.Grupo >= 300 && !sin_ayuda;
     int32_t s = 0;
     std::vector<Punto_Ayuda> viejo;
     if (propia) {

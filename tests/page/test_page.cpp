@@ -496,8 +496,11 @@ TEST(DesplazaSeleccion, InPlaceRebuildsMatchMovesOnCopies) {
       EXPECT_EQ(puntos(a.modelo), puntos(d.modelo));
       if (!c.cabe) EXPECT_EQ(puntos(a.modelo), ayuda_antes);
       EXPECT_EQ(ayuda, !puntos(a.modelo).empty());
-      EXPECT_EQ(a.edicion.Centro_Marco.X, d.edicion.Centro_Marco.X);
-      EXPECT_EQ(a.edicion.Centro_Marco.Y, d.edicion.Centro_Marco.Y);
+      // The stretch centre is left as it was.
+      for (const Banco* x : {&a, &d}) {
+        EXPECT_EQ(x->edicion.Centro_Marco.X, 40);
+        EXPECT_EQ(x->edicion.Centro_Marco.Y, 50);
+      }
     }
 }
 
