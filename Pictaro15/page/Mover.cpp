@@ -61,7 +61,17 @@ Regenerado Regenera_Cilindro(Registro_Entidad& e, Registro_Entidad* segunda, int
 
 bool Mueve_Todo(Registro_Entidad& e, double dx, double dy) {
   bool ok = true;
+  // A whole offset is added in integers: the sum of a coordinate and it is
+  // exact in a double, so rounding it changes nothing.
+  constexpr double kEntero = 2147483648.0;
+  const bool entero = dx == std::trunc(dx) && dy == std::trunc(dy) && std::fabs(dx) < kEntero &&
+                      std::fabs(dy) < kEntero;
   auto m = [&](int32_t c, double d) {
+    if (entero) {
+      const int64_t r = int64_t{c} + static_cast<int64_t>(d);
+      if (r < -32768 || r > 32767) ok = false;
+      return static_cast<int32_t>(std::clamp<int64_t>(r, INT32_MIN, INT32_MAX));
+    }
     const double r = redondea_par(static_cast<double>(c) + d);
     if (r < -32768 || r > 32767) ok = false;
     return satura<int32_t>(r);

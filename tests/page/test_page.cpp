@@ -504,6 +504,42 @@ TEST(DesplazaSeleccion, InPlaceRebuildsMatchMovesOnCopies) {
     }
 }
 
+// Every point of a record moved by whole offsets (added in integers) and by
+// fractional ones as rounding each moved coordinate does: the table up to its
+// last point, a filled cylinder's two outline points at the end, the defining
+// points, saturation and the refusal at the 16-bit bounds.
+TEST(MueveTodo, WholeAndFractionalOffsetsRoundAlike) {
+  for (const double d : {0.0, 5.0, -3.0, 2.5, -0.5, 1.5, 40000.0, -70000.0, 3e9, -3e9, 2147483647.0, 0.3})
+    for (const bool tapa : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << d << " " << tapa);
+      Entidad e = polilinea({{0, 0}, {-3, 7}, {32760, -32760}, {11, 13}, {-32764, 32765}, {2147483000, -5}});
+      e.Tipo = tapa ? 15 : 2;
+      e.Tamano = 1;
+      e.Lista_Puntos[254] = {31, -32768};
+      e.Lista_Puntos[255] = {32767, 9};
+      e.Puntos[0] = {-32768, 32767};
+      e.Puntos[3] = {100, -7};
+      const Entidad antes = e;
+      const double dy = -d / 2;
+      bool cabe = true;
+      auto m = [&](int32_t c, double x) {
+        const double r = redondea_par(static_cast<double>(c) + x);
+        if (r < -32768 || r > 32767) cabe = false;
+        return satura<int32_t>(r);
+      };
+      Entidad esperado = antes;
+      for (int k = 0; k <= ultimo_valido(antes); ++k)
+        esperado.Lista_Puntos[k] = {m(antes.Lista_Puntos[k].X, d), m(antes.Lista_Puntos[k].Y, dy)};
+      if (tapa)
+        for (int k : {254, 255})
+          esperado.Lista_Puntos[k] = {m(antes.Lista_Puntos[k].X, d), m(antes.Lista_Puntos[k].Y, dy)};
+      for (auto& p : esperado.Puntos)
+        p = {satura<int16_t>(m(p.X, d)), satura<int16_t>(m(p.Y, dy))};
+      EXPECT_EQ(Mueve_Todo(e, d, dy), cabe);
+      EXPECT_EQ(std::memcmp(&e, &esperado, sizeof(Registro_Entidad)), 0);
+    }
+}
+
 // The arc through (110, 100), (100, 110), (90, 100) as the pass after loading
 // leaves it: radius 10 with sense code 2, centre (100, 100), angles pi and 0,
 // end points, turning sense -1 and sweep class 22.
