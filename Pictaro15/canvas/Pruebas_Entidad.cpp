@@ -463,11 +463,20 @@ void Dibuja_Asas(Lienzo& lienzo, const Registro_Entidad& r, const Registro_Entid
     }
   }
   int32_t mx0 = INT32_MAX, my0 = INT32_MAX, mx1 = INT32_MIN, my1 = INT32_MIN;
-  for (size_t k = 0; k < n; ++k) {
-    mx0 = std::min(mx0, centros[k].x);
-    mx1 = std::max(mx1, centros[k].x);
-    my0 = std::min(my0, centros[k].y);
-    my1 = std::max(my1, centros[k].y);
+  if (v.fx == 1 && v.fy == 1) {
+    // The centres are the table's points: their box in vector lanes.
+    const Caja_Tabla c = Caja_De_Tabla(r, static_cast<int32_t>(n));
+    mx0 = c.x0;
+    my0 = c.y0;
+    mx1 = c.x1;
+    my1 = c.y1;
+  } else {
+    for (size_t k = 0; k < n; ++k) {
+      mx0 = std::min(mx0, centros[k].x);
+      mx1 = std::max(mx1, centros[k].x);
+      my0 = std::min(my0, centros[k].y);
+      my1 = std::max(my1, centros[k].y);
+    }
   }
   const int64_t x0 = mx0, y0 = my0, x1 = mx1, y1 = my1;
   // The points taken, a bit per point of their bounds, from the last back.
