@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Banco_Lienzo.h"
+#include "Por_Redibujo.h"
 #include "page/Marco.h"
 #include "page/Operaciones.h"
 #include "render/Contornos.h"
@@ -22,6 +23,8 @@
 
 using namespace pic;
 using namespace pic::prueba;
+using pic::banco::mediana_cpu;
+using pic::banco::Por_Redibujo;
 
 namespace {
 
@@ -56,13 +59,6 @@ void llena(Banco_Lienzo& b) {
   }
 }
 
-// CPU seconds of this process (the clock the benchmarks' own times use).
-double segundos_cpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The test fixture's stand-ins of the window record every call for the
 // tests to read; a benchmark's thousands of steps would grow those records
 // all run long (a window keeps only its last text), so each step starts from
@@ -80,26 +76,8 @@ double redibujo_plano() {
   Banco_Lienzo b;
   llena(b);
   Dibuja_Pantalla(b.ctx, b.pan, false);
-  std::vector<double> t;
-  for (int k = 0; k < 15; ++k) {
-    const double t0 = segundos_cpu();
-    Dibuja_Pantalla(b.ctx, b.pan, false);
-    t.push_back(segundos_cpu() - t0);
-  }
-  std::nth_element(t.begin(), t.begin() + 7, t.end());
-  return t[7];
+  return mediana_cpu([&] { Dibuja_Pantalla(b.ctx, b.pan, false); });
 }
-
-// Measures the plain redraw before the timed loop; `fija` after it sets the
-// counter: CPU time per iteration / redraw (kIsIterationInvariantRate makes
-// r * iterations / time, kInvert turns it round).
-struct Por_Redibujo {
-  double r = redibujo_plano();
-  void fija(benchmark::State& s) const {
-    s.counters["per_redraw"] =
-        benchmark::Counter(r, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  }
-};
 
 void BM_PlainRedraw(benchmark::State& s) {
   Banco_Lienzo b;
@@ -109,7 +87,7 @@ void BM_PlainRedraw(benchmark::State& s) {
 BENCHMARK(BM_PlainRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_PickMisses(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Lienzo b;
   llena(b);
   for (auto _ : s) {
@@ -121,7 +99,7 @@ void BM_PickMisses(benchmark::State& s) {
 BENCHMARK(BM_PickMisses);
 
 void BM_BandOverAll(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   const int16_t shift = static_cast<int16_t>(s.range(0));
   Banco_Lienzo b;
   llena(b);
@@ -134,7 +112,7 @@ void BM_BandOverAll(benchmark::State& s) {
 BENCHMARK(BM_BandOverAll)->Arg(0)->Arg(kControl)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawAllSelected(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Lienzo b;
   llena(b);
   b.arrastra(0, 0, 640, 335);
@@ -195,7 +173,7 @@ void llena_movibles(Banco_Lienzo& b) {
 }
 
 void BM_MoveStep(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Lienzo b;
   llena_movibles(b);
   int16_t d = 0;
@@ -209,7 +187,7 @@ void BM_MoveStep(benchmark::State& s) {
 BENCHMARK(BM_MoveStep)->Unit(benchmark::kMillisecond);
 
 void BM_MoveEnd(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Lienzo b;
   llena_movibles(b);
   int16_t d = 1;
@@ -225,7 +203,7 @@ BENCHMARK(BM_MoveEnd)->Unit(benchmark::kMillisecond);
 
 // Ctrl+Right and Ctrl+Left in turn with 800 selected entities.
 void BM_Nudge(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Lienzo b;
   llena_movibles(b);
   int16_t tecla = 39;
@@ -259,7 +237,7 @@ std::pair<float, float> vertice(int k) {
 // a full table) right after a redraw (a scroll): the vertices are drawn
 // again, then the rubber band.
 void BM_PolylineMoveAfterRedraw(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Hoja b;
   b.ctl.OptDibujo_Click(2);
   for (int k = 0; k < 255; ++k) b.clic(vertice(k).first, vertice(k).second);
@@ -276,7 +254,7 @@ BENCHMARK(BM_PolylineMoveAfterRedraw)->Unit(benchmark::kMillisecond);
 
 // A preview step of a 500-member symbol: erase, move the copy, draw.
 void BM_SymbolPreviewStep(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Hoja b;
   b.lado.al_simbolo = [&b] {
     for (int k = 0; k < 500; ++k) {
@@ -302,7 +280,7 @@ BENCHMARK(BM_SymbolPreviewStep)->Unit(benchmark::kMillisecond);
 // The commit of a 256-vertex filled polygon on a page of 800 records: the
 // click that closes it into the last slot, selects it and records undo.
 void BM_FilledPolygonCommit(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Hoja b;
   llena(b);
   const int32_t n = b.modelo.Lista_Entidades.count();
@@ -322,7 +300,7 @@ BENCHMARK(BM_FilledPolygonCommit)->Unit(benchmark::kMillisecond)->Iterations(20)
 // Stretch steps: a vertex of a 256-vertex filled polygon, and a cylinder's
 // perspective handle.
 void BM_StretchStep(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Hoja b;
   Entidad e;
   if (s.range(0) == 8) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Aplicacion_Banco.h"
+#include "Por_Redibujo.h"
 #include "Programa_Principal.h"
 #include "page/Operaciones.h"
 #include "widgets/Pagina_Widgets.h"
@@ -29,6 +30,8 @@ namespace {
 
 using namespace pic;
 using Carpeta = bench::Carpeta_Temporal;
+using pic::banco::mediana_cpu;
+using pic::banco::Por_Redibujo;
 
 constexpr int kWidgets = 501;
 constexpr int kEntidades = 800;
@@ -55,35 +58,11 @@ struct Programa {
   void Redibuja() { p.app().Modelo_Widgets().Dibuja_WGD(0); }
 };
 
-// CPU seconds of this process (the clock the benchmarks' own times use).
-double segundos_cpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The median time of a redraw of the full widget page, nothing selected.
 double redibujo_plano() {
   Programa b(false);
-  std::vector<double> t;
-  for (int k = 0; k < 15; ++k) {
-    const double t0 = segundos_cpu();
-    b.Redibuja();
-    t.push_back(segundos_cpu() - t0);
-  }
-  std::nth_element(t.begin(), t.begin() + 7, t.end());
-  return t[7];
+  return mediana_cpu([&] { b.Redibuja(); });
 }
-
-// Measures the plain redraw before the timed loop; `fija` after it sets the
-// counter: CPU time per iteration / redraw.
-struct Por_Redibujo {
-  double r = redibujo_plano();
-  void fija(benchmark::State& s) const {
-    s.counters["per_redraw"] =
-        benchmark::Counter(r, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  }
-};
 
 void BM_WidgetPageRedraw(benchmark::State& s) {
   Programa b(false);
@@ -92,7 +71,7 @@ void BM_WidgetPageRedraw(benchmark::State& s) {
 BENCHMARK(BM_WidgetPageRedraw);
 
 void BM_WidgetPageRedrawAllSelected(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Programa b(true);
   for (auto _ : s) b.Redibuja();
   pr.fija(s);
@@ -100,7 +79,7 @@ void BM_WidgetPageRedrawAllSelected(benchmark::State& s) {
 BENCHMARK(BM_WidgetPageRedrawAllSelected);
 
 void BM_MenuRefreshWidgets(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Programa b(true);
   Enlace_Principal& e = b.p.enlace();
   Lienzo& dwg = b.p.app().PicDWG;
@@ -112,7 +91,7 @@ void BM_MenuRefreshWidgets(benchmark::State& s) {
 BENCHMARK(BM_MenuRefreshWidgets);
 
 void BM_SelectionAnnounce(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Programa b(true);
   Enlace_Principal& e = b.p.enlace();
   Lienzo& dwg = b.p.app().PicDWG;
@@ -128,7 +107,7 @@ void BM_SelectionAnnounce(benchmark::State& s) {
 BENCHMARK(BM_SelectionAnnounce);
 
 void BM_MenuRefreshPage(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Carpeta c;
   px::SilentMessageBox caja;
   Programa_Principal p(bench::Entorno_Banco(c), Linea_Comandos{}, &caja);

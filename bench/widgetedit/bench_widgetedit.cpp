@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "Banco_Widgetedit.h"
+#include "Por_Redibujo.h"
 
 using namespace pic;
 using namespace pic::prueba;
+using pic::banco::mediana_cpu;
+using pic::banco::Por_Redibujo;
 
 namespace {
 
@@ -45,38 +48,13 @@ void olvida(Banco_Widgetedit& b) {
   b.controles.rehacer.clear();
 }
 
-// CPU seconds of this process (the clock the benchmarks' own times use).
-double segundos_cpu() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The median time of a redraw of the full page, nothing selected.
 double redibujo_plano() {
   Banco_Widgetedit b;
   llena(b);
   b.lado.Dibuja_WGD(0);
-  std::vector<double> t;
-  for (int k = 0; k < 15; ++k) {
-    const double t0 = segundos_cpu();
-    b.lado.Dibuja_WGD(0);
-    t.push_back(segundos_cpu() - t0);
-  }
-  std::nth_element(t.begin(), t.begin() + 7, t.end());
-  return t[7];
+  return mediana_cpu([&] { b.lado.Dibuja_WGD(0); });
 }
-
-// Measures the plain redraw before the timed loop; `fija` after it sets the
-// counter: CPU time per iteration / redraw (kIsIterationInvariantRate makes
-// r * iterations / time, kInvert turns it round).
-struct Por_Redibujo {
-  double r = redibujo_plano();
-  void fija(benchmark::State& s) const {
-    s.counters["per_redraw"] =
-        benchmark::Counter(r, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  }
-};
 
 void BM_WidgetPageRedraw(benchmark::State& s) {
   Banco_Widgetedit b;
@@ -89,7 +67,7 @@ BENCHMARK(BM_WidgetPageRedraw);
 // handles, menus and panel text. The Ctrl band's release and the nudge end in
 // this redraw, so it is the least they can cost.
 void BM_WidgetPageRedrawAllSelected(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Widgetedit b;
   llena(b);
   selecciona_todos(b);
@@ -102,7 +80,7 @@ void BM_WidgetPageRedrawAllSelected(benchmark::State& s) {
 BENCHMARK(BM_WidgetPageRedrawAllSelected);
 
 void BM_MoveDragStep(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Widgetedit b;
   llena(b);
   selecciona_todos(b);
@@ -121,7 +99,7 @@ BENCHMARK(BM_MoveDragStep);
 
 // A band drag's pointer move over the full page: the band erased and drawn.
 void BM_BandStep(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Widgetedit b;
   llena(b);
   b.lado.Dibuja_WGD(0);
@@ -137,7 +115,7 @@ void BM_BandStep(benchmark::State& s) {
 BENCHMARK(BM_BandStep);
 
 void BM_BandRelease(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   const int16_t shift = static_cast<int16_t>(s.range(0));
   Banco_Widgetedit b;
   llena(b);
@@ -158,7 +136,7 @@ BENCHMARK(BM_BandRelease)->Arg(0)->Arg(kCtrl)->ArgNames({"shift"});
 
 // A resize drag's pointer move: one selected widget's box from its anchor.
 void BM_ResizeStep(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Widgetedit b;
   llena(b);
   b.Selecciona({263});
@@ -179,7 +157,7 @@ BENCHMARK(BM_ResizeStep);
 // Ctrl+Right and Ctrl+Left in turn with every widget selected: the move, the
 // redraw with the handles, the grid refill and the undo snapshot.
 void BM_Nudge(benchmark::State& s) {
-  const Por_Redibujo pr;
+  const Por_Redibujo pr{redibujo_plano()};
   Banco_Widgetedit b;
   llena(b);
   selecciona_todos(b);
