@@ -11,6 +11,7 @@
 #include "Aplicacion_Banco.h"
 #include "Carpeta_Temporal.h"
 #include "Cp1252.h"
+#include "Pagina_800.h"
 #include "documents/Guardado.h"
 #include "documents/Imagen_Lienzo.h"
 #include "mainwindow/Vida_Principal.h"
@@ -22,26 +23,7 @@ namespace {
 using namespace pic;
 namespace fs = std::filesystem;
 
-Modelo_Pagina Pagina_800() {
-  Modelo_Pagina m;
-  for (int i = 0; i < 800; ++i) {
-    Entidad e;
-    e.Grupo = 300;
-    e.Color = 0xFFFFFF;
-    const int16_t x = static_cast<int16_t>((i * 37) % 560), y = static_cast<int16_t>((i * 53) % 280);
-    e.Puntos[0] = {x, y};
-    if (i % 4 == 3) {
-      e.Tipo = 11;
-      e.pon_texto(u"Texto de la entidad " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
-    } else {
-      e.Tipo = 2;
-      for (int k = 0; k < 256; ++k) e.Lista_Puntos[k] = {x + (k * 7) % 60, y + (k * 13) % 40};
-      e.Ultimo_Punto = 255;
-    }
-    m.Lista_Entidades.add(e);
-  }
-  return m;
-}
+using pic::banco::Pagina_800;
 
 void BM_Codifica_Pagina_Documento(benchmark::State& state) {
   const bench::Carpeta_Temporal temporal;

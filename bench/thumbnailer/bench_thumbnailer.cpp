@@ -10,6 +10,7 @@
 #include <map>
 
 #include "Proceso.h"
+#include "Pagina_800.h"
 #include "documents/Guardado.h"
 #include "page/Modelo_Pagina.h"
 #include "wgd15/Wgd15.h"
@@ -19,26 +20,7 @@ namespace {
 using namespace prueba;
 using namespace pic;
 
-pic::Modelo_Pagina Pagina_800() {
-  Modelo_Pagina m;
-  for (int i = 0; i < 800; ++i) {
-    Entidad e;
-    e.Grupo = 300;
-    e.Color = 0xFFFFFF;
-    const int16_t x = static_cast<int16_t>((i * 37) % 560), y = static_cast<int16_t>((i * 53) % 280);
-    e.Puntos[0] = {x, y};
-    if (i % 4 == 3) {
-      e.Tipo = 11;
-      e.pon_texto(u"Texto de la entidad " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
-    } else {
-      e.Tipo = 2;
-      for (int k = 0; k < 256; ++k) e.Lista_Puntos[k] = {x + (k * 7) % 60, y + (k * 13) % 40};
-      e.Ultimo_Punto = 255;
-    }
-    m.Lista_Entidades.add(e);
-  }
-  return m;
-}
+using pic::banco::Pagina_800;
 
 struct Documentos {
   Carpeta tmp;
