@@ -276,10 +276,10 @@ void Controlador_Lienzo::Contorno_Movido(const Registro_Entidad& e, const Regist
 }
 
 void Controlador_Lienzo::Mueve_Entidades_Seleccionadas(int16_t Dx, int16_t Dy, Lienzo& Pantalla) {
-  Paso_Movimiento(Dx, Dy, Pantalla, true);
+  Paso_Movimiento(Dx, Dy, Pantalla);
 }
 
-void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantalla, bool traza) {
+void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantalla) {
   Estado_Edicion& ed = ctx_.edicion;
   auto& lista = ctx_.modelo.Lista_Entidades;
   const auto& sel = ctx_.modelo.Seleccion_Entidades;
@@ -297,8 +297,7 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
   g.actual.Limpia();
   g.repetidos = 0;
   g.movidos = 0;
-  // A step without outlines (a nudge, whose redraw follows) keeps no record.
-  const bool graba = traza && g.activos && &Pantalla == ctx_.PicPAN;
+  const bool graba = g.activos && &Pantalla == ctx_.PicPAN;
   size_t siguiente = 0, siguiente2 = 0;  // the next outline of the last step and of the one before
   const int32_t n = sel.count();
   for (int32_t i = 1; i <= n; ++i) {
@@ -312,80 +311,78 @@ void Controlador_Lienzo::Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantall
         Par_Cilindro(lista, sel[i]))
       otra = &lista[sel[i + 1]];
     if (e.Tipo == 10) c.SetFillStyle(0);
-    if (traza || e.Tipo == 3) {
-      bool repetido = false, mismos = false;
-      const Contornos_Grabados::Contorno* anterior = nullptr;
-      const Contornos_Grabados::Contorno* anterior2 = nullptr;
-      if (graba && siguiente2 < g.previo2.contornos.size() && g.previo2.contornos[siguiente2].registro == sel[i])
-        anterior2 = &g.previo2.contornos[siguiente2++];
-      if (graba && siguiente < g.previo.contornos.size() && g.previo.contornos[siguiente].registro == sel[i]) {
-        anterior = &g.previo.contornos[siguiente++];
-        mismos = anterior->pareja == (otra != nullptr) && Mismos_Campos(g.previo.datos, *anterior, e, otra);
-        repetido = mismos && anterior->dx == antes.X && anterior->dy == antes.Y &&
-                   anterior->estado == Estado_Contorno(ctx_, c) &&
-                   dc.Replay(g.previo.pixeles, anterior->pix_desde, anterior->pix_hasta);
-      }
-      if (!repetido) {
+    bool repetido = false, mismos = false;
+    const Contornos_Grabados::Contorno* anterior = nullptr;
+    const Contornos_Grabados::Contorno* anterior2 = nullptr;
+    if (graba && siguiente2 < g.previo2.contornos.size() && g.previo2.contornos[siguiente2].registro == sel[i])
+      anterior2 = &g.previo2.contornos[siguiente2++];
+    if (graba && siguiente < g.previo.contornos.size() && g.previo.contornos[siguiente].registro == sel[i]) {
+      anterior = &g.previo.contornos[siguiente++];
+      mismos = anterior->pareja == (otra != nullptr) && Mismos_Campos(g.previo.datos, *anterior, e, otra);
+      repetido = mismos && anterior->dx == antes.X && anterior->dy == antes.Y &&
+                 anterior->estado == Estado_Contorno(ctx_, c) &&
+                 dc.Replay(g.previo.pixeles, anterior->pix_desde, anterior->pix_hasta);
+    }
+    if (!repetido) {
+      Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
+    } else {
+      ++g.repetidos;
+      if (!Contorno_Sin_Estado(e.Tipo)) {
+        dc.SkipPixels(true);
         Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
-      } else {
-        ++g.repetidos;
-        if (!Contorno_Sin_Estado(e.Tipo)) {
-          dc.SkipPixels(true);
-          Contorno_Movido(e, otra, antes.X, antes.Y, Pantalla);
-          dc.SkipPixels(false);
-        }
+        dc.SkipPixels(false);
       }
-      if (graba) {
-        Contornos_Grabados::Contorno k;
-        k.registro = sel[i];
-        k.pareja = otra != nullptr;
-        k.dx = ahora.X;
-        k.dy = ahora.Y;
-        k.estado = Estado_Contorno(ctx_, c);
-        k.pix_desde = g.actual.pixeles.Size();
-        k.pts_desde = g.actual.puntos.size();
-        k.cal_desde = g.actual.pixeles.CallCount();
+    }
+    if (graba) {
+      Contornos_Grabados::Contorno k;
+      k.registro = sel[i];
+      k.pareja = otra != nullptr;
+      k.dx = ahora.X;
+      k.dy = ahora.Y;
+      k.estado = Estado_Contorno(ctx_, c);
+      k.pix_desde = g.actual.pixeles.Size();
+      k.pts_desde = g.actual.puntos.size();
+      k.cal_desde = g.actual.pixeles.CallCount();
+      dc.Record(&g.actual.pixeles);
+      const Contornos_Grabados::Contorno* igual = mismos && anterior->estado == k.estado ? anterior : nullptr;
+      if (Contorno_De_Tabla(e.Tipo)) {
+        Contorno_Tabla(e, otra, ahora.X, ahora.Y, ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, c, g.previo,
+                       igual, g.actual, g.movidos);
+      } else if (e.Tipo == 12 || e.Tipo == 13) {
+        const Contornos_Grabados::Contorno* igual2 =
+            anterior2 && !anterior2->pareja && anterior2->estado == k.estado &&
+                    Mismos_Campos(g.previo2.datos, *anterior2, e, nullptr)
+                ? anterior2
+                : nullptr;
+        Contorno_Elipse_Movido(e, ahora.X, ahora.Y, ctx_.vista, ctx_.edicion, c, g.previo, igual, g.previo2, igual2,
+                               g.actual, k, g.movidos);
+      } else if (e.Tipo == 3 && igual) {
+        // The outline's call made first without pixels (its state is made again the same).
+        g.prueba.Clear();
+        dc.Record(&g.prueba);
+        dc.SkipPixels(true);
+        Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
+        dc.SkipPixels(false);
         dc.Record(&g.actual.pixeles);
-        const Contornos_Grabados::Contorno* igual = mismos && anterior->estado == k.estado ? anterior : nullptr;
-        if (Contorno_De_Tabla(e.Tipo)) {
-          Contorno_Tabla(e, otra, ahora.X, ahora.Y, ctx_.vista.Factor_Zoom.X, ctx_.vista.Factor_Zoom.Y, c, g.previo,
-                         igual, g.actual, g.movidos);
-        } else if (e.Tipo == 12 || e.Tipo == 13) {
-          const Contornos_Grabados::Contorno* igual2 =
-              anterior2 && !anterior2->pareja && anterior2->estado == k.estado &&
-                      Mismos_Campos(g.previo2.datos, *anterior2, e, nullptr)
-                  ? anterior2
-                  : nullptr;
-          Contorno_Elipse_Movido(e, ahora.X, ahora.Y, ctx_.vista, ctx_.edicion, c, g.previo, igual, g.previo2, igual2,
-                                 g.actual, k, g.movidos);
-        } else if (e.Tipo == 3 && igual) {
-          // The outline's call made first without pixels (its state is made again the same).
-          g.prueba.Clear();
-          dc.Record(&g.prueba);
-          dc.SkipPixels(true);
+        if (Arco_Movido(c, g.prueba, g.previo, *igual, g.movidos))
+          g.actual.pixeles.AddCalls(g.prueba, 0, g.prueba.CallCount());
+        else
           Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
-          dc.SkipPixels(false);
-          dc.Record(&g.actual.pixeles);
-          if (Arco_Movido(c, g.prueba, g.previo, *igual, g.movidos))
-            g.actual.pixeles.AddCalls(g.prueba, 0, g.prueba.CallCount());
-          else
-            Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
-        } else {
-          Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
-        }
-        dc.Record(nullptr);
-        k.cal_hasta = g.actual.pixeles.CallCount();
-        k.pts_hasta = g.actual.puntos.size();
-        k.pix_hasta = g.actual.pixeles.Size();
-        k.dat_desde = g.actual.datos.size();
-        auto guarda = [&](const unsigned char* p, size_t m) { g.actual.datos.insert(g.actual.datos.end(), p, p + m); };
-        Campos_Contorno(e, guarda);
-        if (otra) Campos_Contorno(*otra, guarda);
-        k.dat_hasta = g.actual.datos.size();
-        g.actual.contornos.push_back(k);
       } else {
         Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
       }
+      dc.Record(nullptr);
+      k.cal_hasta = g.actual.pixeles.CallCount();
+      k.pts_hasta = g.actual.puntos.size();
+      k.pix_hasta = g.actual.pixeles.Size();
+      k.dat_desde = g.actual.datos.size();
+      auto guarda = [&](const unsigned char* p, size_t m) { g.actual.datos.insert(g.actual.datos.end(), p, p + m); };
+      Campos_Contorno(e, guarda);
+      if (otra) Campos_Contorno(*otra, guarda);
+      k.dat_hasta = g.actual.datos.size();
+      g.actual.contornos.push_back(k);
+    } else {
+      Contorno_Movido(e, otra, ahora.X, ahora.Y, Pantalla);
     }
     if (e.Tipo == 10) c.SetFillStyle(1);
     if (e.Tipo == 2 || e.Tipo == 7 || e.Tipo == 8 || e.Tipo == 14 || e.Tipo == 15) ventana_.Refresca(*ctx_.PicPAN);

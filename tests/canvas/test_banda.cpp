@@ -258,7 +258,9 @@ TEST(Banda, SelectsAsTheUnitsOneByOne) {
     EXPECT_EQ(b.canvas.FillColor(), r.canvas.FillColor());
     EXPECT_EQ(b.canvas.DrawStyle(), r.canvas.DrawStyle());
     // Without Ctrl: the clearing's text (with a selection to clear) and one more.
-    if (!ctrl) EXPECT_LE(b.lado.panel1.size() - textos, 2u);
+    if (!ctrl) {
+      EXPECT_LE(b.lado.panel1.size() - textos, 2u);
+    }
   }
 }
 

@@ -182,10 +182,9 @@ class Controlador_Lienzo {
   Contexto_Dibujo& contexto() { return ctx_; }
 
  private:
-  // The move step; with `traza` false (a step the page redraw that follows wipes)
-  // only the outlines that leave state behind are drawn: the arcs (the arc state
-  // of the view); the fill style ends as the filled circles leave it.
-  void Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantalla, bool traza);
+  // The move step: the selection's outlines taken off at the offset drawn last
+  // and drawn at the new one.
+  void Paso_Movimiento(int16_t Dx, int16_t Dy, Lienzo& Pantalla);
   Lienzo& pan() { return *ctx_.PicPAN; }
   void Elige_Herramienta(int16_t i);
   void Abandona_Dibujo();
